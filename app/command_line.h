@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the player or a test asked for on the command line.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> games;
+    std::optional<long long> frames;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> sessionLog;
+    std::optional<std::string> remoteConfig;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line naming the bad option; empty when parsing succeeded
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace app

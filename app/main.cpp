@@ -1,0 +1,33 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::ParseCommandLine(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("spades %s\n", SPADES_VERSION);
+        return 0;
+    }
+    if (!options.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "spades: no display available (%s); try --headless\n", SDL_GetError());
+            return 1;
+        }
+        SDL_Quit();
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "engine/player_position.h"
+
+namespace engine {
+
+const char* PositionName(PlayerPosition p) {
+    switch (p) {
+        case PlayerPosition::South: return "South";
+        case PlayerPosition::West: return "West";
+        case PlayerPosition::North: return "North";
+        case PlayerPosition::East: return "East";
+    }
+    return "";
+}
+
+}  // namespace engine
