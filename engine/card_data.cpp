@@ -1,5 +1,7 @@
 #include "engine/card_data.h"
 
+#include "engine/json_fields.h"
+
 namespace engine {
 
 std::string SuitToString(Suits suit) {
@@ -56,6 +58,23 @@ void to_json(nlohmann::json& j, const CardData& c) {
 void from_json(const nlohmann::json& j, CardData& c) {
     c.Suit = static_cast<Suits>(j.at("Suit").get<int>());
     c.Rank = static_cast<Ranks>(j.at("Rank").get<int>());
+}
+
+void to_json(nlohmann::ordered_json& j, const CardData& c) {
+    j = nlohmann::ordered_json::object();
+    j["Suit"] = static_cast<int>(c.Suit);
+    j["Rank"] = static_cast<int>(c.Rank);
+}
+
+void from_json(const nlohmann::ordered_json& j, CardData& c) {
+    JsonAsObject(j, "Card");
+    // A member left out reads as 0, which no card has, so the saved-game check rejects it.
+    std::int32_t suit = 0;
+    std::int32_t rank = 0;
+    JsonReadInt(j, "Suit", suit);
+    JsonReadInt(j, "Rank", rank);
+    c.Suit = static_cast<Suits>(suit);
+    c.Rank = static_cast<Ranks>(rank);
 }
 
 }  // namespace engine

@@ -44,5 +44,9 @@ int CompareCards(const CardData& a, const CardData& b);
 
 void to_json(nlohmann::json& j, const CardData& c);
 void from_json(const nlohmann::json& j, CardData& c);
+// The saved game keeps member order ("Suit", then "Rank"). Reading is strict: a member of the
+// wrong type throws; values are not range-checked here (the saved-game check does that).
+void to_json(nlohmann::ordered_json& j, const CardData& c);
+void from_json(const nlohmann::ordered_json& j, CardData& c);
 
 }  // namespace engine

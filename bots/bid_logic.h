@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "bots/i_bid_logic.h"
+
+namespace engine {
+class LogicContainer;
+}
+
+namespace bots {
+
+// Every seat's bid suggestion: a bot bids it, the human's bid hint shows it.
+class BidLogic : public IBidLogic {
+public:
+    explicit BidLogic(engine::LogicContainer* logicContainer);
+    int SelectBid() override;
+
+private:
+    std::unique_ptr<IBidLogic> _bidLogic;
+};
+
+}  // namespace bots

@@ -1,0 +1,118 @@
+#include "engine/gameplay_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing_data_folder.h"
+
+namespace engine {
+namespace {
+
+using OJ = nlohmann::ordered_json;
+
+TEST(GameplaySettingsJson, StoredFormUsesFieldNames) {
+    const OJ j = GameplaySettings::SceneDefaults();
+    EXPECT_EQ(j.dump(),
+              R"({"GameSettings":{"matchScore":500,"blindNil":false,"confirmCardSelection":false,)"
+              R"("difficultyLevel":2,"sandbagPenalty":false,"playedCards":true,"bidHint":true,)"
+              R"("playHint":true},"SoundSettings":{"isMusicOn":true,"isSoundEffectsOn":true},)"
+              R"("AnimationSettings":{"slowCardAnimation":false},)"
+              R"("HapticSettings":{"isVibrationOn":true}})");
+}
+
+TEST(GameplaySettingsJson, ReadFillsNewSubRecordsAndMendsTheMatchScore) {
+    std::string error;
+    auto s = ReadGameplaySettings(OJ::parse(R"({"GameSettings":{"matchScore":750,"blindNil":true},
+                      "AnimationSettings":{"slowCardAnimation":true}})"),
+                                  error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->gameSettings->matchScore, 750);
+    EXPECT_TRUE(s->gameSettings->blindNil);
+    // Missing members keep a new record's values, not the scene's.
+    EXPECT_FALSE(s->gameSettings->playHint);
+    EXPECT_EQ(s->gameSettings->difficultyLevel, DifficultyLevel::Easy);
+    EXPECT_FALSE(s->soundSettings->isMusicOn);
+    EXPECT_TRUE(s->animSettings->slowCardAnimation);
+
+    for (int stored : {0, 100, 499, 1000, -250}) {
+        s = ReadGameplaySettings(OJ{{"GameSettings", {{"matchScore", stored}}}}, error);
+        ASSERT_TRUE(s) << error;
+        EXPECT_EQ(s->gameSettings->matchScore, 500) << stored;
+    }
+    for (const char* bad :
+         {R"([])", R"({"GameSettings":[]})", R"({"SoundSettings":{"isMusicOn":"yes"}})",
+          R"({"GameSettings":{"matchScore":"500"}})"}) {
+        EXPECT_FALSE(ReadGameplaySettings(OJ::parse(bad), error)) << bad;
+    }
+}
+
+TEST(SpadesSettingsOptions, ParseInvariantInt) {
+    EXPECT_EQ(ParseInvariantInt(" 750 "), 750);
+    EXPECT_EQ(ParseInvariantInt("+250"), 250);
+    EXPECT_EQ(ParseInvariantInt("-3"), -3);
+    EXPECT_EQ(ParseInvariantInt("5x"), 0);
+    EXPECT_EQ(ParseInvariantInt(""), 0);
+    EXPECT_EQ(ParseInvariantInt("1.5"), 0);
+    EXPECT_EQ(ParseInvariantInt("99999999999"), 0);
+}
+
+class SpadesSettingsRemote : public ::testing::Test {
+protected:
+    void TearDown() override { SpadesSettings::SetRemoteSource(nullptr); }
+    TestingDataFolder folder_;
+};
+
+TEST_F(SpadesSettingsRemote, RemoteDefaultsApplyUntilTheFirstGameStarts) {
+    std::map<std::string, std::string> remote = {
+        {"match_score", "250"}, {"card_confirmation", "1"}, {"sandbag_penalty", "1"}};
+    SpadesSettings::SetRemoteSource([&](const std::string& key, const std::string& def) {
+        const auto it = remote.find(key);
+        return it == remote.end() ? def : it->second;
+    });
+    SpadesSettings live;
+    live.matchScore = 500;
+    live.difficultyLevel = DifficultyLevel::Hard;
+    live.playHint = true;
+    EXPECT_EQ(live.MatchScore(), 250);
+    EXPECT_EQ(live.matchScore, 250);  // reading stores the remote value
+
+    const SpadesSettings copy = SpadesSettings::CopyForGame(live);
+    EXPECT_EQ(copy.matchScore, 250);
+    EXPECT_TRUE(copy.confirmCardSelection);
+    EXPECT_TRUE(copy.sandbagPenalty);
+    EXPECT_EQ(copy.difficultyLevel, DifficultyLevel::Hard);
+    EXPECT_TRUE(copy.playHint);
+    EXPECT_TRUE(SpadesSettings::IsFetchedRemoteSettings());
+
+    // After the first game start the remote value no longer counts.
+    remote["match_score"] = "750";
+    EXPECT_EQ(live.MatchScore(), 250);
+    live.SetMatchScore(500);
+    EXPECT_EQ(SpadesSettings::CopyForGame(live).matchScore, 500);
+}
+
+TEST_F(SpadesSettingsRemote, BadRemoteMatchScoreBecomes500) {
+    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
+        return key == "match_score" ? std::string("abc") : def;
+    });
+    SpadesSettings live;
+    EXPECT_EQ(live.MatchScore(), 500);
+    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
+        return key == "match_score" ? std::string("300") : def;
+    });
+    EXPECT_EQ(live.MatchScore(), 500);
+    // No remote source: the built-in defaults.
+    SpadesSettings::SetRemoteSource(nullptr);
+    EXPECT_EQ(live.MatchScore(), 500);
+    EXPECT_FALSE(live.ConfirmCardSelection());
+    EXPECT_FALSE(live.SandbagPenalty());
+}
+
+TEST_F(SpadesSettingsRemote, FanFormationDefaultsToTheFan) {
+    EXPECT_TRUE(SpadesSettings::IsFanFormation());
+    SpadesSettings::SetIsFanFormation(false);
+    EXPECT_FALSE(SpadesSettings::IsFanFormation());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("IsFanFormation", -1), 0);
+}
+
+}  // namespace
+}  // namespace engine

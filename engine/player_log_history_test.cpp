@@ -1,0 +1,202 @@
+#include "engine/player_log_history.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/stats_manager.h"
+#include "engine/testing_data_folder.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace engine {
+namespace {
+
+using OJ = nlohmann::ordered_json;
+using platform::CalendarClock;
+
+CalendarClock::TimePoint LocalTime(int y, int m, int d, int hour) {
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = m - 1;
+    t.tm_mday = d;
+    t.tm_hour = hour;
+    t.tm_isdst = -1;
+    return CalendarClock::FromLocal(t);
+}
+
+class StatsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto clock = std::make_unique<platform::FakeCalendarClock>(LocalTime(2026, 3, 10, 9));
+        clock_ = clock.get();
+        platform::Clocks::SetCalendar(std::move(clock));
+        StatsManager::Forget();
+    }
+    void TearDown() override {
+        StatsManager::Forget();
+        StatsManager::SetEventLogger(nullptr);
+        PlayerLogHistory::SetCoinAnalytics(nullptr);
+        platform::Clocks::SetCalendar(nullptr);
+    }
+    // Next program start: the record is read again from the preference.
+    PlayerLogHistory& Restart() {
+        StatsManager::Save();
+        StatsManager::Forget();
+        return StatsManager::PlayerLogHistory();
+    }
+
+    TestingDataFolder folder_;
+    platform::FakeCalendarClock* clock_ = nullptr;
+};
+
+TEST_F(StatsTest, StoredUnderDataContractNames) {
+    auto& h = StatsManager::PlayerLogHistory();
+    h.TrackNewGame();
+    h.TrackWin();
+    const OJ j = h;
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "TodayGames", "TodayLost", "TodaySkip", "StartedGames", "WinGames",
+                        "SkippedGames", "LoseGames", "RoundsPlayed", "TodayRoundsPlayed",
+                        "FirstSession", "ShortSession", "LongSession", "WinSession", "DaysInGame",
+                        "Session", "TodaySession", "WinGame", "TodayWinGame"}));
+    EXPECT_EQ(j["Session"], 1);
+    EXPECT_EQ(j["WinGame"], 1);
+    EXPECT_EQ(j["TodayWinGame"], 1);
+    EXPECT_EQ(j["FirstSession"].get<std::string>().substr(0, 19), "2026-03-10T00:00:00");
+    const OJ fresh = PlayerLogHistory();
+    EXPECT_EQ(fresh["WinSession"], "0001-01-01T00:00:00");
+    // The text in the preference reads back to the same record.
+    StatsManager::Save();
+    EXPECT_EQ(platform::PlayerPrefs::GetString(StatsManager::kPrefsKey), j.dump());
+}
+
+TEST_F(StatsTest, SessionsAndDays) {
+    auto* h = &StatsManager::PlayerLogHistory();
+    EXPECT_EQ(h->Session(), 1);
+    EXPECT_EQ(h->TodaySession(), 1);
+    EXPECT_EQ(h->DaysInGame, 1);
+    h->TrackNewGame();
+    h->TrackRoundPlay();
+
+    clock_->Advance(std::chrono::hours(3));
+    h = &Restart();
+    EXPECT_EQ(h->Session(), 2);
+    EXPECT_EQ(h->TodaySession(), 2);
+    EXPECT_EQ(h->DaysInGame, 1);
+    EXPECT_EQ(h->TodayGames, 1);
+
+    clock_->Set(LocalTime(2026, 3, 12, 8));
+    h = &Restart();
+    EXPECT_EQ(h->Session(), 3);
+    EXPECT_EQ(h->TodaySession(), 1);
+    EXPECT_EQ(h->DaysInGame, 2);
+    EXPECT_EQ(h->TodayGames, 0);
+    EXPECT_EQ(h->TodayRoundsPlayed, 0);
+    EXPECT_EQ(h->RoundsPlayed, 1);
+    EXPECT_EQ(h->StartedGames, 1);
+    EXPECT_EQ(h->DaysFromFirstSession(), 2);
+}
+
+TEST_F(StatsTest, WinsCountPerDay) {
+    auto& h = StatsManager::PlayerLogHistory();
+    h.TrackNewGame();
+    h.TrackNewGame();
+    h.TrackLoseGame();
+    h.TrackWin();  // first win of the day restarts today's game counters
+    EXPECT_EQ(h.TodayGames, 1);
+    EXPECT_EQ(h.TodayLost, 0);
+    EXPECT_EQ(h.WinGameToday(), 1);
+    h.TrackWin();
+    EXPECT_EQ(h.WinGameToday(), 2);
+    EXPECT_EQ(h.WinGames, 2);
+    EXPECT_EQ(h.WinGame(), 2);
+    EXPECT_DOUBLE_EQ(h.WinningRatio(), 2.0 / 3.0);
+    clock_->Advance(std::chrono::hours(24));
+    EXPECT_EQ(h.WinGameToday(), 0);
+}
+
+TEST_F(StatsTest, UnreadableRecordIsLoggedAndAFreshOneCounts) {
+    platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, R"({"Session": "many"})");
+    platform::ScopedLogCapture log;
+    auto& h = StatsManager::PlayerLogHistory();
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+    EXPECT_EQ(h.Session(), 1);
+    EXPECT_EQ(h.DaysFromFirstSession(), 0);
+}
+
+TEST_F(StatsTest, ResetKeepsFirstSessionAndCoinListeners) {
+    auto& h = StatsManager::PlayerLogHistory();
+    int told = 0;
+    h.OnChangeCoin.Add([&] { ++told; });
+    clock_->Set(LocalTime(2026, 3, 11, 9));
+    Restart().TrackNewGame();
+    StatsManager::Reset();
+    auto& r = StatsManager::PlayerLogHistory();
+    EXPECT_EQ(r.Session(), 0);
+    EXPECT_EQ(r.TodaySession(), 1);
+    EXPECT_EQ(r.DaysInGame, 1);
+    EXPECT_EQ(r.StartedGames, 0);
+    EXPECT_EQ(r.DaysFromFirstSession(), 1);
+    r.SetCoin(5);
+    EXPECT_EQ(told, 0);  // listeners of a record forgotten by the restart are gone
+    int toldAfterReset = 0;
+    r.OnChangeCoin.Add([&] { ++toldAfterReset; });
+    StatsManager::Reset();
+    StatsManager::PlayerLogHistory().SetCoin(5);
+    EXPECT_EQ(toldAfterReset, 1);
+}
+
+TEST_F(StatsTest, CoinIsStoredToldAndReportedEvenWhenTheReportFails) {
+    auto& h = StatsManager::PlayerLogHistory();
+    int told = 0;
+    std::vector<int> reported;
+    h.OnChangeCoin.Add([&] { ++told; });
+    PlayerLogHistory::SetCoinAnalytics([&](int balance) {
+        reported.push_back(balance);
+        throw std::runtime_error("offline");
+    });
+    EXPECT_EQ(h.Coin(), 0);
+    h.SetCoin(120);
+    h.SetCoin(120);
+    EXPECT_EQ(h.Coin(), 120);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("Coin"), 120);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(reported, (std::vector<int>{120, 120}));
+}
+
+TEST_F(StatsTest, RoundMilestonesInTheFirstDaysOnly) {
+    std::vector<std::string> sent;
+    StatsManager::SetEventLogger([&](const std::string& name) { sent.push_back(name); });
+    auto& h = StatsManager::PlayerLogHistory();
+    for (int i = 0; i < 5; ++i) {
+        h.TrackRoundPlay();
+        StatsManager::CheckRoundMilestonesAndSendEvents();
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"Rounds2_ended_beforeD4", "Rounds3_ended_beforeD4",
+                                              "Rounds5_ended_beforeD4"}));
+    h.RoundsPlayed = 9;
+    clock_->Set(LocalTime(2026, 3, 13, 23));  // day 3 still counts
+    h.TrackRoundPlay();
+    StatsManager::CheckRoundMilestonesAndSendEvents();
+    EXPECT_EQ(sent.back(), "Rounds10_ended_beforeD4");
+    h.RoundsPlayed = 19;
+    clock_->Set(LocalTime(2026, 3, 14, 0));
+    h.TrackRoundPlay();
+    StatsManager::CheckRoundMilestonesAndSendEvents();
+    EXPECT_EQ(sent.size(), 4u);
+}
+
+TEST(StatsDate, TextForms) {
+    EXPECT_FALSE(ParseStatsDate("0001-01-01T00:00:00").has_value());
+    const auto d = ParseStatsDate("2026-12-26T00:00:00+01:00");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(FormatStatsDate(d).substr(0, 19), "2026-12-26T00:00:00");
+    EXPECT_TRUE(ParseStatsDate("2026-12-26").has_value());
+    EXPECT_THROW(ParseStatsDate("yesterday"), std::exception);
+    EXPECT_THROW(ParseStatsDate("2026-13-01T00:00:00"), std::exception);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/player_log_history.h"
+
+namespace engine {
+
+// Static owner of the statistics record, kept as JSON text in the preference
+// "P.PlayerLogHistory". The record is created and loaded on first use, which counts a session.
+class StatsManager {
+public:
+    static constexpr const char* kPrefsKey = "P.PlayerLogHistory";
+
+    // Where milestone events go (the analytics facade, by name alone). Unset: dropped.
+    static void SetEventLogger(std::function<void(const std::string& name)> logger);
+
+    static engine::PlayerLogHistory& PlayerLogHistory();
+
+    // Reads the preference (default "{}"); unreadable text is logged and the current record
+    // stays. Then counts one session.
+    static void Load();
+    // Writes the record to its preference and flushes the preference store.
+    static void Save();
+    // A fresh record with Session 0 and the old FirstSession; coin listeners stay subscribed.
+    static void Reset();
+    static void CheckRoundMilestonesAndSendEvents();
+
+    // Tests: forget the record so the next use creates and loads it again.
+    static void Forget();
+};
+
+}  // namespace engine

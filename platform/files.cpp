@@ -1,0 +1,121 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Fail(const fs::path& path, const std::string& what, int error) {
+    Log::Error("Files: could not write " + path.string() + ": " + what +
+               (error ? std::string(" (") + std::strerror(error) + ")" : std::string()));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    if (path.empty() || !path.has_filename()) {
+        Fail(path, "no file name", 0);
+        return false;
+    }
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Fail(path, "a folder is in the way", 0);
+        return false;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        Fail(path, "cannot create a temporary file", errno);
+        return false;
+    }
+    const std::string temp(name.data());
+    bool ok = WriteAll(fd, bytes);
+    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
+    // mkstemp makes the file private; give it the usual permissions of a data file.
+    if (ok) ::fchmod(fd, 0644);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Fail(path, "write failed", error);
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::EnsureDir(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path)) {
+        Log::Error("Files: could not create folder " + path.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("spades_files_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int TempFiles() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            n += e.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FilesTest, WriteAtomicReplacesAndReadsBack) {
+    const fs::path file = dir_ / "save.json";
+    EXPECT_FALSE(Files::ReadText(file).has_value());
+    ASSERT_TRUE(Files::WriteAtomic(file, "first"));
+    ASSERT_TRUE(Files::WriteAtomic(file, std::string("sec\0ond", 7)));
+    EXPECT_EQ(*Files::ReadText(file), std::string("sec\0ond", 7));
+    EXPECT_EQ(TempFiles(), 0);
+}
+
+TEST_F(FilesTest, FailedWriteKeepsOldFile) {
+    ScopedLogCapture capture;
+    // Root ignores permissions, so make the write fail in ways that hold for everyone.
+    const fs::path folderInTheWay = dir_ / "taken";
+    fs::create_directories(folderInTheWay / "inside");
+    EXPECT_FALSE(Files::WriteAtomic(folderInTheWay, "x"));
+    EXPECT_TRUE(fs::is_directory(folderInTheWay / "inside"));
+
+    EXPECT_FALSE(Files::WriteAtomic(dir_ / "missing" / "file.json", "x"));
+
+    // Storage full: the file size limit makes the temporary file's write fail.
+    const fs::path file = dir_ / "prefs.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool wrote = Files::WriteAtomic(file, std::string(4096, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(*Files::ReadText(file), "old");
+    EXPECT_EQ(TempFiles(), 0);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3);
+}
+
+TEST_F(FilesTest, EnsureDirAndDataFolderCreatedOnDemand) {
+    EXPECT_TRUE(Files::EnsureDir(dir_ / "a" / "b"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
+    {
+        ScopedLogCapture capture;
+        Files::WriteAtomic(dir_ / "plain", "x");
+        EXPECT_FALSE(Files::EnsureDir(dir_ / "plain" / "sub"));
+    }
+
+    DataFolder::Set(dir_ / "data");
+    EXPECT_FALSE(fs::exists(dir_ / "data"));
+    EXPECT_EQ(DataFolder::Path(), dir_ / "data");
+    EXPECT_TRUE(fs::is_directory(dir_ / "data"));
+    DataFolder::Set({});
+}
+
+TEST_F(FilesTest, DataFolderDefaultFollowsEnvironment) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(DataFolder::Default(), fs::path("/xdg/data/spades"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(DataFolder::Default(), fs::path("/home/player/.local/share/spades"));
+    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+// Leveled log. Lines go to stderr unless a sink is set (tests capture them).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Info(const std::string& message);
+    static void Warning(const std::string& message);
+    static void Error(const std::string& message);
+    static void Write(LogLevel level, const std::string& message);
+
+    // Replaces the stderr output; an empty sink restores stderr.
+    static void SetSink(Sink sink);
+    // Lines below this level are dropped (sink included).
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+};
+
+// Captures log lines for the life of the object (tests).
+class ScopedLogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    int Count(LogLevel level) const;
+    // Number of lines equal to `text`.
+    int CountText(const std::string& text) const;
+    // Number of lines containing `part`.
+    int CountContaining(const std::string& part) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    LogLevel previousLevel_;
+};
+
+}  // namespace platform

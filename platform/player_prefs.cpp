@@ -1,0 +1,143 @@
+#include "platform/player_prefs.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PrefsState {
+    json values = json::object();
+    fs::path folder;
+    fs::path file;
+    bool loaded = false;
+    bool dirty = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+PrefsState& Loaded() {
+    PrefsState& state = State();
+    const fs::path& folder = DataFolder::Path();
+    if (state.loaded && state.folder.native() == folder.native()) return state;
+    state.values = json::object();
+    state.folder = folder;
+    state.file = folder / "prefs.json";
+    state.loaded = true;
+    state.dirty = false;
+    if (auto text = Files::ReadText(state.file)) {
+        auto parsed = Json::Parse(*text);
+        if (parsed && parsed->is_object()) {
+            state.values = std::move(*parsed);
+        } else {
+            Log::Warning("PlayerPrefs: " + state.file.string() + " is damaged; starting empty");
+        }
+    }
+    return state;
+}
+
+// The float as the double with its shortest decimal form, so prefs.json shows 0.1 rather than
+// 0.100000001490116 and reads back as exactly the same float.
+double FloatToStored(float value) {
+    if (!std::isfinite(value)) return 0.0;
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    if (ec == std::errc()) {
+        double d = 0;
+        auto [ptr, ec2] = std::from_chars(buffer, end, d);
+        if (ec2 == std::errc() && static_cast<float>(d) == value) return d;
+    }
+    return static_cast<double>(value);
+}
+
+// Only a real change needs a write.
+void Store(const std::string& key, json value) {
+    PrefsState& state = Loaded();
+    auto it = state.values.find(key);
+    if (it != state.values.end() && *it == value && it->type() == value.type()) return;
+    state.values[key] = std::move(value);
+    state.dirty = true;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    const json& values = Loaded().values;
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_number_integer()) return defaultValue;
+    return Json::As<int>(*it, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store(key, json(value));
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    const json& values = Loaded().values;
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_number_float()) return defaultValue;
+    return static_cast<float>(it->get<double>());
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // Stored as a JSON float, so 1.0f is written 1.0 and keeps its type.
+    Store(key, json(FloatToStored(value)));
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const json& values = Loaded().values;
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_string()) return defaultValue;
+    return it->get<std::string>();
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store(key, json(value));
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Loaded().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    PrefsState& state = Loaded();
+    if (state.values.erase(key) > 0) state.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsState& state = Loaded();
+    state.values = json::object();
+    state.dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    PrefsState& state = Loaded();
+    if (!state.dirty) return true;
+    // Invalid UTF-8 in a text value is replaced rather than failing the whole write.
+    const std::string text = state.values.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!Files::WriteAtomic(state.file, text)) return false;
+    state.dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Reload() {
+    PrefsState& state = State();
+    state.loaded = false;
+    state.dirty = false;
+    state.values = json::object();
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Small typed key/value store kept in prefs.json in the data folder. Values change in memory;
+// Save() writes the file (atomically) when something changed. The file is read on first use; a
+// damaged file is logged and read as empty. Reading a key stored with another type gives the
+// default.
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes prefs.json when something changed since the last write; false when the write failed.
+    static bool Save();
+
+    // Forgets the values in memory (unsaved changes included); the next use reads the file again.
+    // Also happens by itself when the data folder changes.
+    static void Reload();
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/player_prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("spades_prefs_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        DataFolder::Set(dir_);
+        DataFolder::Path();
+        PlayerPrefs::Reload();
+    }
+    void TearDown() override {
+        PlayerPrefs::Reload();
+        DataFolder::Set({});
+        fs::remove_all(dir_);
+    }
+    fs::path File() const { return dir_ / "prefs.json"; }
+    fs::path dir_;
+};
+
+TEST_F(PlayerPrefsTest, RoundTripKeepsTypes) {
+    PlayerPrefs::SetInt("launch_count", 2);
+    PlayerPrefs::SetFloat("volume", 1.0f);
+    PlayerPrefs::SetFloat("koef", 0.1f);
+    PlayerPrefs::SetString("South_name", "Zoë ♠ 名前");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    const auto stored = Json::Parse(*Files::ReadText(File()));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE((*stored)["launch_count"].is_number_integer());
+    EXPECT_TRUE((*stored)["volume"].is_number_float());
+    EXPECT_NE(Files::ReadText(File())->find("\"volume\":1.0"), std::string::npos);
+    EXPECT_NE(Files::ReadText(File())->find("\"koef\":0.1"), std::string::npos);
+
+    PlayerPrefs::Reload();  // read back from the file
+    EXPECT_EQ(PlayerPrefs::GetInt("launch_count"), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("koef"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("South_name"), "Zoë ♠ 名前");
+    EXPECT_TRUE(PlayerPrefs::HasKey("volume"));
+}
+
+TEST_F(PlayerPrefsTest, DefaultsForMissingAndMistypedKeys) {
+    PlayerPrefs::SetInt("i", 5);
+    PlayerPrefs::SetFloat("f", 5.0f);
+    PlayerPrefs::SetString("s", "5");
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+
+    PlayerPrefs::DeleteKey("i");
+    EXPECT_FALSE(PlayerPrefs::HasKey("i"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("s"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(*Files::ReadText(File()), "{}");
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileReadsAsEmpty) {
+    const std::string damaged[] = {"{\"Coin\": 12", "[1,2]", "", "\xff\xfe"};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::WriteAtomic(File(), text));
+        PlayerPrefs::Reload();
+        ScopedLogCapture capture;
+        EXPECT_EQ(PlayerPrefs::GetInt("Coin", 3), 3) << text;
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << text;
+    }
+    PlayerPrefs::SetInt("Coin", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 4);
+}
+
+TEST_F(PlayerPrefsTest, FailedSaveKeepsOldFileAndRetries) {
+    PlayerPrefs::SetInt("Coin", 100);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("big", std::string(4096, 'x'));
+
+    ScopedLogCapture capture;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool wrote = PlayerPrefs::Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(*Files::ReadText(File()), "{\"Coin\":100}");
+    // The change is still pending and goes out with the next save.
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("big").size(), 4096u);
+}
+
+}  // namespace
+}  // namespace platform

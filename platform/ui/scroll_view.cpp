@@ -1,0 +1,135 @@
+#include "platform/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+
+namespace platform {
+
+namespace {
+
+glm::vec2 Axis2(int axis, float value) {
+    return axis == 0 ? glm::vec2(value, 0) : glm::vec2(0, value);
+}
+
+}  // namespace
+
+RectTransform* ScrollRect::viewport() const {
+    if (RectTransform* v = viewport_.Get()) return v;
+    return gameObject() != nullptr ? gameObject()->rectTransform() : nullptr;
+}
+
+Rect ScrollRect::ViewBounds() const {
+    RectTransform* view = viewport();
+    return view != nullptr ? view->rect() : Rect{};
+}
+
+Rect ScrollRect::ContentBounds() const {
+    RectTransform* view = viewport();
+    RectTransform* content = content_.Get();
+    if (view == nullptr || content == nullptr) return Rect{};
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    for (const glm::vec3& corner : content->GetWorldCorners()) {
+        glm::vec2 p(view->InverseTransformPoint(corner));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float ScrollRect::NormalizedPosition(int axis) const {
+    Rect content = ContentBounds();
+    Rect view = ViewBounds();
+    float contentSize = content.size()[axis];
+    float viewSize = view.size()[axis];
+    float hidden = contentSize - viewSize;
+    if (hidden <= 0.0f) return view.min()[axis] > content.min()[axis] ? 1.0f : 0.0f;
+    return (view.min()[axis] - content.min()[axis]) / hidden;
+}
+
+glm::vec2 ScrollRect::normalizedPosition() const {
+    return {NormalizedPosition(0), NormalizedPosition(1)};
+}
+
+void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
+    bool moved = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        Rect content = ContentBounds();
+        Rect view = ViewBounds();
+        float hidden = content.size()[axis] - view.size()[axis];
+        if (hidden <= 0.0f) continue;
+        float value = std::clamp(position[axis], 0.0f, 1.0f);
+        float wantedMin = view.min()[axis] - value * hidden;
+        moved = MoveContent(Axis2(axis, wantedMin - content.min()[axis])) || moved;
+    }
+    if (moved) onValueChanged_.Invoke(normalizedPosition());
+}
+
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
+    // Only this axis moves; the other stays exactly where it is.
+    Rect content = ContentBounds();
+    Rect view = ViewBounds();
+    float hidden = content.size()[axis] - view.size()[axis];
+    if (hidden <= 0.0f) return;
+    float wantedMin = view.min()[axis] - std::clamp(value, 0.0f, 1.0f) * hidden;
+    if (MoveContent(Axis2(axis, wantedMin - content.min()[axis]))) {
+        onValueChanged_.Invoke(normalizedPosition());
+    }
+}
+
+glm::vec2 ScrollRect::ClampOffset(glm::vec2 offset) const {
+    Rect content = ContentBounds();
+    Rect view = ViewBounds();
+    for (int axis = 0; axis < 2; ++axis) {
+        bool enabled = axis == 0 ? horizontal_ : vertical_;
+        float hidden = content.size()[axis] - view.size()[axis];
+        if (!enabled || hidden <= 0.0f) {
+            offset[axis] = 0.0f;
+            continue;
+        }
+        // After moving: content.min <= view.min and content.max >= view.max.
+        float lo = view.max()[axis] - content.max()[axis];
+        float hi = view.min()[axis] - content.min()[axis];
+        offset[axis] = std::clamp(offset[axis], std::min(lo, hi), std::max(lo, hi));
+    }
+    return offset;
+}
+
+bool ScrollRect::MoveContent(glm::vec2 offset) {
+    RectTransform* content = content_.Get();
+    RectTransform* view = viewport();
+    if (content == nullptr || view == nullptr) return false;
+    if (std::abs(offset.x) < 1e-6f && std::abs(offset.y) < 1e-6f) return false;
+    // The offset is in viewport units; the content moves in its parent's.
+    Transform* parent = content->parent();
+    glm::vec3 from = view->TransformPoint(glm::vec3(0.0f));
+    glm::vec3 to = view->TransformPoint(glm::vec3(offset, 0.0f));
+    glm::vec2 local =
+        parent != nullptr
+            ? glm::vec2(parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from))
+            : glm::vec2(to - from);
+    content->SetAnchoredPosition(content->anchoredPosition() + local);
+    return true;
+}
+
+void ScrollRect::ScrollBy(glm::vec2 screenDelta) {
+    RectTransform* view = viewport();
+    if (view == nullptr) return;
+    glm::vec3 a = view->InverseTransformPoint(glm::vec3(0.0f));
+    glm::vec3 b = view->InverseTransformPoint(glm::vec3(screenDelta, 0.0f));
+    glm::vec2 offset = ClampOffset(glm::vec2(b - a));
+    if (MoveContent(offset)) onValueChanged_.Invoke(normalizedPosition());
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData& /*eventData*/) {}
+
+void ScrollRect::OnDrag(const PointerEventData& eventData) {
+    if (!isActiveAndEnabled()) return;
+    ScrollBy(eventData.delta);
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData& /*eventData*/) {}
+
+}  // namespace platform

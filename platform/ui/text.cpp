@@ -1,0 +1,41 @@
+#include "platform/ui/text.h"
+
+namespace platform {
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    runsValid_ = false;
+}
+
+void Text::SetRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    runsValid_ = false;
+}
+
+const std::vector<TextRun>& Text::runs() const {
+    if (!runsValid_) {
+        if (richText_) {
+            runs_ = ParseRichText(text_);
+        } else {
+            runs_.clear();
+            if (!text_.empty()) {
+                TextRun literal;
+                literal.text = text_;
+                runs_.push_back(std::move(literal));
+            }
+        }
+        runsValid_ = true;
+    }
+    return runs_;
+}
+
+std::string Text::VisibleText() const {
+    std::string visible;
+    for (const TextRun& run : runs())
+        visible += run.text;
+    return visible;
+}
+
+}  // namespace platform
