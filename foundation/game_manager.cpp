@@ -1,0 +1,102 @@
+#include "foundation/game_manager.h"
+
+#include <cctype>
+#include <charconv>
+#include <exception>
+
+#include "foundation/game_manager_services.h"
+#include "foundation/local_singletons_remover.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/scene_manager.h"
+
+namespace foundation {
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::OnBecameInstance() {
+    if (!GameManagerServices::createAnalyticService) return;
+    analytics = GameManagerServices::createAnalyticService();
+    if (analytics) analytics->Active();
+}
+
+void GameManager::Start() {
+    platform::Engine::Instance().SetTargetFrameRate(60);
+    IStartMenu* menu = leagueMenu();
+    if (!isFirstLoad) {
+        if (menu) menu->Hide();
+        return;
+    }
+    if (menu) menu->Show();
+    isFirstLoad = false;
+
+    const int launchCount = GameManagerServices::launchCount
+                                ? GameManagerServices::launchCount()
+                                : platform::PlayerPrefs::GetInt("launch_count", 0);
+    if (launchCount == 2) {
+        if (onRequestRate.HasListeners()) onRequestRate.Raise();
+    } else if (launchCount == 1) {
+        // The first card back comes from remote configuration; nothing here may stop the start.
+        try {
+            const std::string text = GameManagerServices::remoteGet
+                                         ? GameManagerServices::remoteGet("back_style", "0")
+                                         : std::string("0");
+            if (GameManagerServices::setCurrentCardBack) {
+                GameManagerServices::setCurrentCardBack(ParseBackStyle(text), false);
+            }
+        } catch (...) {
+        }
+    }
+}
+
+void GameManager::Clear() {
+    SingletonBase::Clear();
+    // Drop every subscriber; a raise after quit reaches nobody.
+    onRequestRate.Clear();
+    onRequestRate.Add([] {});
+}
+
+void GameManager::OnDestroy() {
+    analytics.reset();
+}
+
+void GameManager::ChangeDesign(GameDesign designs) {
+    if (GameManagerServices::storeGameDesign) {
+        GameManagerServices::storeGameDesign(designs);
+    } else {
+        platform::PlayerPrefs::SetInt("gametype", static_cast<int>(designs));
+    }
+    if (LocalSingletonsRemover* remover = LocalSingletonsRemover::Instance()) remover->Clear();
+    const std::string scene = GameManagerServices::sceneForDesign
+                                  ? GameManagerServices::sceneForDesign(designs)
+                                  : GameManagerServices::DefaultSceneForDesign(designs);
+    platform::SceneManager::LoadScene(scene);
+}
+
+void GameManager::QuitGame() {
+    platform::Engine::Instance().Quit();
+}
+
+int GameManager::ParseBackStyle(const std::string& text) {
+    // Like a decimal integer parse that tolerates surrounding blanks and a sign.
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    if (begin < end && text[begin] == '+') {
+        ++begin;
+        if (begin < end && text[begin] == '-') return 0;
+    }
+    if (begin == end) return 0;
+    int value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last) return 0;
+    return value;
+}
+
+}  // namespace foundation

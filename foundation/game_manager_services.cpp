@@ -1,0 +1,32 @@
+#include "foundation/game_manager_services.h"
+
+namespace foundation {
+
+std::string GameManagerServices::DefaultSceneForDesign(GameDesign design) {
+    switch (design) {
+        case GameDesign::New_2:
+            return "N2";
+        case GameDesign::New:
+            return "N1";
+        case GameDesign::Org:
+            return "O1";
+        case GameDesign::None:
+            return "Splash";
+        case GameDesign::New_3:
+            return "N3";
+        case GameDesign::New_4:
+            return "N4";
+    }
+    return "";
+}
+
+void GameManagerServices::Reset() {
+    launchCount = nullptr;
+    remoteGet = nullptr;
+    setCurrentCardBack = nullptr;
+    createAnalyticService = nullptr;
+    storeGameDesign = nullptr;
+    sceneForDesign = nullptr;
+}
+
+}  // namespace foundation

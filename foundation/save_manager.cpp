@@ -1,0 +1,152 @@
+#include "foundation/save_manager.h"
+
+#include <algorithm>
+
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/object.h"
+#include "platform/player_prefs.h"
+
+#ifndef SPADES_VERSION
+#define SPADES_VERSION "0.0.0"
+#endif
+
+namespace foundation {
+
+using nlohmann::ordered_json;
+
+SaveManager::SaveManager() = default;
+SaveManager::~SaveManager() = default;
+
+void SaveManager::Register(ISaveable* saveable) {
+    if (saveable == nullptr) return;
+    Entry entry;
+    entry.id = saveable->SaveId();
+    entry.saveable = saveable;
+    if (auto* object = dynamic_cast<platform::Object*>(saveable)) entry.alive = object->AliveFlag();
+    auto same = std::find_if(saveables_.begin(), saveables_.end(),
+                             [&](const Entry& e) { return e.id == entry.id; });
+    if (same != saveables_.end()) saveables_.erase(same);
+    saveables_.push_back(std::move(entry));
+}
+
+void SaveManager::Unregister(ISaveable* saveable) {
+    for (Entry& entry : saveables_) {
+        if (entry.saveable != saveable) continue;
+        try {
+            entry.retained = saveable->Save();
+        } catch (const std::exception& error) {
+            platform::Log::Error("[SaveManager] Could not take the final record of \"" + entry.id +
+                                 "\": " + error.what());
+        }
+        entry.saveable = nullptr;
+        entry.alive.reset();
+    }
+}
+
+bool SaveManager::IsLive(const Entry& entry) const {
+    if (entry.saveable == nullptr) return false;
+    return entry.alive == nullptr || *entry.alive;
+}
+
+bool SaveManager::Save() {
+    platform::PlayerPrefs::SetString("version", SPADES_VERSION);
+    if (saveStatistics) {
+        try {
+            saveStatistics();
+        } catch (const std::exception& error) {
+            platform::Log::Error(std::string("[SaveManager] Statistics were not saved: ") +
+                                 error.what());
+        }
+    }
+    platform::PlayerPrefs::Save();
+
+    ordered_json data = ordered_json::object();
+    for (const Entry& entry : saveables_) {
+        if (IsLive(entry)) {
+            try {
+                data[entry.id] = entry.saveable->Save();
+            } catch (const std::exception& error) {
+                // A half-built file would lose that record: keep the old file instead.
+                platform::Log::Error("[SaveManager] Save skipped: record \"" + entry.id +
+                                     "\" failed: " + error.what());
+                return false;
+            }
+        } else if (entry.retained) {
+            data[entry.id] = *entry.retained;
+        } else if (loadedSave_ && loadedSave_->contains(entry.id)) {
+            // Gone without handing over a record: keep what the file had.
+            data[entry.id] = (*loadedSave_)[entry.id];
+        }
+    }
+    ordered_json file = ordered_json::object();
+    file["data"] = data;
+    const std::string text = file.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    if (!platform::Files::WriteAtomic(SaveFilePath(), text)) {
+        platform::Log::Error(
+            "[SaveManager] The save file was not written; the previous one is kept");
+        return false;
+    }
+    // What is on disk now; a later read must not go back to an older state.
+    loadedSave_ = std::move(data);
+    return true;
+}
+
+bool SaveManager::LoadSave() {
+    loadedSave_.reset();
+    const std::string path = SaveFilePath();
+    if (!platform::Files::Exists(path)) return false;
+    const std::optional<std::string> text = platform::Files::ReadText(path);
+    if (!text) {
+        platform::Log::Warning("[SaveManager] " + path + " could not be read; treated as absent");
+        return false;
+    }
+    ordered_json file = ordered_json::parse(*text, nullptr, false);
+    if (file.is_discarded() || !file.is_object()) {
+        platform::Log::Warning("[SaveManager] " + path + " is damaged; treated as absent");
+        return false;
+    }
+    auto data = file.find("data");
+    if (data == file.end() || data->is_null()) {
+        loadedSave_ = ordered_json::object();
+    } else if (data->is_object()) {
+        loadedSave_ = std::move(*data);
+    } else {
+        platform::Log::Warning("[SaveManager] " + path + " is damaged; treated as absent");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SaveManager::LoadSave(const std::string& saveId) {
+    if (!loadedSave_ && !LoadSave()) return std::nullopt;
+    auto it = loadedSave_->find(saveId);
+    if (it == loadedSave_->end()) return std::nullopt;
+    return it->dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+std::string SaveManager::SaveFilePath() const {
+    return platform::DataFolder::Path().string() + "/save.json";
+}
+
+std::vector<std::string> SaveManager::SaveIds() const {
+    std::vector<std::string> ids;
+    for (const Entry& entry : saveables_)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void SaveManager::OnDestroy() {
+    Save();
+}
+
+void SaveManager::LogLoadFailure(const std::string& saveId, const std::exception& error) {
+    platform::Log::Error("[SaveManager] Record \"" + saveId +
+                         "\" could not be read: " + error.what());
+}
+
+}  // namespace foundation

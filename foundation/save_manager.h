@@ -1,0 +1,95 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/i_local_singleton.h"
+#include "foundation/i_saveable.h"
+#include "foundation/singleton.h"
+#include "platform/log.h"
+
+namespace foundation {
+
+// Keeps one JSON file, {"data":{saveId: record, ...}}, with the records of every registered
+// saveable, written whole at fixed moments (pause, destruction, settings closed, each scored
+// hand) and read lazily, once, when the first saveable asks for its record.
+//
+// A write goes to a temporary file that replaces the old one only when complete; a failed
+// write is logged and keeps the old file. A damaged file reads as absent.
+class SaveManager : public Singleton<SaveManager>, public ILocalSingleton {
+public:
+    SaveManager();
+    ~SaveManager() override;
+
+    // Stores the player's statistics record in the preferences (and flushes them) as part of
+    // every save. Set by the statistics manager; unset, only the preferences are flushed.
+    static inline std::function<void()> saveStatistics;
+
+    // Adds a saveable at the end of the write order; one already registered with the same
+    // SaveId is replaced (so it moves to the end).
+    void Register(ISaveable* saveable);
+    // For a saveable that goes away (call it from its OnDestroy). Its final record is taken now
+    // and kept in the file under its id until another saveable registers that id, so quitting
+    // or changing scenes never drops the game in progress from the file.
+    void Unregister(ISaveable* saveable);
+
+    // Writes the file; false (logged, old file kept) when the write failed.
+    bool Save();
+    // Reads the file into the loaded copy; false when it is missing or damaged.
+    bool LoadSave();
+    // The stored record of `saveId` as JSON text, or none.
+    std::optional<std::string> LoadSave(const std::string& saveId);
+    // The stored record of `saveable` as an M, or none when nothing (or nothing readable) is
+    // stored. M is read with its from_json.
+    template <class M>
+    std::optional<M> LoadSave(ISaveable& saveable);
+
+    // The data folder followed by "/save.json".
+    std::string SaveFilePath() const;
+
+    // Registered save ids in write order (tests, debug panels).
+    std::vector<std::string> SaveIds() const;
+    bool HasLoadedSave() const { return loadedSave_.has_value(); }
+
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        std::string id;
+        ISaveable* saveable = nullptr;                   // null once unregistered
+        std::shared_ptr<const bool> alive;               // set when the saveable is a world object
+        std::optional<nlohmann::ordered_json> retained;  // final record after Unregister
+    };
+
+    bool IsLive(const Entry& entry) const;
+    static void LogLoadFailure(const std::string& saveId, const std::exception& error);
+
+    std::vector<Entry> saveables_;
+    // The "data" member of the file as last read or written.
+    std::optional<nlohmann::ordered_json> loadedSave_;
+};
+
+template <class M>
+std::optional<M> SaveManager::LoadSave(ISaveable& saveable) {
+    const std::string id = saveable.SaveId();
+    const std::optional<std::string> text = LoadSave(id);
+    if (!text || text->empty()) return std::nullopt;
+    try {
+        if constexpr (requires(const nlohmann::ordered_json& j, M& m) { from_json(j, m); }) {
+            return nlohmann::ordered_json::parse(*text).template get<M>();
+        } else {
+            return nlohmann::json::parse(*text).template get<M>();
+        }
+    } catch (const std::exception& error) {
+        LogLoadFailure(id, error);
+        return std::nullopt;
+    }
+}
+
+}  // namespace foundation

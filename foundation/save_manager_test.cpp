@@ -1,0 +1,231 @@
+#include "foundation/save_manager.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/session_logger.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace foundation::save_manager_test {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using platform::Files;
+using platform::LogLevel;
+using platform::ScopedLogCapture;
+
+struct Settings {
+    int matchScore = 500;
+    bool music = true;
+};
+void from_json(const ordered_json& j, Settings& s) {
+    s.matchScore = j.value("matchScore", 500);
+    s.music = j.value("music", true);
+}
+
+struct FakeSaveable : ISaveable {
+    FakeSaveable(std::string id, ordered_json record)
+        : id(std::move(id)), record(std::move(record)) {}
+    std::string SaveId() const override { return id; }
+    ordered_json Save() override { return record; }
+    bool LoadSave() override { return false; }
+    std::string id;
+    ordered_json record;
+};
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("spades_save_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        platform::DataFolder::Set(dir_);
+        platform::DataFolder::Path();  // created
+        platform::PlayerPrefs::Reload();
+        SingletonBase::ResetFlags();
+        manager = SaveManager::Instance();
+    }
+    void TearDown() override {
+        platform::Engine::Instance().Reset();
+        SingletonBase::ResetFlags();
+        platform::PlayerPrefs::Reload();
+        platform::DataFolder::Set({});
+        fs::remove_all(dir_);
+    }
+    std::string FileText() const { return Files::ReadText(dir_ / "save.json").value_or("<none>"); }
+
+    fs::path dir_;
+    SaveManager* manager = nullptr;
+    FakeSaveable settings{"app_settings", {{"matchScore", 750}, {"music", false}}};
+    FakeSaveable game{"gamestate_data", {{"State", 2}, {"Round", 1}}};
+};
+
+TEST_F(SaveManagerTest, WritesRecordsInRegistrationOrder) {
+    EXPECT_EQ(manager->SaveFilePath(), dir_.string() + "/save.json");
+    manager->Register(&settings);
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(FileText(), R"({"data":{"app_settings":{"matchScore":750,"music":false}}})");
+
+    manager->Register(&game);
+    manager->Register(&settings);  // moves to the end
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(FileText(), R"({"data":{"gamestate_data":{"State":2,"Round":1},)"
+                          R"("app_settings":{"matchScore":750,"music":false}}})");
+    EXPECT_EQ(manager->SaveIds(), (std::vector<std::string>{"gamestate_data", "app_settings"}));
+    EXPECT_EQ(platform::PlayerPrefs::GetString("version"), SPADES_VERSION);
+    platform::PlayerPrefs::Reload();  // flushed to prefs.json
+    EXPECT_EQ(platform::PlayerPrefs::GetString("version"), SPADES_VERSION);
+}
+
+TEST_F(SaveManagerTest, ReadsRecordsBack) {
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json",
+                                   R"({"data":{"app_settings":{},"gamestate_data":{"State":1}}})"));
+    const std::optional<Settings> loaded = manager->LoadSave<Settings>(settings);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->matchScore, 500);  // empty record: the constructor's defaults
+    EXPECT_TRUE(loaded->music);
+    EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"State":1})");
+    EXPECT_FALSE(manager->LoadSave("missing").has_value());
+    FakeSaveable other{"nothing_here", {}};
+    EXPECT_FALSE(manager->LoadSave<Settings>(other).has_value());
+}
+
+TEST_F(SaveManagerTest, MissingAndDamagedFilesReadAsAbsent) {
+    EXPECT_FALSE(manager->LoadSave());
+    EXPECT_FALSE(manager->LoadSave("gamestate_data").has_value());
+
+    const std::string damaged[] = {R"({"data":{"gamestate_data":{"State":1,"Ro)",  // truncated
+                                   "", "[1,2,3]", R"({"data":5})", "\x00\xff\x13garbage"};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", text));
+        ScopedLogCapture capture;
+        EXPECT_FALSE(manager->LoadSave("gamestate_data").has_value()) << text;
+        EXPECT_FALSE(manager->HasLoadedSave());  // the next request tries the file again
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << text;
+    }
+    // A record that is not what its reader expects is absent too, not a crash.
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", R"({"data":{"app_settings":[1]}})"));
+    ScopedLogCapture capture;
+    EXPECT_FALSE(manager->LoadSave<Settings>(settings).has_value());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+
+    // The next save replaces the damaged file with the current records.
+    manager->Register(&game);
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(FileText(), R"({"data":{"gamestate_data":{"State":2,"Round":1}}})");
+}
+
+TEST_F(SaveManagerTest, LoadAfterSaveNeverRewinds) {
+    ASSERT_TRUE(
+        Files::WriteAtomic(dir_ / "save.json", R"({"data":{"gamestate_data":{"Round":1}}})"));
+    EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"Round":1})");
+    manager->Register(&game);
+    game.record = {{"Round", 4}};
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"Round":4})");
+}
+
+TEST_F(SaveManagerTest, FailedWriteKeepsOldFileAndLoadedCopy) {
+    manager->Register(&game);
+    ASSERT_TRUE(manager->Save());
+    const std::string before = FileText();
+    game.record = {{"Round", 9}, {"Padding", std::string(8192, 'p')}};
+
+    ScopedLogCapture capture;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 1024;  // prefs.json fits, the save does not
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool wrote = manager->Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(wrote);
+    EXPECT_GE(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"State":2,"Round":1})");
+}
+
+TEST_F(SaveManagerTest, ThrowingRecordKeepsOldFile) {
+    struct Throwing : FakeSaveable {
+        Throwing() : FakeSaveable("broken", {}) {}
+        ordered_json Save() override { throw std::runtime_error("half-built"); }
+    };
+    manager->Register(&game);
+    ASSERT_TRUE(manager->Save());
+    const std::string before = FileText();
+    Throwing broken;
+    manager->Register(&broken);
+    ScopedLogCapture capture;
+    EXPECT_FALSE(manager->Save());
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(capture.CountContaining("half-built"), 1);
+    manager->Unregister(&broken);  // its final record fails too: logged, nothing kept
+}
+
+TEST_F(SaveManagerTest, UnregisteredSaveableKeepsItsFinalRecord) {
+    manager->Register(&settings);
+    manager->Register(&game);
+    game.record = {{"Round", 7}};
+    manager->Unregister(&game);
+    game.record = {{"Round", -1}};  // not asked again
+    ASSERT_TRUE(manager->Save());
+    EXPECT_EQ(FileText(), R"({"data":{"app_settings":{"matchScore":750,"music":false},)"
+                          R"("gamestate_data":{"Round":7}}})");
+    // A new owner of the id replaces the kept record.
+    FakeSaveable next{"gamestate_data", {{"Round", 1}}};
+    manager->Register(&next);
+    ASSERT_TRUE(manager->Save());
+    EXPECT_NE(FileText().find(R"("gamestate_data":{"Round":1})"), std::string::npos);
+    manager->Unregister(&next);
+}
+
+TEST_F(SaveManagerTest, PauseWritesResumeDoesNot) {
+    manager->Register(&settings);
+    manager->OnApplicationPause(false);
+    EXPECT_FALSE(Files::Exists(dir_ / "save.json"));
+    manager->OnApplicationPause(true);
+    EXPECT_TRUE(Files::Exists(dir_ / "save.json"));
+
+    // Through the engine, and a statistics hook that runs with every save.
+    int statistics = 0;
+    SaveManager::saveStatistics = [&] { ++statistics; };
+    settings.record = {{"matchScore", 250}};
+    platform::Engine::Instance().Pause(true);
+    SaveManager::saveStatistics = nullptr;
+    EXPECT_EQ(statistics, 1);
+    EXPECT_EQ(FileText(), R"({"data":{"app_settings":{"matchScore":250}}})");
+}
+
+TEST_F(SaveManagerTest, DestroyingTheManagerSaves) {
+    manager->Register(&game);
+    platform::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(FileText(), R"({"data":{"gamestate_data":{"State":2,"Round":1}}})");
+}
+
+TEST(SessionLoggerTest, AppendsLinesAndWritesThem) {
+    const std::size_t start = SessionLogger::GetLog().size();
+    SessionLogger::Log("x");
+    SessionLogger::Log("y");
+    EXPECT_EQ(SessionLogger::GetLog().substr(start), "x\ny\n");
+
+    const fs::path file =
+        fs::temp_directory_path() / ("spades_session_" + std::to_string(::getpid()));
+    ASSERT_TRUE(SessionLogger::WriteTo(file));
+    EXPECT_EQ(Files::ReadText(file), SessionLogger::GetLog());
+    fs::remove(file);
+}
+
+}  // namespace foundation::save_manager_test
