@@ -1,0 +1,22 @@
+#pragma once
+
+#include "table/art/rgba.h"
+#include "table/art/surface.h"
+
+namespace table::art {
+
+// Small sprites of the table effects.
+class EffectArt {
+public:
+    // A soft round spark: white core fading through the colour to nothing.
+    static Surface PaintSpark(int size, Rgba color);
+    // A four-pointed glinting star with a glow.
+    static Surface PaintStar(int size, Rgba color);
+    // The glowing rounded outline drawn beneath a hinted card. The surface is the card plus
+    // `glow` pixels on every side; the card's rectangle sits at (glow, glow).
+    static Surface PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color);
+    // A gold coin with a raised rim and a spade struck in its face.
+    static Surface PaintCoin(int size);
+};
+
+}  // namespace table::art

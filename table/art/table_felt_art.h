@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "table/art/rgba.h"
+#include "table/art/surface.h"
+
+namespace table::art {
+
+// One table skin the customization lists.
+struct TableDesign {
+    int id;
+    const char* name;
+    Rgba felt;      // the cloth colour at the middle of the table
+    bool isOrigin;  // the original skin, whose header is the wooden one
+};
+
+const std::vector<TableDesign>& TableDesigns();
+// The design of an id; unknown ids give the first design.
+const TableDesign& TableDesignForId(int id);
+
+// Table backgrounds: the felt and the header bar along the top of the screen.
+class TableFeltArt {
+public:
+    // Felt with a soft light in the middle, a darker rim and a fine cloth grain; the same design
+    // and size always give the same pixels.
+    static Surface PaintFelt(const TableDesign& design, int width, int height);
+
+    // The bar under the top controls: wood with a gold rule for the original skin, a darkened
+    // tint of the felt for the others. Its lowest eighth fades out as a soft shadow on the felt.
+    static Surface PaintHeaderBar(const TableDesign& design, int width, int height);
+};
+
+}  // namespace table::art

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "table/art/canvas.h"
+#include "table/art/rgba.h"
+#include "table/art/surface.h"
+
+namespace table::art {
+
+// The side a score plate belongs to: the player's partnership or the other one.
+enum class PlateSide { Us, Them };
+
+// The edge of a bid bubble its tail points out of, towards the seat that speaks.
+enum class TailSide { Down, Up, Left, Right };
+
+// Backgrounds of the table's message and score widgets; their texts are drawn over them.
+class WidgetArt {
+public:
+    // Glossy rounded plate with a gold rim, blue for us, red for them.
+    static Surface PaintScorePlate(PlateSide side, int width, int height);
+
+    // White speech bubble with a tail; the tail takes a fifth of the short side of the surface.
+    static Surface PaintBidBubble(TailSide tail, int width, int height);
+    // Where the body of the bubble lies in its surface, for placing the text.
+    static RectF BidBubbleBody(TailSide tail, int width, int height);
+
+    // A ribbon banner: a band across the middle with folded, notched ends behind it.
+    static Surface PaintBanner(Rgba color, int width, int height);
+};
+
+}  // namespace table::art
