@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/command_line.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +23,7 @@ int main(int argc, char** argv) {
         std::printf("spades %s\n", SPADES_VERSION);
         return 0;
     }
-    if (!options.headless) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "spades: no display available (%s); try --headless\n", SDL_GetError());
-            return 1;
-        }
-        SDL_Quit();
-    }
-    return 0;
+    const int code = app::Application(options).Run();
+    SDL_Quit();
+    return code;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "app/command_line.h"
+
+namespace platform {
+class Renderer;
+class InputPump;
+}  // namespace platform
+
+namespace app {
+
+class GameSession;
+
+// One run of the program: sets up the platform for a window or for headless play, loads the
+// first scene, runs the frame loop until the player (or --frames / --games) ends it, and leaves
+// through the same quit path a person's quit takes, so the game in progress is saved.
+class Application {
+public:
+    explicit Application(Options options);
+    ~Application();
+
+    // The process exit code: 0 after a normal run, 1 when the game could not start.
+    int Run();
+
+private:
+    bool SetUp();
+    void Loop();
+    void ShutDown();
+    bool ShouldStop() const;
+
+    Options options_;
+    std::unique_ptr<platform::Renderer> renderer_;
+    std::unique_ptr<platform::InputPump> input_;
+    std::unique_ptr<GameSession> session_;
+    long long frames_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace app

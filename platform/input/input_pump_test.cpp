@@ -1,0 +1,120 @@
+#include "platform/input/input_pump.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/input/screen.h"
+#include "platform/render/render_test_support.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+namespace {
+
+using testing_support::RenderScene;
+
+// Notes in its Update whether the back key went down in that frame.
+class BackKeyWatcher : public Component {
+public:
+    void Update() override { seen.push_back(Input::GetKeyDown(KeyCode::Escape)); }
+    std::vector<bool> seen;
+};
+
+class InputPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        EventSystem::Reset();
+        pump.Install();
+    }
+    void TearDown() override {
+        Input::Reset();
+        EventSystem::Reset();
+    }
+
+    Button* MakeButton(const std::string& name, glm::vec2 center, std::vector<std::string>* log) {
+        scene.ImageAt(name, center, {60, 40}, kWhite);
+        GameObject* o = scene.canvasObject->Find(name);
+        Button* button = o->AddComponent<Button>();
+        button->onClick().AddListener([log, name] { log->push_back(name); });
+        return button;
+    }
+
+    RenderScene scene{200, 100};
+    InputPump pump{scene.renderer.get()};
+};
+
+TEST_F(InputPumpTest, TapsReachTheTopMostButtonInTheNextFrame) {
+    std::vector<std::string> clicks;
+    Button* below = MakeButton("Below", {80, 50}, &clicks);
+    MakeButton("Above", {100, 50}, &clicks);  // later sibling: on top where they overlap
+    pump.InjectTap(glm::vec2(95, 50));
+    EXPECT_TRUE(clicks.empty()) << "delivered inside a frame, not at once";
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
+
+    // By widget: a tap at its centre, which the button above covers.
+    std::vector<bool> reached;
+    pump.InjectTap(below->gameObject(), [&](bool r) { reached.push_back(r); });
+    // By hand: press, move a little, release.
+    pump.InjectPointerDown(glm::vec2(60, 50));
+    pump.InjectPointerMove(glm::vec2(62, 51));
+    pump.InjectPointerUp(glm::vec2(62, 51));
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(reached, std::vector<bool>{false});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Above", "Below"}));
+    EXPECT_EQ(pump.pendingCount(), 0u);
+}
+
+TEST_F(InputPumpTest, EscapeIsTheBackKeyForOneFrame) {
+    auto* watcher = scene.canvasObject->AddComponent<BackKeyWatcher>();
+    int raised = 0;
+    Input::onBackKey().Add([&] { ++raised; });
+    Engine::Instance().RunFrame();
+    pump.InjectKey(KeyCode::Escape);
+    Engine::Instance().RunFrame();
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(InputPumpTest, TypingReachesOnlyTheFocusedField) {
+    GameObject* o = scene.Rect("Name", {100, 50}, {150, 30});
+    o->AddComponent<Image>();
+    auto* field = o->AddComponent<InputField>();
+    GameObject* label = scene.Rect("Label", {0, 0}, {150, 30}, o);
+    field->SetTextComponent(label->AddComponent<Text>());
+    pump.InjectText("lost");
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(field->text(), "");
+
+    pump.InjectTap(o);
+    pump.InjectText("Ann");
+    pump.InjectText("a");
+    pump.InjectKey(KeyCode::Backspace);
+    pump.InjectText("e");
+    pump.InjectKey(KeyCode::Return);
+    pump.InjectText("!");  // after Enter the field no longer listens
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(field->text(), "Anne");
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST(ScreenTest, UnknownDensityCountsAs160) {
+    for (float dpi : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(Screen::dpi(), 160.0f);
+    }
+    Screen::SetDpi(96.0f);
+    EXPECT_EQ(Screen::dpi(), 96.0f);
+    Screen::SetDpi(Screen::kDefaultDpi);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,299 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/render_test_support.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+namespace {
+
+using testing_support::RenderScene;
+
+constexpr int kW = 200;
+constexpr int kH = 100;
+
+// A surface whose top half is red and bottom half blue.
+SDL_Surface* RedOverBlue(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect top{0, 0, w, h / 2};
+    SDL_Rect bottom{0, h / 2, w, h - h / 2};
+    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    return s;
+}
+
+void ExpectColor(SDL_Color got, int r, int g, int b, const std::string& what, int tolerance = 3) {
+    EXPECT_NEAR(got.r, r, tolerance) << what;
+    EXPECT_NEAR(got.g, g, tolerance) << what;
+    EXPECT_NEAR(got.b, b, tolerance) << what;
+}
+
+TEST(RendererTest, TintsOrderAndGroupAlpha) {
+    RenderScene scene(kW, kH);
+    scene.ImageAt("Red", {30, 50}, {40, 40}, Color32(255, 0, 0));
+    // Overlap: the later sibling is drawn on top.
+    scene.ImageAt("Under", {90, 50}, {30, 30}, Color32(255, 0, 0));
+    scene.ImageAt("Over", {100, 50}, {30, 30}, Color32(0, 0, 255));
+    // A group at half alpha over the black background halves the colour.
+    GameObject* faded = scene.Rect("Faded", {150, 70}, {20, 20});
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    scene.ImageAt("White", {0, 0}, {20, 20}, kWhite, faded);
+    // A sprite keeps its orientation (top row on top) and is tinted.
+    TextureRegistry::RegisterSurface("test/split", RedOverBlue(8, 8));
+    Image* sprite = scene.ImageAt("Sprite", {150, 25}, {20, 20}, kWhite);
+    sprite->SetSprite(MakeSprite("test/split"));
+    Image* tinted = scene.ImageAt("Tinted", {185, 25}, {20, 20}, Color32(0, 255, 0));
+    tinted->SetSprite(MakeSprite("test/split"));
+    scene.renderer->Draw();
+
+    ExpectColor(scene.PixelAt(30, 50), 255, 0, 0, "tint");
+    ExpectColor(scene.PixelAt(80, 50), 255, 0, 0, "lower sibling where uncovered");
+    ExpectColor(scene.PixelAt(95, 50), 0, 0, 255, "later sibling on top");
+    ExpectColor(scene.PixelAt(150, 70), 128, 128, 128, "group alpha", 2);
+    ExpectColor(scene.PixelAt(150, 31), 255, 0, 0, "sprite top");
+    ExpectColor(scene.PixelAt(150, 19), 0, 0, 255, "sprite bottom");
+    ExpectColor(scene.PixelAt(185, 31), 0, 0, 0, "red times green");
+    ExpectColor(scene.PixelAt(5, 5), 0, 0, 0, "background");
+}
+
+TEST(RendererTest, QuadsAreProjectedWithTheirFullRotation) {
+    struct Case {
+        const char* what;
+        glm::vec3 euler;
+        glm::ivec2 probe;  // offset from the quad's centre
+        bool covered;
+    } cases[] = {
+        {"unturned", {0, 0, 0}, {0, 0}, true},
+        {"flipped about y still draws", {0, 180, 0}, {0, 0}, true},
+        {"flipped about y, near its edge", {0, 180, 0}, {18, 0}, true},
+        {"edge-on about y covers nothing", {0, 90, 0}, {0, 0}, false},
+        {"edge-on about x covers nothing", {90, 0, 0}, {0, 0}, false},
+        {"turned 60 about y narrows to half", {0, 60, 0}, {8, 0}, true},
+        {"turned 60 about y narrows to half, outside", {0, 60, 0}, {13, 0}, false},
+        {"tilted 45 about z leaves the corner", {0, 0, 45}, {17, 17}, false},
+        {"tilted 45 about z reaches along the diagonal", {0, 0, 45}, {0, 26}, true},
+    };
+    for (const Case& c : cases) {
+        RenderScene scene(kW, kH);
+        Image* image = scene.ImageAt("Card", {100, 50}, {40, 40}, kWhite);
+        image->transform()->SetLocalEulerAngles(c.euler);
+        scene.renderer->Draw();
+        SDL_Color p = scene.PixelAt(100 + c.probe.x, 50 + c.probe.y);
+        EXPECT_EQ(p.r > 200, c.covered) << c.what << " (r=" << int(p.r) << ")";
+    }
+}
+
+TEST(RendererTest, FilledImagesShowTheirShare) {
+    struct Case {
+        const char* what;
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        glm::ivec2 inside, outside;  // offsets from the centre of a 40 x 40 image
+    } cases[] = {
+        {"half from the left", Image::FillMethod::Horizontal, 0, 0.5f, {-10, 0}, {10, 0}},
+        {"half from the right", Image::FillMethod::Horizontal, 1, 0.5f, {10, 0}, {-10, 0}},
+        {"a quarter from the bottom", Image::FillMethod::Vertical, 0, 0.25f, {0, -15}, {0, -5}},
+        {"a quarter clockwise from the top",
+         Image::FillMethod::Radial360,
+         2,
+         0.25f,
+         {10, 10},
+         {-10, 10}},
+        {"three quarters clockwise from the top",
+         Image::FillMethod::Radial360,
+         2,
+         0.75f,
+         {-10, -10},
+         {-10, 10}},
+    };
+    for (const Case& c : cases) {
+        RenderScene scene(kW, kH);
+        Image* image = scene.ImageAt("Timer", {100, 50}, {40, 40}, kWhite);
+        image->SetType(Image::Type::Filled);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        scene.renderer->Draw();
+        EXPECT_GT(scene.PixelAt(100 + c.inside.x, 50 + c.inside.y).r, 200) << c.what;
+        EXPECT_LT(scene.PixelAt(100 + c.outside.x, 50 + c.outside.y).r, 50) << c.what;
+    }
+}
+
+TEST(RendererTest, ScrollContentIsClippedToItsViewport) {
+    RenderScene scene(kW, kH);
+    scene.ImageAt("Panel", {100, 50}, {60, 40}, Color32(0, 0, 255));
+    GameObject* view = scene.Rect("View", {100, 50}, {60, 40});
+    view->AddComponent<ScrollRect>();
+    // A list taller and wider than the view, with a turned row wider than it too.
+    Image* list = scene.ImageAt("List", {0, 0}, {100, 100}, Color32(255, 0, 0), view);
+    Image* turned =
+        scene.ImageAt("Turned", {0, 0}, {100, 10}, Color32(0, 255, 0), list->gameObject());
+    turned->transform()->SetLocalEulerAngles({0, 0, 10});
+    scene.renderer->Draw();
+    ExpectColor(scene.PixelAt(75, 35), 255, 0, 0, "inside the view");
+    ExpectColor(scene.PixelAt(100, 50), 0, 255, 0, "turned row inside the view");
+    ExpectColor(scene.PixelAt(128, 55), 0, 255, 0, "turned row at the view's edge");
+    ExpectColor(scene.PixelAt(100, 80), 0, 0, 0, "above the view");
+    ExpectColor(scene.PixelAt(60, 35), 0, 0, 0, "left of the view");
+    ExpectColor(scene.PixelAt(134, 56), 0, 0, 0, "turned row past the view's edge");
+}
+
+// Bounds of the lit pixels inside a box: min x, max x, count.
+struct Ink {
+    int minX = 1 << 30;
+    int maxX = -1;
+    int count = 0;
+    int outside = 0;
+    int red = 0;
+};
+
+Ink InkOf(RenderScene& scene, SDL_Rect inside) {
+    auto frame = scene.renderer->CaptureFrame();
+    Ink ink;
+    for (int row = 0; row < frame->h; ++row) {
+        for (int x = 0; x < frame->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
+            if (p[0] + p[1] + p[2] < 90) continue;
+            int y = frame->h - 1 - row;
+            bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y &&
+                      y < inside.y + inside.h;
+            if (!in) {
+                ++ink.outside;
+                continue;
+            }
+            ++ink.count;
+            ink.minX = std::min(ink.minX, x);
+            ink.maxX = std::max(ink.maxX, x);
+            if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++ink.red;
+        }
+    }
+    return ink;
+}
+
+TEST(RendererTest, TextDrawsInsideItsRectWithRichTextRuns) {
+    const SDL_Rect box{20, 30, 160, 40};
+    auto draw = [&](const std::string& content, bool rich, TextAnchor anchor) {
+        auto scene = std::make_unique<RenderScene>(kW, kH);
+        GameObject* o = scene->Rect("Label", {100, 50}, {160, 40});
+        Text* text = o->AddComponent<Text>();
+        text->SetFontSize(20);
+        text->SetRichText(rich);
+        text->SetAlignment(anchor);
+        text->SetText(content);
+        scene->renderer->Draw();
+        return InkOf(*scene, box);
+    };
+    Ink plain = draw("Spades", true, TextAnchor::MiddleLeft);
+    EXPECT_GT(plain.count, 40);
+    EXPECT_EQ(plain.outside, 0);
+    EXPECT_LT(plain.minX, box.x + 6) << "left aligned";
+    EXPECT_EQ(plain.red, 0) << "white by default";
+
+    Ink right = draw("Spades", true, TextAnchor::MiddleRight);
+    EXPECT_GT(right.maxX, box.x + box.w - 6) << "right aligned";
+    EXPECT_GT(right.minX, plain.minX + 40);
+
+    Ink coloured = draw("<color=#FF0000>Spa</color>des", true, TextAnchor::MiddleLeft);
+    EXPECT_GT(coloured.red, 10) << "the colour run";
+    EXPECT_EQ(coloured.maxX, plain.maxX) << "tags take no room";
+
+    // A person's text shows its tags as typed.
+    Ink literal = draw("<b>Spades</b>", false, TextAnchor::MiddleLeft);
+    Ink bold = draw("<b>Spades</b>", true, TextAnchor::MiddleLeft);
+    EXPECT_GT(literal.maxX, bold.maxX + 20);
+    EXPECT_GT(bold.maxX, plain.maxX) << "bold is wider";
+}
+
+TEST(RendererTest, LongTextWrapsInsideItsWidth) {
+    RenderScene scene(kW, kH);
+    GameObject* o = scene.Rect("Label", {100, 50}, {90, 90});
+    Text* text = o->AddComponent<Text>();
+    text->SetFontSize(16);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("one two three four five");
+    scene.renderer->Draw();
+    Ink ink = InkOf(scene, SDL_Rect{55, 5, 90, 90});
+    EXPECT_GT(ink.count, 50);
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST(RendererTest, StillFramesAreNotRepaintedAndChangesAre) {
+    RenderScene scene(kW, kH);
+    Image* image = scene.ImageAt("Box", {100, 50}, {40, 40}, kWhite);
+    scene.renderer->Draw();
+    EXPECT_TRUE(scene.renderer->lastFramePainted());
+    scene.renderer->Draw();
+    EXPECT_FALSE(scene.renderer->lastFramePainted());
+    image->SetColor(Color32(255, 0, 0));
+    scene.renderer->Draw();
+    EXPECT_TRUE(scene.renderer->lastFramePainted());
+    ExpectColor(scene.PixelAt(100, 50), 255, 0, 0, "the change shows");
+    image->gameObject()->SetActive(false);
+    scene.renderer->Draw();
+    ExpectColor(scene.PixelAt(100, 50), 0, 0, 0, "hidden");
+}
+
+TEST(RendererTest, ProvidersPaintByNameAndRepaintWhenInvalidated) {
+    RenderScene scene(kW, kH);
+    int painted = 0;
+    std::string lastKey;
+    Uint8 red = 255;
+    TextureRegistry::RegisterProvider("card", [&](const std::string& key) {
+        ++painted;
+        lastKey = key;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, red, 0, 0, 255));
+        return s;
+    });
+    Image* card = scene.ImageAt("Card", {50, 50}, {20, 20}, kWhite);
+    card->SetSprite(MakeSprite("card/SA"));
+    Image* missing = scene.ImageAt("Missing", {150, 50}, {20, 20}, kWhite);
+    missing->SetSprite(MakeSprite("nothing/here"));
+    scene.renderer->Draw();
+    scene.renderer->Invalidate();
+    scene.renderer->Draw();
+    EXPECT_EQ(painted, 1) << "painted once, then kept";
+    EXPECT_EQ(lastKey, "SA");
+    ExpectColor(scene.PixelAt(50, 50), 255, 0, 0, "provider's picture");
+    ExpectColor(scene.PixelAt(150, 50), 0, 0, 0, "a missing picture draws nothing");
+
+    red = 128;
+    TextureRegistry::Invalidate("card");
+    scene.renderer->Draw();
+    EXPECT_EQ(painted, 2);
+    ExpectColor(scene.PixelAt(50, 50), 128, 0, 0, "repainted");
+}
+
+TEST(RendererTest, ScreenshotIsAReadablePng) {
+    RenderScene scene(kW, kH);
+    scene.ImageAt("Box", {100, 50}, {40, 40}, Color32(0, 255, 0));
+    scene.renderer->Draw();
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("r2_shot_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(scene.renderer->SaveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(rgba->w, kW);
+    EXPECT_EQ(rgba->h, kH);
+    const Uint8* p =
+        static_cast<const Uint8*>(rgba->pixels) + (kH - 1 - 50) * rgba->pitch + 100 * 4;
+    EXPECT_EQ(p[1], 255);
+    EXPECT_EQ(p[0], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(scene.renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+}  // namespace
+}  // namespace platform
