@@ -193,8 +193,10 @@ double Sequence::StartOf(const Tween* tween) const {
 
 void Sequence::Render(double position, int loop) {
     const double duration = Duration(false);
-    double time = position;
-    if (GetEase() != Ease::Linear && duration > 0.0) {
+    // Reaching the end reaches the end of everything held, whatever rounding the timeline took.
+    const bool atEnd = position >= duration;
+    double time = atEnd ? duration : position;
+    if (!atEnd && GetEase() != Ease::Linear && duration > 0.0) {
         const float eased = Evaluate(GetEase(), static_cast<float>(position / duration));
         time = std::clamp(static_cast<double>(eased) * duration, 0.0, duration);
     }
@@ -205,7 +207,7 @@ void Sequence::Render(double position, int loop) {
     if (loop != lastLoop_) {
         // Finish the loop that was playing, then begin the new one from its start.
         const bool wasBackward = GetLoopType() == LoopType::Yoyo && lastLoop_ % 2 == 1;
-        RenderRange(lastPosition_, wasBackward ? 0.0 : duration);
+        RenderRange(lastPosition_, wasBackward ? 0.0 : duration, !wasBackward);
         if (!IsActive()) return;
         if (GetLoopType() == LoopType::Restart) {
             RenderRange(duration, 0.0);
@@ -216,26 +218,31 @@ void Sequence::Render(double position, int loop) {
         lastLoop_ = loop;
         if (!IsActive()) return;
     }
-    RenderRange(lastPosition_, time);
+    RenderRange(lastPosition_, time, atEnd);
     lastPosition_ = time;
 }
 
-void Sequence::RenderRange(double from, double to) {
+void Sequence::RenderRange(double from, double to, bool atEnd) {
     // Callbacks may kill this sequence; the items stay put because building is closed.
     if (to >= from) {
+        // Item times are summed in double and the duration is a float, so an item placed at the
+        // end may sit a hair past it (or a child end a hair short of it): clamp to the end, and
+        // at the end drive children to their ends instead of to a rounded local time.
+        const double end = Duration(false);
         for (std::size_t i = 0; i < items_.size(); ++i) {
             Item& item = items_[i];
+            const double at = std::min(item.at, end);
             if (!item.tween) {
-                if (from < item.at && item.at <= to) Invoke(item.callback, "sequence callback");
+                if (from < at && at <= to) Invoke(item.callback, "sequence callback");
             } else {
                 Tween& tween = *item.tween;
-                if (tween.killed_ || to < item.at) continue;
-                if (tween.completed_ && from >= item.end) continue;
+                if (tween.killed_ || to < at) continue;
+                if (tween.completed_ && from >= std::min(item.end, end)) continue;
                 if (!tween.LinkAlive()) {
                     tween.Kill(false);
                     continue;
                 }
-                tween.Goto(to - item.at, false);
+                tween.Goto(std::max(0.0, to - item.at), atEnd);
             }
             if (!IsActive()) return;
         }

@@ -81,7 +81,8 @@ private:
     void Shift(double seconds);
     void GrowTo(double end);
     // Moves the timeline from `from` to `to` (either direction; only forward runs callbacks).
-    void RenderRange(double from, double to);
+    // `atEnd`: `to` is the end of the timeline, so every child is finished there.
+    void RenderRange(double from, double to, bool atEnd = false);
 
     std::vector<Item> items_;
     double lastInsert_ = 0.0;

@@ -1,5 +1,6 @@
 #include "platform/sequence.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,63 @@ TEST_F(SequenceTest, KillFromItsOwnCallbackStopsTheRest) {
     EXPECT_EQ(later, 0);
     EXPECT_FALSE(s->IsActive());
     s.reset();
+}
+
+// Timeline times are summed in double while durations are floats, so a child placed to end
+// with its sequence can land a hair past the sequence's own end: reaching the end must still
+// finish it (and so run what its completion starts).
+TEST_F(SequenceTest, ChildEndingWithItsSequencesFinishesEvenTwoLevelsDeep) {
+    Probe move, turn;
+    int innerCompletions = 0;
+    SequencePtr outer = MakeSequence()->PrependInterval(0.05f);
+    SequencePtr inner = MakeSequence()->OnComplete([&] { ++innerCompletions; });
+    inner->Insert(0.16f, Step(&move, 1.0f, 0.3f)->OnComplete([&] {
+        ++move.completions;
+        Step(&turn, 1.0f, 0.35f);
+    }));
+    outer->Insert(0.0f, inner)->PrependInterval(0.05f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(move.value, 1.0f);
+    EXPECT_EQ(move.completions, 1);
+    EXPECT_EQ(innerCompletions, 1);
+    EXPECT_FALSE(outer->IsActive());
+    EXPECT_FLOAT_EQ(turn.value, 1.0f);  // the tween made at the very end ran to its end
+    EXPECT_EQ(turn.completions, 1);
+}
+
+// Whatever callback fires as a sequence ends, a tween it makes runs like any other.
+TEST_F(SequenceTest, TweenMadeByACallbackAtTheEndRuns) {
+    const struct {
+        const char* name;
+        std::function<void(Probe*, std::function<void()>)> build;
+    } cases[] = {
+        {"tween OnStart", [](Probe* p, auto spawn) { Step(p, 1.0f, 0.25f)->OnStart(spawn); }},
+        {"tween OnComplete", [](Probe* p, auto spawn) { Step(p, 1.0f, 0.25f)->OnComplete(spawn); }},
+        {"tween OnKill", [](Probe* p, auto spawn) { Step(p, 1.0f, 0.25f)->OnKill(spawn); }},
+        {"appended callback",
+         [](Probe*, auto spawn) {
+             MakeSequence()->AppendInterval(0.46f)->AppendCallback(spawn)->PrependInterval(0.05f);
+         }},
+        {"sequence OnComplete",
+         [](Probe*, auto spawn) { MakeSequence()->AppendInterval(0.46f)->OnComplete(spawn); }},
+        {"sequence OnKill",
+         [](Probe*, auto spawn) { MakeSequence()->AppendInterval(0.46f)->OnKill(spawn); }},
+        {"callback of a nested sequence",
+         [](Probe*, auto spawn) {
+             SequencePtr inner = MakeSequence()->AppendInterval(0.46f)->AppendCallback(spawn);
+             MakeSequence()->Append(inner)->PrependInterval(0.05f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Instance().Reset();
+        Probe source, made;
+        c.build(&source, [&made] { Step(&made, 1.0f, 0.25f); });
+        Frames(10);
+        EXPECT_FLOAT_EQ(made.value, 1.0f);
+        EXPECT_EQ(made.completions, 1);
+        EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
+    }
 }
 
 TEST_F(SequenceTest, BuildingAfterTheStartIsRefused) {
