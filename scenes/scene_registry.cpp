@@ -1,13 +1,14 @@
 #include "scenes/scene_registry.h"
 
 #include "platform/scene_manager.h"
+#include "scenes/table_scene.h"
 
 namespace scenes {
 
-void RegisterScenes() {}
+void RegisterScenes() { RegisterTableScene(); }
 
 bool LoadFirstScene() {
-    for (const char* name : {"Splash", "N4"}) {
+    for (const char* name : {"Splash", kTableSceneName}) {
         if (platform::SceneManager::IsRegistered(name)) {
             platform::SceneManager::LoadScene(name);
             return true;

@@ -1,0 +1,103 @@
+#include "engine/gameplay_settings_manager.h"
+
+#include <exception>
+
+#include "engine/animation_timings.h"
+#include "engine/card_view_settings.h"
+#include "foundation/firebase_initializer.h"
+#include "foundation/save_manager.h"
+#include "platform/log.h"
+
+namespace engine {
+
+void GameplaySettingsManager::OnBecameInstance() {
+    sourcesInstalled_ = true;
+    animationQuickCoefs = LoadAnimationTimings();
+    // The options read their remote-backed defaults from the remote store.
+    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
+        return foundation::FirebaseInitializer::Get(key, def);
+    });
+    // The deck, hands and cards read their timings through here.
+    platform::WeakRef<GameplaySettingsManager> self(this);
+    CardViewSettings::SetTimingSource([self](GameplayAnimationTypes type) {
+        if (GameplaySettingsManager* live = self.Get()) return live->GetGameplayTiming(type);
+        AnimationValue fallback = FallbackTiming(type);
+        fallback.CurrentDuration = fallback.duration;
+        return fallback;
+    });
+}
+
+void GameplaySettingsManager::Start() {
+    EnsureLoaded();
+}
+
+void GameplaySettingsManager::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (foundation::SaveManager* save = foundation::SaveManager::Instance()) {
+        save->Register(this);
+        registered_ = true;
+    }
+    LoadSave();
+}
+
+nlohmann::ordered_json GameplaySettingsManager::Save() {
+    return nlohmann::ordered_json(settings);
+}
+
+bool GameplaySettingsManager::LoadSave() {
+    try {
+        foundation::SaveManager* save = foundation::SaveManager::Instance();
+        if (save == nullptr) return false;
+        const std::optional<std::string> text = save->LoadSave(SaveId());
+        if (!text || text->empty()) return false;
+        std::string error;
+        std::optional<GameplaySettings> stored =
+            ReadGameplaySettings(nlohmann::ordered_json::parse(*text), error);
+        if (!stored) {
+            platform::Log::Error("Stored settings ignored: " + error);
+            return false;
+        }
+        // Match scores outside 250/500/750 were already turned into 500 by the reader.
+        settings = std::move(*stored);
+        return true;
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Stored settings ignored: ") + e.what());
+        return false;
+    }
+}
+
+GameplaySettingsManager::Settings& GameplaySettingsManager::GetSettings() {
+    EnsureLoaded();
+    return settings;
+}
+
+AnimationValue GameplaySettingsManager::GetGameplayTiming(GameplayAnimationTypes type) {
+    return settings.animSettings->GetTimings(animationQuickCoefs, type);
+}
+
+void GameplaySettingsManager::OnDestroy() {
+    // A settings manager that goes leaves nothing behind that could call into it.
+    if (sourcesInstalled_) CardViewSettings::SetTimingSource({});
+    sourcesInstalled_ = false;
+    if (registered_) {
+        if (foundation::SaveManager* save = foundation::SaveManager::Existing())
+            save->Unregister(this);
+        registered_ = false;
+    }
+}
+
+AnimationValue GameplaySettingsManager::Timing(GameplayAnimationTypes type) {
+    // Never creates the manager: code run outside the table (tests of single parts) gets the
+    // timing table's normal values.
+    if (GameplaySettingsManager* live = Existing()) return live->GetGameplayTiming(type);
+    return CardViewSettings::GetGameplayTiming(type);
+}
+
+SpadesSettings* GameplaySettingsManager::LiveGameSettings() {
+    GameplaySettingsManager* live = Existing();
+    if (live == nullptr) return nullptr;
+    return live->GetSettings().gameSettings.get();
+}
+
+}  // namespace engine

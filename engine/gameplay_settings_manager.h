@@ -1,0 +1,61 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/animation_value.h"
+#include "engine/gameplay_settings.h"
+#include "foundation/i_saveable.h"
+#include "foundation/singleton.h"
+
+namespace engine {
+
+// The long-lived container of the player's settings (game options, sound, slow card
+// animation, vibration), stored under "app_settings", and the source of every table timing.
+class GameplaySettingsManager : public foundation::Singleton<GameplaySettingsManager>,
+                                public foundation::ISaveable {
+public:
+    using Settings = GameplaySettings;
+
+    // The table's initial settings until a stored record replaces them.
+    Settings settings = GameplaySettings::SceneDefaults();
+    // The timing table (normal and slow duration and ease of each named timing).
+    AnimationTimingsDict animationQuickCoefs;
+
+    // ISaveable.
+    std::string SaveId() const override { return GameplaySettings::kSaveId; }
+    nlohmann::ordered_json Save() override;
+    // The stored record replaces all four sub-records; none or an unreadable one keeps the
+    // current values and returns false.
+    bool LoadSave() override;
+
+    // Registers with the save file and reads the stored record, once. Start does it, and so
+    // does every reader that may come first (the controller copies the options in its own
+    // Start), so nobody ever sees the initial values in place of the stored ones.
+    void EnsureLoaded();
+
+    // The live settings (stored ones once loaded).
+    Settings& GetSettings();
+    // The timing of `type` for the current slow-animation option; a missing entry logs an
+    // error and gives a fallback.
+    AnimationValue GetGameplayTiming(GameplayAnimationTypes type);
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The live timing of `type` through the instance, or the table file's normal timing while
+    // no instance exists (tests, or while quitting). Never creates the instance.
+    static AnimationValue Timing(GameplayAnimationTypes type);
+    // The live game options, or null while no instance exists. Never creates the instance.
+    static SpadesSettings* LiveGameSettings();
+
+protected:
+    void OnBecameInstance() override;
+
+private:
+    bool loaded_ = false;
+    bool registered_ = false;
+    bool sourcesInstalled_ = false;
+};
+
+}  // namespace engine

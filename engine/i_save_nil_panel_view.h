@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/event.h"
+
+namespace engine {
+
+// What a seat needs of its save-nil offer: showing it and hearing how it ended (true: the
+// nil was saved, false: the offer ran out). The save-nil feature supplies the panel and
+// whether the feature is switched on.
+class ISaveNilPanelView : public platform::Component {
+public:
+    platform::Event<bool> OnSaveNilUsed;
+
+    virtual void Show() = 0;
+
+    // Off until the feature installs its switch.
+    static bool IsEnabled();
+    static void SetEnabledSource(std::function<bool()> source);
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "bots/engine_table_source.h"
+#include "bots/spades_model.h"
+#include "engine/player_position.h"
+#include "engine/spades_data.h"
+#include "engine/team.h"
+#include "foundation/singleton.h"
+#include "platform/event.h"
+#include "platform/weak_ref.h"
+
+namespace platform {
+class Transform;
+}  // namespace platform
+
+namespace bots {
+class PlayerModel;
+}  // namespace bots
+
+namespace engine {
+
+class Card;
+class Deck;
+class Player;
+class Round;
+class Spades;
+class TeamScore;
+
+// How the rest of the game reaches the running game without holding the controller: its seats,
+// teams, plates, deck, record and hand; the chooser's table view and seat models; the cards of
+// the trick in progress; the restart; the score texts and plates; the lock of the hand-layout
+// toggles. The controller registers itself when it is created and leaves when destroyed.
+class SpadesManagerHelper : public foundation::Singleton<SpadesManagerHelper> {
+public:
+    SpadesManagerHelper();
+    ~SpadesManagerHelper() override;
+
+    // The cards of the trick in progress in the order played.
+    std::vector<Card*> CurrentCards;
+    // The seats' chooser models in seat order, rebuilt before every hand.
+    std::vector<bots::PlayerModel*> PlayerModels;
+    // Lock (false) and unlock (true) of the hand-layout toggles.
+    platform::Event<bool> OnSetBlockFormationToggle;
+
+    // `spades` may be null: a controller that goes away leaves (only if it is the one held).
+    void Init(Spades* spades);
+    void Leave(Spades* spades);
+    Spades* SpadesCore() const { return spadesCore_.Get(); }
+    bots::SpadesModel& SpadesModel() { return spadesModel_; }
+
+    // Forwarded reads of the controller (null / empty without one).
+    Round* CurrentRound() const;
+    engine::Deck* Deck() const;
+    SpadesData* Data() const;
+    std::array<Player*, 4> Players() const;
+    std::array<Team, 2>* Teams() const;
+    std::array<TeamScore*, 2> TeamScores() const;
+    bool IsTutorial() const;
+
+    // The transforms of the seats' score labels, in seat order.
+    std::vector<platform::Transform*> ScoreTexts() const;
+    // The first human seat.
+    Player* Human() const;
+    // The first seat with that position, or null.
+    Player* GetPlayer(PlayerPosition position) const;
+    // The seat two places on.
+    Player* GetPartner(const Player* seat) const;
+    void InitializePlayerModels();
+
+    void ReloadGame();
+
+    void SetState(bool state);
+    void SetTextState(bool state);
+    void SetStateScore(bool state);
+    // true grows each to scale 1 over 0.2 s (OutQuart); false shrinks it to 0 at once.
+    static void Set(const std::vector<platform::Transform*>& transforms, bool state);
+    void SetBlockFormationToggles(bool state);
+
+    void OnDestroy() override;
+
+protected:
+    void OnBecameInstance() override;
+
+private:
+    platform::WeakRef<Spades> spadesCore_;
+    bots::EngineTableSource tableSource_;
+    bots::SpadesModel spadesModel_;
+    bool hooksInstalled_ = false;
+};
+
+}  // namespace engine

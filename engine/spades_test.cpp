@@ -1,0 +1,348 @@
+#include "engine/spades.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/human.h"
+#include "engine/logic_container.h"
+#include "engine/player.h"
+#include "engine/round.h"
+#include "engine/spades_manager_helper.h"
+#include "engine/testing_data_folder.h"
+#include "engine/trick.h"
+#include "foundation/firebase_initializer.h"
+#include "foundation/save_manager.h"
+#include "foundation/session_logger.h"
+#include "foundation/singleton_base.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/find.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/scene_manager.h"
+#include "scenes/table_scene.h"
+#include "table/features/tutorial_manager.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The table scene with a player who always continues: every request of the game is answered
+// at once, except the end-of-hand dialog while a test holds it.
+class SpadesGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        foundation::SingletonBase::ResetFlags();
+        platform::Engine::Instance().Reset();
+        platform::Random::Seed(11);
+        Spades::isReloaded = false;
+        scenes::RegisterTableScene();
+        Spades::cheeringEvent = [this](const std::string& text, Spades::DoneCallback done) {
+            cheers.push_back(text);
+            done();
+        };
+        subs.push_back(
+            Spades::requestEndRound.Subscribe([this](Spades::Data*, Spades::DoneCallback done) {
+                ++endRoundRequests;
+                if (!holdEndRound) done();
+            }));
+        subs.push_back(
+            Spades::gameWinEvent.Subscribe([this](Spades::Data*, Spades::DoneCallback done) {
+                ++results;
+                done();
+            }));
+        subs.push_back(
+            Spades::gameLoseEvent.Subscribe([this](Spades::Data*, Spades::DoneCallback done) {
+                ++results;
+                done();
+            }));
+        subs.push_back(Spades::gameStartedEvent.Subscribe([this] { ++gamesStarted; }));
+        subs.push_back(Spades::onContinueGame.Subscribe([this](bool) { ++continued; }));
+        subs.push_back(Spades::BidsSetFinished.Subscribe([this] {
+            const Spades::Data& d = Controller()->GetData();
+            firstSeats.push_back(d.LastRoundStartingPlayerIndex);
+            tutorialHands.push_back(d.IsTutorial);
+        }));
+        subs.push_back(Spades::TrickEnd.Subscribe([this] { ++tricksEnded; }));
+        subs.push_back(Trick::spadesBrokenEvent.Subscribe([this](std::function<void()> done) {
+            ++spadesBrokenInHand;
+            done();
+        }));
+        subs.push_back(Spades::roundEndedEvent.Subscribe([this] {
+            int tricks = 0;
+            for (Player* seat : Controller()->Players())
+                tricks += seat->Container()->Tricks;
+            trickSums.push_back(tricks);
+            // All 13 spades are played in a hand, so spades break exactly once.
+            brokenPerHand.push_back(spadesBrokenInHand);
+            spadesBrokenInHand = 0;
+        }));
+        subs.push_back(Human::selectBidSizeEvent.Subscribe(
+            [](Human*, Human::BidSizeContinuation answer) { answer(3); }));
+        subs.push_back(Human::selectBidTypeEvent.Subscribe(
+            [](Human*, Human::BidTypeContinuation answer) { answer(BidType::SeeCards); }));
+    }
+
+    void TearDown() override {
+        platform::Engine::Instance().Reset();
+        subs.clear();
+        Spades::cheeringEvent = nullptr;
+        Spades::isReloaded = false;
+        foundation::SingletonBase::ResetFlags();
+    }
+
+    static void FinishTutorial() {
+        platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
+    }
+
+    void LoadTable() {
+        scenes::RegisterTableScene();
+        platform::SceneManager::LoadScene(scenes::kTableSceneName);
+        // The controller starts its game in its Start, on the first frame.
+        platform::Engine::Instance().RunFrame();
+    }
+
+    static Spades* Controller() { return platform::FindObjectOfType<Spades>(); }
+
+    // Runs frames until `done` holds; false when it did not within `maxFrames`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 400000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            platform::Engine::Instance().RunFrame();
+        }
+        return done();
+    }
+
+    ordered_json StoredGame() const {
+        const auto text = platform::Files::ReadText(folder.path() / "save.json");
+        if (!text) return nullptr;
+        return ordered_json::parse(*text)["data"]["gamestate_data"];
+    }
+    void WriteStoredGame(const ordered_json& record) {
+        ordered_json file;
+        file["data"]["gamestate_data"] = record;
+        platform::Files::WriteAtomic(folder.path() / "save.json", file.dump());
+    }
+    // What a person's quit does: save on pause, then everything goes.
+    void Quit() {
+        platform::Engine::Instance().Pause(true);
+        platform::Engine::Instance().Reset();
+        foundation::SingletonBase::ResetFlags();
+    }
+
+    TestingDataFolder folder;
+    std::vector<platform::Subscription> subs;
+    std::vector<std::string> cheers;
+    std::vector<int> firstSeats;
+    std::vector<bool> tutorialHands;
+    std::vector<int> trickSums;
+    std::vector<int> brokenPerHand;
+    int spadesBrokenInHand = 0;
+    int endRoundRequests = 0;
+    int results = 0;
+    int gamesStarted = 0;
+    int continued = 0;
+    int tricksEnded = 0;
+    bool holdEndRound = false;
+};
+
+// The tutorial hand starts at West, is dealt the fixed deal and ends the tutorial game with
+// "Well done" and no result; the normal game after it starts at some seat, and every later
+// hand at the next one.
+TEST_F(SpadesGameTest, TutorialThenNormalHandsRotateTheFirstSeat) {
+    const int finishedBefore = Spades::FinishedGames();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return firstSeats.size() >= 4; }));
+
+    EXPECT_TRUE(tutorialHands[0]);
+    EXPECT_EQ(firstSeats[0], 1);  // West
+    EXPECT_NE(foundation::SessionLogger::GetLog().find(
+                  "PLAYER [South] HAND:[D4,D10,DJ,C9,CK,CA,H3,H8,HJ,HK,S10,SQ,SK,]"),
+              std::string::npos);
+    EXPECT_EQ(results, 0);
+    ASSERT_FALSE(cheers.empty());
+    EXPECT_EQ(cheers[0], "Well done");
+    EXPECT_EQ(Spades::FinishedGames(), finishedBefore + 1);
+    EXPECT_TRUE(table::TutorialManager::IsTutorialDealFinished());
+    EXPECT_EQ(gamesStarted, 2);
+
+    EXPECT_FALSE(tutorialHands[1]);
+    EXPECT_EQ(firstSeats[2], (firstSeats[1] + 1) % 4);
+    EXPECT_EQ(firstSeats[3], (firstSeats[2] + 1) % 4);
+    for (int sum : trickSums)
+        EXPECT_EQ(sum, 13);
+}
+
+// A normal game runs to its result, counts as finished and is followed by a new game.
+TEST_F(SpadesGameTest, NormalGameReachesItsResultAndANewGameFollows) {
+    FinishTutorial();
+    const int finishedBefore = Spades::FinishedGames();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return results >= 1; }));
+    EXPECT_EQ(Spades::FinishedGames(), finishedBefore + 1);
+    const Spades::Data& data = Controller()->GetData();
+    EXPECT_TRUE(IsGameEnd(data, 500, false));
+    // The result shows: a save now stores a game that resumes as a new one.
+    EXPECT_EQ(data.CurrentState, GameStates::Reset);
+    ASSERT_TRUE(RunUntil([this] { return gamesStarted >= 2; }));
+    EXPECT_EQ(Controller()->GetData().GetTeamPlayedRoundsCount(), 0);
+    for (int sum : trickSums)
+        EXPECT_EQ(sum, 13);
+}
+
+TEST_F(SpadesGameTest, SecondStartGameIsIgnored) {
+    FinishTutorial();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 1; }));
+    Spades* spades = Controller();
+    const int started = gamesStarted;
+    const GameStates state = spades->FsmState();
+    spades->StartGame();
+    EXPECT_EQ(gamesStarted, started);
+    EXPECT_EQ(spades->FsmState(), state);
+    EXPECT_EQ(spades->GetData().CurrendRoundIndex, 1);
+}
+
+TEST_F(SpadesGameTest, GameStoredDuringAHandResumesThatHand) {
+    FinishTutorial();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 3; }));
+    const int first = Controller()->GetData().LastRoundStartingPlayerIndex;
+    Quit();
+    const ordered_json stored = StoredGame();
+    ASSERT_EQ(stored["RoundData"]["TricksLeft"], 10);
+    // Resuming a game that is not the tutorial marks the tutorial as done.
+    platform::PlayerPrefs::DeleteKey(table::TutorialManager::tutorialDealFinishedPPKey);
+
+    firstSeats.clear();
+    LoadTable();
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(table::TutorialManager::IsTutorialDealFinished());
+    EXPECT_FALSE(Controller()->GetData().IsTutorial);
+    ASSERT_TRUE(RunUntil([this] { return !firstSeats.empty(); }));
+    EXPECT_EQ(firstSeats[0], first);
+    // The trick numbering carries on from the stored progress.
+    const std::string log = foundation::SessionLogger::GetLog();
+    const std::size_t resumed = log.rfind("[ROUND]");
+    ASSERT_NE(resumed, std::string::npos);
+    EXPECT_NE(log.find("TRICK:[4]", resumed), std::string::npos);
+    EXPECT_EQ(log.find("TRICK:[1]", resumed), std::string::npos);
+    ASSERT_TRUE(RunUntil([this] { return !trickSums.empty(); }));
+    EXPECT_EQ(trickSums[0], 13);
+}
+
+TEST_F(SpadesGameTest, GameStoredAfterAScoredHandResumesWithTheNextSeat) {
+    FinishTutorial();
+    holdEndRound = true;
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return endRoundRequests >= 1; }));
+    const int first = Controller()->GetData().LastRoundStartingPlayerIndex;
+    Quit();
+    const ordered_json stored = StoredGame();
+    ASSERT_EQ(stored["TeamsRoundsStatsHistory"]["Us"].size(), 1u);
+
+    holdEndRound = false;
+    firstSeats.clear();
+    LoadTable();
+    EXPECT_EQ(continued, 1);
+    ASSERT_TRUE(RunUntil([this] { return !firstSeats.empty(); }));
+    EXPECT_EQ(firstSeats[0], (first + 1) % 4);
+    EXPECT_EQ(Controller()->GetData().GetTeamPlayedRoundsCount(), 1);
+}
+
+TEST_F(SpadesGameTest, GameStoredWhileTheResultShowsStartsANewGame) {
+    FinishTutorial();
+    holdEndRound = true;
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return endRoundRequests >= 1; }));
+    Quit();
+    ordered_json stored = StoredGame();
+    stored["CurrentState"] = static_cast<int>(GameStates::Reset);
+    WriteStoredGame(stored);
+
+    holdEndRound = false;
+    gamesStarted = 0;
+    LoadTable();
+    EXPECT_EQ(gamesStarted, 1);
+    EXPECT_EQ(Controller()->GetData().GetTeamPlayedRoundsCount(), 0);
+    EXPECT_EQ(Controller()->GetData().LastRoundStartingPlayerIndex, -1);
+}
+
+// A record that fails the check is treated as absent: nothing is raised for it.
+TEST_F(SpadesGameTest, DamagedStoredGameStartsANewGame) {
+    FinishTutorial();
+    for (const char* text : {R"({"CurrentState":4,"LastRoundStartingPlayerIndex":9})",
+                             R"({"CurrentState":"x"})", R"([1,2])"}) {
+        WriteStoredGame(ordered_json::parse(text));
+        gamesStarted = 0;
+        continued = 0;
+        LoadTable();
+        EXPECT_EQ(continued, 0) << text;
+        EXPECT_EQ(gamesStarted, 1) << text;
+        EXPECT_EQ(Controller()->GetData().LastRoundStartingPlayerIndex, -1) << text;
+        platform::Engine::Instance().Reset();
+        foundation::SingletonBase::ResetFlags();
+    }
+}
+
+// After a restart the new scene starts a new game although a game is stored, and the old
+// controller is never called again by what outlives it.
+TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
+    FinishTutorial();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 2; }));
+    Spades* old = Controller();
+    platform::WeakRef<Spades> oldRef(old);
+    gamesStarted = 0;
+    continued = 0;
+    old->ReloadGame();
+    ASSERT_TRUE(
+        RunUntil([&] { return !oldRef && Controller() != nullptr && gamesStarted > 0; }, 10));
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(gamesStarted, 1);
+    Spades* fresh = Controller();
+    EXPECT_EQ(fresh->GetData().LastRoundStartingPlayerIndex, -1);
+    EXPECT_EQ(SpadesManagerHelper::Instance()->SpadesCore(), fresh);
+    EXPECT_EQ(foundation::FirebaseInitializer::OnFirebaseInitialized().Count(), 1);
+    foundation::FirebaseInitializer::OnFirebaseInitialized().Raise();
+    ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 1; }));
+    EXPECT_TRUE(foundation::SaveManager::Instance()->Save());
+    EXPECT_EQ(StoredGame()["CurrendRoundIndex"], 1);
+}
+
+// The end-of-game rule on the latest totals, and a tie is a win for US.
+TEST(SpadesGameEndTest, EndsAtTheMatchScoreOrAtMinus200) {
+    struct Case {
+        int us;
+        int them;
+        bool tutorial;
+        bool ends;
+        bool usWins;
+    };
+    const Case cases[] = {
+        {500, 120, false, true, true},   {499, 480, false, false, true},
+        {120, 500, false, true, false},  {-200, 90, false, true, false},
+        {-199, 90, false, false, false}, {510, 510, false, true, true},
+        {40, 30, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SpadesData data;
+        data.InitTeamRoundsStats(Team::SideType::Us);
+        data.InitTeamRoundsStats(Team::SideType::Them);
+        Team::Stats us;
+        us.TotalScore = c.us;
+        Team::Stats them;
+        them.TotalScore = c.them;
+        data.TeamsRoundsStatsHistory[Team::SideType::Us].push_back(us);
+        data.TeamsRoundsStatsHistory[Team::SideType::Them].push_back(them);
+        EXPECT_EQ(IsGameEnd(data, 500, c.tutorial), c.ends) << c.us << " " << c.them;
+        EXPECT_EQ(IsUsWinner(data), c.usWins) << c.us << " " << c.them;
+    }
+}
+
+}  // namespace
+}  // namespace engine

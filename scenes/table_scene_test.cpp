@@ -1,0 +1,60 @@
+#include "scenes/table_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/card.h"
+#include "engine/deck.h"
+#include "engine/player.h"
+#include "engine/spades.h"
+#include "engine/spades_manager_helper.h"
+#include "engine/team_score.h"
+#include "engine/testing_data_folder.h"
+#include "foundation/singleton_base.h"
+#include "platform/engine.h"
+#include "platform/find.h"
+#include "platform/game_object.h"
+#include "platform/scene_manager.h"
+
+namespace scenes {
+namespace {
+
+TEST(TableSceneTest, BuildsTheWiredTable) {
+    engine::TestingDataFolder folder;
+    foundation::SingletonBase::ResetFlags();
+    platform::Engine::Instance().Reset();
+    RegisterTableScene();
+    platform::SceneManager::LoadScene(kTableSceneName);
+    EXPECT_EQ(platform::SceneManager::ActiveSceneName(), kTableSceneName);
+
+    engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
+    ASSERT_NE(spades, nullptr);
+    const engine::PlayerPosition order[] = {
+        engine::PlayerPosition::South, engine::PlayerPosition::West, engine::PlayerPosition::North,
+        engine::PlayerPosition::East};
+    for (int i = 0; i < 4; ++i) {
+        engine::Player* seat = spades->players[i];
+        ASSERT_NE(seat, nullptr);
+        EXPECT_EQ(seat->Position(), order[i]);
+        EXPECT_NE(seat->hand, nullptr);
+        EXPECT_NE(seat->discardPile, nullptr);
+        EXPECT_NE(seat->playPoint, nullptr);
+        EXPECT_NE(seat->nameText, nullptr);
+        EXPECT_NE(seat->scoresText, nullptr);
+        EXPECT_NE(seat->bidMessage, nullptr);
+    }
+    EXPECT_TRUE(spades->players[0]->IsHuman());
+    ASSERT_NE(spades->deck, nullptr);
+    EXPECT_EQ(spades->deck->gameObject()->GetComponentsInChildren<engine::Card>(true).size(), 52u);
+    ASSERT_NE(spades->teamScores[0], nullptr);
+    ASSERT_NE(spades->teamScores[1], nullptr);
+    EXPECT_EQ(spades->teamScores[0]->Players(),
+              (std::vector<engine::Player*>{spades->players[0], spades->players[2]}));
+    EXPECT_EQ(spades->teamScores[1]->sideType, engine::Team::SideType::Them);
+    EXPECT_EQ(engine::SpadesManagerHelper::Instance()->SpadesCore(), spades);
+
+    platform::Engine::Instance().Reset();
+    foundation::SingletonBase::ResetFlags();
+}
+
+}  // namespace
+}  // namespace scenes
