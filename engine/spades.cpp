@@ -31,6 +31,19 @@ namespace engine {
 
 namespace {
 
+// A game saved after the last trick of a hand but before the hand was scored (the cards were
+// still sweeping to the pile) must score that hand when it resumes, not skip it. The seats'
+// trick counts tell: they add up to 13 until the hand is scored, and go back to 0 after.
+bool HandAwaitsScoring(const SpadesData& data) {
+    if (!data.RoundData || data.RoundData->TricksLeft != 0 || !data.RoundData->isBidSetALready)
+        return false;
+    int tricks = 0;
+    for (const auto& [position, seat] : data.PlayersStats) {
+        if (seat.LogicContainer) tricks += seat.LogicContainer->Tricks;
+    }
+    return tricks == 13;
+}
+
 using foundation::SoundManager;
 using SoundEvent = foundation::SoundManager::SoundEvent;
 
@@ -273,7 +286,7 @@ platform::Routine Spades::PlayRound_Enter() {
         } else {
             first = platform::Random::Range(0, kSeatCount);
         }
-    } else if (data.RoundData && data.RoundData->TricksLeft != 0) {
+    } else if (data.RoundData && (data.RoundData->TricksLeft != 0 || HandAwaitsScoring(data))) {
         resumes = true;
     } else {
         first = (first + 1) % kSeatCount;

@@ -1,0 +1,79 @@
+// The program's own answers to its command line, and its refusal to open a window with no
+// display.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/spades_process.h"
+
+namespace tests {
+namespace {
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ProgramCommandLine, HelpListsTheOptionsAndVersionNamesTheProgram) {
+    const RunResult help = RunSpades({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    for (const char* option :
+         {"--headless", "--data-dir", "--seed", "--autoplay", "--games", "--frames", "--screenshot",
+          "--session-log", "--remote-config", "--window", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const RunResult version = RunSpades({"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("spades ", 0), 0u) << version.out;
+    EXPECT_EQ(Lines(version.out), 1);
+}
+
+struct BadArguments {
+    std::vector<std::string> args;
+    const char* named;  // what the one line must name
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadCommandLine, PrintsOneLineNamingItAndExits2) {
+    TempFolder data;
+    std::vector<std::string> args = {"--headless", "--data-dir", data.path().string()};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const RunResult run = RunSpades(args, {{}, 30});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(data / "save.json")) << "the game ran anyway";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    ::testing::Values(BadArguments{{"--bogus"}, "--bogus"}, BadArguments{{"-x"}, "-x"},
+                      BadArguments{{"stray"}, "stray"}, BadArguments{{"--seed", "abc"}, "--seed"},
+                      BadArguments{{"--seed", "-1"}, "--seed"}, BadArguments{{"--seed"}, "--seed"},
+                      BadArguments{{"--games", "0"}, "--games"},
+                      BadArguments{{"--games", "3x"}, "--games"},
+                      BadArguments{{"--frames", "-5"}, "--frames"},
+                      BadArguments{{"--frames", ""}, "--frames"},
+                      BadArguments{{"--window", "800"}, "--window"},
+                      BadArguments{{"--window", "0x600"}, "--window"},
+                      BadArguments{{"--headless=yes"}, "--headless"},
+                      BadArguments{{"--session-log"}, "--session-log"}));
+
+TEST(ProgramCommandLine, WithoutADisplaySuggestsHeadless) {
+    TempFolder data;
+    RunOptions options;
+    options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    options.timeoutSeconds = 60;
+    const RunResult run =
+        RunSpades({"--data-dir", data.path().string(), "--frames", "10"}, options);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tests

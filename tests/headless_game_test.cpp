@@ -1,0 +1,159 @@
+// Whole headless games on fresh data folders: the tutorial hand first, then normal games;
+// every hand in the session log follows the rules and every stored hand record the scoring.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/spades_data.h"
+#include "table/features/seeds_handler.h"
+#include "tests/saved_game.h"
+#include "tests/session_log.h"
+#include "tests/spades_process.h"
+
+namespace tests {
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::vector<engine::CardData> TutorialCards(engine::PlayerPosition position) {
+    for (const auto& [seat, cards] : table::SeedsHandler::TutorialSeed())
+        if (seat == position) return cards;
+    return {};
+}
+
+std::string CardsText(const std::vector<engine::CardData>& cards) {
+    std::string text;
+    for (const engine::CardData& c : cards)
+        text += c.ToString() + ",";
+    return text;
+}
+
+int FirstLeader(const LoggedHand& hand) {
+    if (hand.tricks.empty() || hand.tricks.front().plays.empty()) return -1;
+    return hand.tricks.front().plays.front().seat;
+}
+
+class ThreeGames : public ::testing::TestWithParam<unsigned long long> {};
+
+TEST_P(ThreeGames, TutorialThenNormalGamesFollowTheRules) {
+    const unsigned long long seed = GetParam();
+    TempFolder data;
+    const auto logPath = data / "session.log";
+    const RunResult run = RunHeadless(seed, data.path(), logPath, {"--games", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto text = ReadFile(logPath);
+    ASSERT_TRUE(text.has_value()) << "no session log";
+    const SessionLog log = ParseSessionLog(*text);
+    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    // The tutorial hand, then at least one hand for each of the two normal games.
+    ASSERT_GE(log.hands.size(), 3u);
+
+    // The tutorial: the fixed deal, led by West, one hand.
+    const LoggedHand& tutorial = log.hands.front();
+    ASSERT_EQ(tutorial.seats.size(), 4u);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(CardsText(tutorial.seats[seat].cards),
+                  CardsText(TutorialCards(static_cast<engine::PlayerPosition>(seat))))
+            << SeatName(seat);
+    EXPECT_EQ(FirstLeader(tutorial), 1) << "West leads the tutorial hand";
+    EXPECT_NE(CardsText(log.hands[1].seats.at(0).cards),
+              CardsText(TutorialCards(engine::PlayerPosition::South)))
+        << "the hand after the tutorial is dealt afresh";
+
+    for (std::size_t h = 0; h < log.hands.size(); ++h) {
+        HandCheckOptions options;
+        options.tutorial = h == 0;
+        if (h == 0) options.firstLeader = 1;
+        const auto errors = CheckHand(log.hands[h], options);
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << " (seed " << seed << "):\n"
+                                    << Join(errors);
+    }
+
+    // The run stopped while the third game's result showed: the save holds that game.
+    const nlohmann::json game = StoredGame(data.path());
+    ASSERT_TRUE(game.is_object()) << "no stored game";
+    EXPECT_EQ(game["CurrentState"], 6) << "the result of a finished game shows (Reset)";
+    EXPECT_EQ(game["IsTutorial"], false);
+    std::string readError;
+    EXPECT_TRUE(engine::ReadSpadesDataText(game.dump(), readError).has_value()) << readError;
+    const nlohmann::json settings = StoredGameSettings(data.path());
+    ASSERT_TRUE(settings.is_object());
+    ASSERT_EQ(settings["blindNil"], false) << "the checks read every bid as an open bid";
+    const bool sandbag = settings.value("sandbagPenalty", false);
+    const auto historyErrors = CheckHistory(game, log, sandbag, false);
+    EXPECT_TRUE(historyErrors.empty()) << Join(historyErrors);
+
+    // Within the game the first seat moves one on every hand; the save names the last one.
+    const nlohmann::json& us = game["TeamsRoundsStatsHistory"]["Us"];
+    const nlohmann::json& them = game["TeamsRoundsStatsHistory"]["Them"];
+    ASSERT_FALSE(us.empty());
+    const std::size_t count = us.size();
+    ASSERT_LE(count + 2, log.hands.size()) << "the hands of two normal games after the tutorial";
+    for (std::size_t i = log.hands.size() - count + 1; i < log.hands.size(); ++i)
+        EXPECT_EQ(FirstLeader(log.hands[i]), (FirstLeader(log.hands[i - 1]) + 1) % 4)
+            << "hand " << i + 1;
+    EXPECT_EQ(game["LastRoundStartingPlayerIndex"], FirstLeader(log.hands.back()));
+    // The game is over: one side reached the match score or fell to the minimum.
+    const int usTotal = us.back()["TotalScore"];
+    const int themTotal = them.back()["TotalScore"];
+    const int matchScore = settings.value("matchScore", 500);
+    EXPECT_TRUE(std::max(usTotal, themTotal) >= matchScore || std::min(usTotal, themTotal) <= -200)
+        << usTotal << " : " << themTotal;
+
+    const auto prefs = ReadFile(data / "prefs.json");
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*prefs).value("tutor_deal_finished", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ThreeGames,
+                         ::testing::Values(1ULL, 2ULL, 7ULL, 42ULL, 1234ULL, 99991ULL,
+                                           4000000007ULL, 18446744073709551615ULL));
+
+// The tutorial game alone: its hand is scored and stored like any hand, North's tricks
+// counting for South.
+TEST(TutorialGame, IsOneHandScoredLikeAnyOther) {
+    TempFolder data;
+    const auto logPath = data / "session.log";
+    const RunResult run = RunHeadless(5, data.path(), logPath, {"--games", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const SessionLog log = ParseSessionLog(ReadFile(logPath).value_or(""));
+    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    ASSERT_EQ(log.hands.size(), 1u);
+    HandCheckOptions options;
+    options.tutorial = true;
+    options.firstLeader = 1;
+    EXPECT_TRUE(CheckHand(log.hands[0], options).empty()) << Join(CheckHand(log.hands[0], options));
+    const nlohmann::json game = StoredGame(data.path());
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game["IsTutorial"], true);
+    ASSERT_EQ(game["TeamsRoundsStatsHistory"]["Us"].size(), 1u);
+    const auto errors = CheckHistory(game, log, false, true);
+    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_EQ(CreditedTricks(log.hands[0], true)[2], 0) << "North is never credited";
+}
+
+// The same seed replays the same session, byte for byte; another seed plays another one.
+TEST(Determinism, SameSeedSameSessionLog) {
+    std::vector<std::string> logs;
+    for (unsigned long long seed : {77ULL, 77ULL, 78ULL}) {
+        TempFolder data;
+        const auto logPath = data / "session.log";
+        const RunResult run = RunHeadless(seed, data.path(), logPath, {"--games", "2"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        logs.push_back(ReadFile(logPath).value_or(""));
+        ASSERT_FALSE(logs.back().empty());
+    }
+    EXPECT_TRUE(logs[0] == logs[1]) << "seed 77 gave two different session logs";
+    EXPECT_NE(logs[0], logs[2]);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,134 @@
+#include "tests/spades_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace tests {
+
+namespace {
+
+std::atomic<int> folderCounter{0};
+
+std::filesystem::path NewTempPath(const std::string& stem) {
+    return std::filesystem::temp_directory_path() /
+           (stem + std::to_string(::getpid()) + "_" + std::to_string(folderCounter++));
+}
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& unset) {
+    std::vector<std::string> env;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool drop = false;
+        for (const std::string& u : unset)
+            drop = drop || u == name;
+        if (!drop) env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : dir_(NewTempPath("spades_e2e_")) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& options) {
+    RunResult result;
+    TempFolder io;
+    const std::string outPath = (io / "stdout").string();
+    const std::string errPath = (io / "stderr").string();
+
+    std::vector<std::string> argv = {SPADES_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = ChildEnvironment(options.unsetEnv);
+    std::vector<char*> argvp = Pointers(argv);
+    std::vector<char*> envp = Pointers(env);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);
+        return result;
+    }
+
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return result;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            result.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.out = ReadFile(outPath).value_or("");
+    result.err = ReadFile(errPath).value_or("");
+    return result;
+}
+
+RunResult RunHeadless(unsigned long long seed, const std::filesystem::path& dataDir,
+                      const std::filesystem::path& sessionLog,
+                      const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--headless",         "--autoplay",       "--seed",
+                                     std::to_string(seed), "--data-dir",       dataDir.string(),
+                                     "--session-log",      sessionLog.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunSpades(args);
+}
+
+}  // namespace tests

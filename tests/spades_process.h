@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+// What a finished run of the program left behind.
+struct RunResult {
+    // The exit code, or -1 when the program did not exit normally (signal, timeout, no spawn).
+    int exitCode = -1;
+    bool timedOut = false;
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions {
+    // Environment variables to drop from the child's environment.
+    std::vector<std::string> unsetEnv;
+    // The run is killed after this long.
+    int timeoutSeconds = 300;
+};
+
+// Runs the built spades executable with `args` (no shell), waits for it and collects its
+// standard output and error.
+RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// A fresh empty folder under the system temp folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+bool WriteFile(const std::filesystem::path& path, const std::string& text);
+
+// A headless autoplayed run: `--headless --autoplay --seed S --data-dir D --session-log L`
+// plus `extra`.
+RunResult RunHeadless(unsigned long long seed, const std::filesystem::path& dataDir,
+                      const std::filesystem::path& sessionLog,
+                      const std::vector<std::string>& extra);
+
+}  // namespace tests
