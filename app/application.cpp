@@ -11,12 +11,14 @@
 #include "app/game_session.h"
 #include "foundation/session_logger.h"
 #include "platform/data_folder.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/input/input_pump.h"
 #include "platform/input/screen.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/remote_config.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
@@ -48,6 +50,7 @@ int Application::Run() {
 bool Application::SetUp() {
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
     platform::Random::Seed(options_.seed ? *options_.seed : FreshSeed());
+    if (options_.remoteConfig) platform::RemoteConfig::SetSourcePath(*options_.remoteConfig);
 
     if (options_.headless) {
         // Virtual time: every frame is exactly one headless step, so a seed replays exactly.
@@ -84,6 +87,8 @@ bool Application::SetUp() {
                          SDL_GetError());
             return false;
         }
+        // Without an audio device the game plays on silently (logged).
+        platform::Audio::UseDevice();
         platform::Renderer* renderer = renderer_.get();
         platform::Engine::Instance().SetRenderHook([renderer] { renderer->Draw(); });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/human.h"
 #include "engine/spades.h"
+#include "foundation/gameplay_scene_loader.h"
 #include "platform/event.h"
 
 namespace app {
@@ -45,10 +46,17 @@ struct GameSession::State {
 };
 
 GameSession::GameSession(const Options& options) : state_(std::make_unique<State>()) {
+    State* state = state_.get();
+    foundation::GameplaySceneLoader::onLoadFailed = [state](const std::string&) {
+        state->startFailed = true;
+    };
     if (options.autoplay) state_->InstallAutopilot();
 }
 
-GameSession::~GameSession() { state_->UninstallAutopilot(); }
+GameSession::~GameSession() {
+    foundation::GameplaySceneLoader::onLoadFailed = nullptr;
+    state_->UninstallAutopilot();
+}
 
 int GameSession::FinishedGames() const { return engine::Spades::FinishedGames(); }
 

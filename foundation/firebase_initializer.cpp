@@ -1,26 +1,33 @@
 #include "foundation/firebase_initializer.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <exception>
+#include <limits>
 #include <string_view>
 
+#include "platform/cloud_analytics.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/weak_ref.h"
 
 namespace foundation {
 
 namespace {
 
-std::string Trim(const std::string& text) {
+std::string Trim(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
         ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
-    return text.substr(begin, end - begin);
+    return std::string(text.substr(begin, end - begin));
 }
 
+// Keys come from code, but a key never names a file outside the two folders.
 bool ValidKey(const std::string& key) {
     if (key.empty()) return false;
     for (char c : key) {
@@ -30,22 +37,41 @@ bool ValidKey(const std::string& key) {
     return true;
 }
 
-class FirebaseModule : public IEssentialService {
-public:
-    bool IsInitialized() const override { return true; }
-    std::string Name() const override { return "Firebase"; }
-    void Init() override {}
-};
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A decimal integer with optional sign and white space around; none when it is
+// not one.
+std::optional<int> ParseInt(const std::string& raw) {
+    std::string text = Trim(raw);
+    if (!text.empty() && text[0] == '+') text.erase(0, 1);
+    if (text.empty() || text[0] == '+') return std::nullopt;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A number as written in the invariant culture (dot for decimals, optional
+// exponent).
+std::optional<float> ParseFloat(const std::string& raw) {
+    std::string text = Trim(raw);
+    if (!text.empty() && text[0] == '+') text.erase(0, 1);
+    if (text.empty() || text[0] == '+') return std::nullopt;
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
-IEssentialService& FirebaseInitializer::EssentialService() {
-    static FirebaseModule module;
-    return module;
-}
-
 bool FirebaseInitializer::IsInitialized() {
-    return true;
+    const FirebaseInitializer* live = Existing();
+    return live != nullptr && live->isInitialized_;
 }
 
 platform::Event<>& FirebaseInitializer::OnFirebaseInitialized() {
@@ -53,48 +79,223 @@ platform::Event<>& FirebaseInitializer::OnFirebaseInitialized() {
     return event;
 }
 
-std::optional<std::string> FirebaseInitializer::Lookup(const std::string& key) {
-    // Keys come from code, but a key never names anything outside the defaults folder.
+std::filesystem::path FirebaseInitializer::CachePath(const std::string& key) {
+    return platform::DataFolder::Path() / kCacheFolder / (key + ".json");
+}
+
+void FirebaseInitializer::Init() {
+    if (_initStarted) return;
+    _initStarted = true;
+    platform::Log::Info("[Firebase] Checking dependencies...");
+    platform::WeakRef<FirebaseInitializer> self(this);
+    platform::RemoteConfig::CheckAndFixDependenciesAsync([self](platform::TaskStatus task,
+                                                                platform::DependencyStatus status,
+                                                                const std::string& error) {
+        if (FirebaseInitializer* live = self.Get()) live->OnDependencies(task, status, error);
+    });
+}
+
+void FirebaseInitializer::OnDependencies(platform::TaskStatus task,
+                                         platform::DependencyStatus status,
+                                         const std::string& error) {
+    if (task != platform::TaskStatus::RanToCompletion) {
+        platform::Log::Error("[Firebase] Dependency check failed: " + error);
+        return;
+    }
+    const std::string name = platform::DependencyStatusName(status);
+    platform::Log::Info("[Firebase] Dependency status: " + name);
+    if (status != platform::DependencyStatus::Available) {
+        platform::Log::Error("[Firebase] Could not resolve all dependencies: " + name);
+        return;
+    }
+    InitializeFirebase();
+}
+
+void FirebaseInitializer::InitializeFirebase() {
+    try {
+        platform::Log::Info("[Firebase] Initializing Firebase...");
+        platform::CloudAnalytics::SetAnalyticsCollectionEnabled(true);
+        platform::WeakRef<FirebaseInitializer> self(this);
+        platform::RemoteConfig::FetchAsync(
+            0.0, [self](platform::TaskStatus task, const std::string& error) {
+                if (FirebaseInitializer* live = self.Get()) live->OnFetch(task, error);
+            });
+        StartCoroutine(FallbackRoutine());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("[Firebase] Initialization exception: ") + e.what());
+    }
+}
+
+void FirebaseInitializer::OnFetch(platform::TaskStatus task, const std::string& error) {
+    // The flag goes before the event on the cancelled and error paths, after it
+    // on the others, so a listener of those sees cached or built-in values and
+    // reads again once initialised.
+    if (task == platform::TaskStatus::Canceled) {
+        platform::Log::Warning("[Firebase] RemoteConfig fetch canceled");
+        MarkInitialized();
+        Raise();
+        return;
+    }
+    if (task == platform::TaskStatus::Faulted) {
+        platform::Log::Error("[Firebase] RemoteConfig fetch error: " + error);
+        MarkInitialized();
+        Raise();
+        return;
+    }
+    platform::Log::Info("[Firebase] Fetch completed successfully");
+    fetchInfo_ = platform::RemoteConfig::Info();
+    switch (fetchInfo_.lastFetchStatus) {
+        case platform::LastFetchStatus::Success: {
+            platform::WeakRef<FirebaseInitializer> self(this);
+            platform::RemoteConfig::ActivateAsync([self](bool) {
+                if (FirebaseInitializer* live = self.Get()) live->OnActivated();
+            });
+            break;
+        }
+        case platform::LastFetchStatus::Failure:
+            platform::Log::Warning(
+                std::string("[Firebase] Fetch failed: ") +
+                platform::FetchFailureReasonName(fetchInfo_.lastFetchFailureReason));
+            Raise();
+            MarkInitialized();
+            break;
+        case platform::LastFetchStatus::Pending:
+            platform::Log::Warning("[Firebase] Fetch is still pending...");
+            Raise();
+            MarkInitialized();
+            break;
+    }
+}
+
+void FirebaseInitializer::OnActivated() {
+    Raise();
+    platform::Log::Info("[Firebase] RemoteConfig activated (last fetch " +
+                        platform::CalendarClock::FormatInvariant(fetchInfo_.fetchTime) + ")");
+    MarkInitialized();
+}
+
+platform::Routine FirebaseInitializer::FallbackRoutine() {
+    co_await platform::WaitForSeconds{kFallbackSeconds};
+    if (isInitialized_) co_return;
+    platform::Log::Warning("[Firebase] Activation fallback triggered");
+    // Shared with the SDK's callback, which may come after this routine is gone.
+    auto activated = std::make_shared<bool>(false);
+    platform::RemoteConfig::ActivateAsync([activated](bool) { *activated = true; });
+    const bool* done = activated.get();
+    co_await platform::WaitUntil([done] { return *done; });
+    Raise();
+    MarkInitialized();
+    platform::Log::Info("[Firebase] Initialized by fallback");
+}
+
+void FirebaseInitializer::MarkInitialized() {
+    isInitialized_ = true;
+}
+
+void FirebaseInitializer::Raise() {
+    OnFirebaseInitialized().Raise();
+}
+
+void FirebaseInitializer::ParseWarning(const std::string& key, const std::string& error) {
+    platform::Log::Warning("[Firebase] Failed to parse key " + key + ": " + error);
+}
+
+std::optional<RawConfig> FirebaseInitializer::GetConfig(const std::string& key) {
     if (!ValidKey(key)) return std::nullopt;
-    std::optional<std::string> text = platform::Resources::LoadText(kBuiltInFolder + key);
-    if (!text) return std::nullopt;
-    std::string trimmed = Trim(*text);
-    if (trimmed.empty()) return std::nullopt;
-    return trimmed;
+    RawConfig config;
+    bool found = false;
+    if (IsInitialized()) {
+        const std::string remote = platform::RemoteConfig::GetValue(key);
+        if (!remote.empty()) {
+            config.Key = key;
+            config.Source = RawConfig::SourceType::Firebase;
+            config.RawData = Trim(remote);
+            found = true;
+        }
+    }
+    if (!found) {
+        const std::filesystem::path cache = CachePath(key);
+        if (platform::Files::Exists(cache)) {
+            config.Key = key;
+            config.Source = RawConfig::SourceType::LocalStorage;
+            config.RawData = platform::Files::ReadText(cache).value_or("");
+            found = !config.RawData.empty();
+        }
+    }
+    if (!found) {
+        if (std::optional<std::string> text =
+                platform::Resources::LoadText(std::string(kBuiltInFolder) + key)) {
+            config.Key = key;
+            config.Source = RawConfig::SourceType::Resources;
+            config.RawData = *text;
+            found = true;
+        }
+    }
+    if (!found) return std::nullopt;
+    if (!config.RawData.empty() && config.Source != RawConfig::SourceType::LocalStorage) {
+        // An unchanged value is not written (and synced) again on every read.
+        const std::filesystem::path cache = CachePath(key);
+        if (platform::Files::ReadText(cache) != config.RawData &&
+            platform::Files::EnsureDir(cache.parent_path())) {
+            platform::Files::WriteAtomic(cache, config.RawData);
+        }
+    }
+    return config;
 }
 
 std::string FirebaseInitializer::Get(const std::string& key, const std::string& defaultValue) {
-    return Lookup(key).value_or(defaultValue);
+    const std::optional<RawConfig> config = GetConfig(key);
+    if (!config || config->RawData.empty()) return defaultValue;
+    return config->RawData;
 }
 
 int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
-    const std::optional<std::string> text = Lookup(key);
-    if (!text) return defaultValue;
-    char* end = nullptr;
-    const long value = std::strtol(text->c_str(), &end, 10);
-    if (end == text->c_str() || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
-        return defaultValue;
-    return static_cast<int>(value);
+    const std::optional<RawConfig> config = GetConfig(key);
+    if (!config || config->RawData.empty()) return defaultValue;
+    if (std::optional<int> value = ParseInt(config->RawData)) return *value;
+    try {
+        const platform::json j = platform::json::parse(config->RawData);
+        if (j.is_number_integer()) {
+            const auto v = j.get<std::int64_t>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                return static_cast<int>(v);
+        }
+        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a 32-bit integer");
+    } catch (const std::exception& e) {
+        ParseWarning(key, e.what());
+    }
+    return defaultValue;
 }
 
 bool FirebaseInitializer::Get(const std::string& key, bool defaultValue) {
-    const std::optional<std::string> text = Lookup(key);
-    if (!text) return defaultValue;
-    std::string lower;
-    for (char c : *text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "true" || lower == "1") return true;
-    if (lower == "false" || lower == "0") return false;
+    const std::optional<RawConfig> config = GetConfig(key);
+    if (!config || config->RawData.empty()) return defaultValue;
+    const std::string text = Lower(Trim(config->RawData));
+    if (text == "true") return true;
+    if (text == "false") return false;
+    try {
+        const platform::json j = platform::json::parse(config->RawData);
+        if (j.is_boolean()) return j.get<bool>();
+        if (j.is_number_integer()) return j.get<std::int64_t>() != 0;
+        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a flag");
+    } catch (const std::exception& e) {
+        ParseWarning(key, e.what());
+    }
     return defaultValue;
 }
 
 float FirebaseInitializer::Get(const std::string& key, float defaultValue) {
-    const std::optional<std::string> text = Lookup(key);
-    if (!text) return defaultValue;
-    char* end = nullptr;
-    const float value = std::strtof(text->c_str(), &end);
-    if (end == text->c_str() || *end != '\0') return defaultValue;
-    return value;
+    const std::optional<RawConfig> config = GetConfig(key);
+    if (!config || config->RawData.empty()) return defaultValue;
+    if (std::optional<float> value = ParseFloat(config->RawData)) return *value;
+    try {
+        const platform::json j = platform::json::parse(config->RawData);
+        if (j.is_number()) return j.get<float>();
+        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a number");
+    } catch (const std::exception& e) {
+        ParseWarning(key, e.what());
+    }
+    return defaultValue;
 }
 
 }  // namespace foundation

@@ -1,40 +1,102 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "foundation/i_essential_service.h"
-#include "platform/component.h"
+#include "foundation/raw_config.h"
+#include "foundation/singleton.h"
 #include "platform/event.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/remote_config.h"
+#include "platform/routine.h"
 
 namespace foundation {
 
-// The remote-configuration store as the game reads it. Until the real store exists it is ready
-// at once and answers every key from the built-in defaults shipped under
-// assets/configs/configs/<key>, else the caller's default.
-class FirebaseInitializer : public platform::Component, public IEssentialServiceCarrier {
+// The start-up module "Firebase": fetches and activates the remote
+// configuration, then serves every configuration value. A value is looked up in
+// the activated remote values, then in its cache file (configs/<key>.json in
+// the data folder), then in the built-in resource configs/configs/<key>; the
+// caller's default applies when none has one. A value found remotely or built
+// in refreshes the cache, so the values of one run serve the next until its
+// fetch is in.
+class FirebaseInitializer : public Singleton<FirebaseInitializer>, public IEssentialServiceCarrier {
 public:
-    // The start-up module side: ready at once.
-    IEssentialService& EssentialService() override;
-
     static constexpr const char* kBuiltInFolder = "configs/configs/";
+    static constexpr const char* kCacheFolder = "configs";
+    // Seconds of game time after which the values already held are activated
+    // regardless.
+    static constexpr float kFallbackSeconds = 5.0f;
 
+    // The module has finished (fetched, failed, or fallen back); an absent module
+    // has not.
     static bool IsInitialized();
-    // Raised when remote values become usable. Listeners must remove themselves when they go.
+    // Raised when remote values become usable; may be raised twice in one run
+    // (fallback, then the late fetch). Listeners that need the values also wait
+    // for IsInitialized. Listeners must remove themselves when they go.
     static platform::Event<>& OnFirebaseInitialized();
 
-    // The key's text: built-in default when present (white space trimmed), else `defaultValue`.
+    std::string Name() const { return "Firebase"; }
+    // Starts the module once; later calls do nothing.
+    void Init();
+    IEssentialService& EssentialService() override { return module_; }
+
+    // The value found for `key`, or none.
+    static std::optional<RawConfig> GetConfig(const std::string& key);
+
+    // Typed values; anything that does not parse gives `defaultValue` (with a
+    // warning). Never throws.
     static std::string Get(const std::string& key, const std::string& defaultValue);
     static std::string Get(const std::string& key, const char* defaultValue) {
-        return Get(key, std::string(defaultValue));
+        return Get(key, std::string(defaultValue ? defaultValue : ""));
     }
-    // Typed reads: text that does not parse as the type gives `defaultValue`.
     static int Get(const std::string& key, int defaultValue);
     static bool Get(const std::string& key, bool defaultValue);
     static float Get(const std::string& key, float defaultValue);
+    // Any other type: the text read as JSON.
+    template <class T>
+    static T Get(const std::string& key, T defaultValue) {
+        const std::optional<RawConfig> config = GetConfig(key);
+        if (!config || config->RawData.empty()) return defaultValue;
+        try {
+            return platform::json::parse(config->RawData).get<T>();
+        } catch (const std::exception& e) {
+            ParseWarning(key, e.what());
+            return defaultValue;
+        }
+    }
+
+    // The cache file of `key`.
+    static std::filesystem::path CachePath(const std::string& key);
 
 private:
-    static std::optional<std::string> Lookup(const std::string& key);
+    class Module : public IEssentialService {
+    public:
+        explicit Module(FirebaseInitializer* owner) : owner_(owner) {}
+        bool IsInitialized() const override { return owner_->isInitialized_; }
+        std::string Name() const override { return owner_->Name(); }
+        void Init() override { owner_->Init(); }
+
+    private:
+        FirebaseInitializer* owner_;
+    };
+
+    void OnDependencies(platform::TaskStatus task, platform::DependencyStatus status,
+                        const std::string& error);
+    void InitializeFirebase();
+    void OnFetch(platform::TaskStatus task, const std::string& error);
+    void OnActivated();
+    platform::Routine FallbackRoutine();
+    void MarkInitialized();
+    static void Raise();
+    static void ParseWarning(const std::string& key, const std::string& error);
+
+    Module module_{this};
+    bool isInitialized_ = false;
+    bool _initStarted = false;
+    platform::RemoteConfigInfo fetchInfo_;
 };
 
 }  // namespace foundation

@@ -1,5 +1,6 @@
 #include "foundation/haptic_manager.h"
 
+#include "platform/haptics.h"
 #include "platform/player_prefs.h"
 
 namespace foundation {
@@ -20,8 +21,10 @@ void HapticManager::SetIsHaptic(bool value) {
 }
 
 void HapticManager::Play(HapticTypes type) {
-    if (type == HapticTypes::None || !IsHaptic()) return;
-    ++PlayCounter();
+    if (!IsHaptic()) return;
+    // The two enumerations list the library's types in the same order.
+    platform::Haptics::PlayPreset(static_cast<platform::HapticPatterns>(static_cast<int>(type)));
+    if (type != HapticTypes::None) ++PlayCounter();
 }
 
 int HapticManager::PlayedCount() {

@@ -2,10 +2,13 @@
 
 namespace foundation {
 
-// Vibration patterns. Desktops have no vibration motor, so a play is only counted; the switch
-// lives in the preference "IsHaptic" (absent reads as on, only 1 is on).
+// Vibration patterns, played through the haptics library when vibration is
+// switched on. The switch is the preference "IsHaptic" (absent reads as on;
+// only 1 is on). It holds no state of its own, so every caller reaches it
+// directly.
 class HapticManager {
 public:
+    // The haptics library's pattern types, in its order.
     enum class HapticTypes {
         Selection,
         Success,
@@ -22,9 +25,11 @@ public:
     static constexpr const char* kIsHapticKey = "IsHaptic";
 
     static bool IsHaptic();
+    // Stores 1 or 0.
     static void SetIsHaptic(bool value);
 
-    // Does nothing while vibration is off.
+    // Plays the pattern (no fallback to a plain vibration, no controller rumble);
+    // nothing while vibration is off.
     static void Play(HapticTypes type);
 
     // Plays performed since the last ClearPlayed (tests).

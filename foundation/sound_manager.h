@@ -2,14 +2,27 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "foundation/i_local_singleton.h"
+#include "foundation/singleton.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/weak_ref.h"
 
 namespace foundation {
 
-// Plays the sounds of the table and the menus. For now it only counts what was asked for, so
-// the game runs without an audio device; the mixer-backed player replaces the body later.
-class SoundManager {
+// Plays every sound of the table and the menus. Each play gets a temporary
+// child object "sound_<event>" with an audio source; finished one-shots are
+// collected every frame. Effects are not started while effects are switched
+// off; music always starts and is only muted while music is switched off. The
+// switches are read from the live gameplay settings at every use. Callers use
+// the static operations, which go to the live manager (created on demand).
+class SoundManager : public Singleton<SoundManager>, public ILocalSingleton {
 public:
     enum class SoundEvent : std::int32_t {
         PlayCard = 0,
@@ -36,18 +49,78 @@ public:
     };
     static constexpr int kSoundEventCount = 21;
 
-    // A one-shot play.
-    static void Play(SoundEvent se);
-    static void Play(SoundEvent se, bool loop, float playDelay, bool mute);
+    enum class SoundType { SoundEffect = 0, Music = 1 };
 
-    // The event of a name such as "DealCards"; none for an unknown name.
+    struct SoundInfo {
+        SoundEvent soundEvent = SoundEvent::PlayCard;
+        platform::AudioClipPtr audioClip;
+        SoundType type = SoundType::SoundEffect;
+        float clipVolume = 1.0f;
+    };
+
+    struct PlayingSound {
+        SoundInfo soundInfo;
+        platform::WeakRef<platform::AudioSource> audioSource;
+    };
+
+    // The sound options (the record inside "app_settings").
+    struct Settings {
+        bool isMusicOn = false;
+        bool isSoundEffectsOn = false;
+    };
+
+    // "PlayCard" and so on.
+    static std::string EventName(SoundEvent se);
+    // The event named `name`, or none.
     static std::optional<SoundEvent> FromName(std::string_view name);
 
-    // How often each sound was asked for since the last ClearPlayed (tests).
+    // Scene data: the sound entries; the first entry of an event is used. Filled
+    // with the built-in list when the manager becomes the instance with none.
+    std::vector<SoundInfo> soundInfos;
+    // The built-in list: every event with its generated clip.
+    static std::vector<SoundInfo> DefaultSoundInfos();
+
+    // Where the start music and a music item's sound come from (the
+    // customization's music collection). Unset: the start music is Piano and
+    // items are not known.
+    static inline std::function<std::optional<SoundEvent>()> startMusic;
+    static inline std::function<std::optional<SoundEvent>(int id)> musicOfItem;
+    // Where the switches come from. Unset: the gameplay settings.
+    static inline std::function<std::optional<Settings>()> settingsSource;
+
+    // A one-shot play: no loop, no delay, not muted.
+    static void Play(SoundEvent se);
+    static void Play(SoundEvent se, bool loop, float playDelay, bool mute);
+    // Mutes or unmutes every playing music source.
+    static void MuteMusic(bool value);
+    // Stops all music and loops the music of the music item `id`.
+    static void OnMusicChanged(int id);
+
+    // Plays asked for since the last ClearPlayed (tests).
     static int PlayedCount(SoundEvent se);
     static void ClearPlayed();
 
+    // The live sound switches, or none when there are no settings.
+    static std::optional<Settings> LiveSettings();
+
+    const std::vector<PlayingSound>& playingAudioSources() const { return playingAudioSources_; }
+    const std::vector<PlayingSound>& loopingAudioSources() const { return loopingAudioSources_; }
+
+    void Start() override;
+    void Update() override;
+
+protected:
+    void OnBecameInstance() override;
+
 private:
+    void PlaySound(SoundEvent se, bool loop, float playDelay, bool mute);
+    void StopMusic();
+    void MuteMusicSources(bool value);
+    const SoundInfo* FindInfo(SoundEvent se);
+
+    std::vector<PlayingSound> playingAudioSources_;
+    std::vector<PlayingSound> loopingAudioSources_;
+
     static std::array<int, kSoundEventCount>& Counts();
 };
 

@@ -1,11 +1,15 @@
 #include "scenes/scene_registry.h"
 
 #include "platform/scene_manager.h"
+#include "scenes/boot_scene.h"
 #include "scenes/table_scene.h"
 
 namespace scenes {
 
-void RegisterScenes() { RegisterTableScene(); }
+void RegisterScenes() {
+    RegisterBootScene();
+    RegisterTableScene();
+}
 
 bool LoadFirstScene() {
     for (const char* name : {"Splash", kTableSceneName}) {

@@ -1,0 +1,159 @@
+#include "platform/analytics_log.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/attribution_sdk.h"
+#include "platform/cloud_analytics.h"
+#include "platform/files.h"
+#include "platform/game_analytics_sdk.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace platform {
+namespace {
+
+class AnalyticsLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("analytics_log_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        AnalyticsLog::SetPath(dir / "analytics.jsonl");
+        // 12/26/2026 08:09:10 local time.
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mon = 11;
+        t.tm_mday = 26;
+        t.tm_hour = 8;
+        t.tm_min = 9;
+        t.tm_sec = 10;
+        t.tm_isdst = -1;
+        Clocks::SetCalendar(std::make_unique<FakeCalendarClock>(CalendarClock::FromLocal(t)));
+        CloudAnalytics::Reset();
+    }
+    void TearDown() override {
+        AnalyticsLog::SetPath({});
+        Clocks::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::vector<ordered_json> Lines() {
+        std::vector<ordered_json> lines;
+        const std::string text = Files::ReadText(dir / "analytics.jsonl").value_or("");
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            EXPECT_NE(end, std::string::npos) << "every line ends in a line feed";
+            if (end == std::string::npos) break;
+            auto parsed = Json::ParseOrdered(text.substr(start, end - start));
+            EXPECT_TRUE(parsed) << text.substr(start, end - start);
+            if (parsed) lines.push_back(*parsed);
+            start = end + 1;
+        }
+        return lines;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(AnalyticsLogTest, LineHoldsServiceKindNameTypedParamsValueAndTime) {
+    AnalyticsLog::Append(
+        "cloud", "event", "q\"uote\\\n",
+        {AnalyticsParameter::Text("t", "сhange \xE2\x82\xAC"), AnalyticsParameter::Integer("i", -7),
+         AnalyticsParameter::Number("d", 1.5)},
+        2.25);
+    const std::string raw = Files::ReadText(dir / "analytics.jsonl").value_or("");
+    // UTF-8 is written as it is, not as \u escapes.
+    EXPECT_NE(raw.find("сhange €"), std::string::npos) << raw;
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    const ordered_json& line = lines[0];
+    std::vector<std::string> keys;
+    for (auto it = line.begin(); it != line.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"service", "kind", "name", "params", "value", "time"}));
+    EXPECT_EQ(line["name"], "q\"uote\\\n");
+    ASSERT_EQ(line["params"].size(), 3u);
+    EXPECT_EQ(line["params"][0]["type"], "string");
+    EXPECT_EQ(line["params"][1]["type"], "int");
+    EXPECT_EQ(line["params"][1]["value"], -7);
+    EXPECT_EQ(line["params"][2]["type"], "double");
+    EXPECT_EQ(line["params"][2]["value"], 1.5);
+    EXPECT_EQ(line["value"], 2.25);
+    EXPECT_EQ(line["time"], "2026-12-26T08:09:10");
+}
+
+TEST_F(AnalyticsLogTest, InvalidUtf8IsReplacedNotThrown) {
+    AnalyticsLog::Append("cloud", "event", std::string("bad\xFF\xFE"), {});
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "bad\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_FALSE(lines[0].contains("value"));
+}
+
+TEST_F(AnalyticsLogTest, FailedWriteIsLoggedOnceAndDoesNotThrow) {
+    AnalyticsLog::SetPath(dir / "no_such_folder" / "analytics.jsonl");
+    ScopedLogCapture capture;
+    const long long failedBefore = AnalyticsLog::FailedCount();
+    EXPECT_NO_THROW(CloudAnalytics::LogEvent("game_win"));
+    EXPECT_NO_THROW(GameAnalyticsSdk::AddDesignEvent("game_win"));
+    EXPECT_NO_THROW(AttributionSdk::SendEvent("game_win", {{"Time", "x"}}));
+    EXPECT_EQ(AnalyticsLog::FailedCount() - failedBefore, 3);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST_F(AnalyticsLogTest, EachStandInWritesItsOwnShape) {
+    AttributionSdk::SendEvent("game_win", {{"Time", "12/26/2026 08:09:10"}});
+    CloudAnalytics::LogEvent("round_ended");
+    CloudAnalytics::SetAnalyticsCollectionEnabled(false);
+    CloudAnalytics::LogEvent("dropped");
+    CloudAnalytics::SetAnalyticsCollectionEnabled(true);
+    GameAnalyticsSdk::AddDesignEvent("GameSkip", 3.0f);
+    GameAnalyticsSdk::AddProgressionEvent(GAProgressionStatus::Complete, "7");
+    GameAnalyticsSdk::AddResourceEvent(GAResourceFlowType::Undefined, "add_coin", 150.0f, "", "");
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    struct Expected {
+        const char* service;
+        const char* kind;
+        const char* name;
+        std::size_t params;
+        std::optional<double> value;
+    };
+    const Expected expected[] = {
+        {"attribution", "in_app_event", "game_win", 1, std::nullopt},
+        {"cloud", "event", "round_ended", 0, std::nullopt},
+        {"game_analytics", "design", "GameSkip", 0, 3.0},
+        {"game_analytics", "progression", "7", 1, std::nullopt},
+        {"game_analytics", "resource", "add_coin", 3, 150.0},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["service"], expected[i].service);
+        EXPECT_EQ(lines[i]["kind"], expected[i].kind);
+        EXPECT_EQ(lines[i]["name"], expected[i].name);
+        EXPECT_EQ(lines[i]["params"].size(), expected[i].params);
+        EXPECT_EQ(lines[i].contains("value"), expected[i].value.has_value());
+        if (expected[i].value) {
+            EXPECT_EQ(lines[i]["value"], *expected[i].value);
+        }
+    }
+    EXPECT_EQ(lines[0]["params"][0]["name"], "Time");
+    EXPECT_EQ(lines[3]["params"][0]["value"], "Complete");
+    EXPECT_EQ(lines[4]["params"][0]["value"], "Undefined");
+}
+
+}  // namespace
+}  // namespace platform
