@@ -96,7 +96,7 @@ bool Application::SetUp() {
     input_->Install();
 
     scenes::RegisterScenes();
-    session_ = std::make_unique<GameSession>(options_);
+    session_ = std::make_unique<GameSession>(options_, input_.get());
     if (!scenes::LoadFirstScene()) {
         std::fprintf(stderr, "spades: the game could not start (no scene to load)\n");
         failed_ = true;

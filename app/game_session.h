@@ -4,24 +4,28 @@
 
 #include "app/command_line.h"
 
+namespace platform {
+class InputPump;
+}  // namespace platform
+
 namespace app {
 
 // What the program watches while the game runs: how many games have finished (the tutorial hand
-// counts as one), whether the game failed to start, and the autopilot behind --autoplay.
+// counts as one) and whether the game failed to start. With --autoplay it also starts the
+// autopilot, which plays South and answers every dialog by tapping the widgets a person would.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    GameSession(const Options& options, platform::InputPump* input);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     int FinishedGames() const;
-    // True once the first scene or the gameplay scene could not be loaded.
+    // True once the gameplay scene could not be loaded.
     bool StartFailed() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    bool startFailed_ = false;
 };
 
 }  // namespace app

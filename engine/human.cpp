@@ -4,21 +4,31 @@
 #include <memory>
 #include <utility>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "bots/card_model.h"
 #include "bots/play_logic.h"
 #include "bots/player_model.h"
 #include "engine/card.h"
+#include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/round.h"
 #include "engine/spades_manager_helper.h"
+#include "engine/spades_settings.h"
+#include "engine/table_feedback.h"
 #include "engine/trick.h"
 #include "platform/game_object.h"
+#include "platform/rect_transform.h"
 #include "platform/sequence.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 #include "platform/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/weak_ref.h"
+#include "table/hint_handler.h"
 
 namespace engine {
 
@@ -36,6 +46,10 @@ struct RequestGuard {
     std::shared_ptr<RequestState> state;
     ~RequestGuard() { state->abandoned = true; }
 };
+
+bool IsIn(const std::vector<Card*>& cards, const Card* c) {
+    return std::find(cards.begin(), cards.end(), c) != cards.end();
+}
 
 }  // namespace
 
@@ -56,8 +70,39 @@ void Human::OnDisable() {
         hintButton->onClick().RemoveAllListeners();
 }
 
+// --- Settings the seat reads live (the settings screen may change them mid-turn) ---
+
+bool Human::IsCardConfirmation() {
+    const SpadesSettings* options = GameplaySettingsManager::LiveGameSettings();
+    return options != nullptr && options->confirmCardSelection;
+}
+
+bool Human::IsPlayHintEnabled() {
+    const SpadesSettings* options = GameplaySettingsManager::LiveGameSettings();
+    return options != nullptr && options->PlayHint();
+}
+
+bool Human::IsSlowCardAnimation() {
+    GameplaySettingsManager* manager = GameplaySettingsManager::Existing();
+    return manager != nullptr && manager->GetSettings().animSettings->SlowCardAnimation();
+}
+
+// --- Hand ---
+
+void Human::Init(int id, Data data, Deck* deck) {
+    ClearSelection();
+    restingHeights_.clear();
+    moveTweens_.clear();
+    Player::Init(id, std::move(data), deck);
+}
+
 void Human::AddCard(Card* c) {
     if (c == nullptr) return;
+    // Cards come into the hand only when a hand is dealt: nothing of the last turn (its
+    // selection, hint or a turn cut short by a reset) carries over to the new cards, and the
+    // card's resting height is found anew in its new place.
+    ClearSelection();
+    restingHeights_.erase(c);
     c->clicked.AddSafe(this, &Human::OnCardClicked);
     Player::AddCard(c);
 }
@@ -65,14 +110,25 @@ void Human::AddCard(Card* c) {
 bool Human::RemoveCard(Card* c) {
     if (c == nullptr) return false;
     c->clicked.Remove(this, &Human::OnCardClicked);
+    restingHeights_.erase(c);
+    moveTweens_.erase(c);
     return Player::RemoveCard(c);
 }
+
+void Human::ClearSelection() {
+    selectedCard = nullptr;
+    isHintClicked = false;
+    isCardSumbitted = false;
+    IsSelectingAllowed = false;
+    RemoveHint();
+}
+
+// --- Dimming and spreading ---
 
 platform::Routine Human::DisableNotLegalCards() {
     if (hand != nullptr) {
         for (Card* c : hand->Cards) {
-            if (std::find(legalCards.begin(), legalCards.end(), c) == legalCards.end())
-                c->Enable(false);
+            if (!IsIn(legalCards, c)) c->Enable(false);
         }
     }
     platform::Routine expand = ExpandLegalCards();
@@ -85,8 +141,7 @@ platform::Routine Human::ExpandLegalCards() {
         int start = -1;
         int end = -1;
         for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
-            if (std::find(legalCards.begin(), legalCards.end(), cards[i]) == legalCards.end())
-                continue;
+            if (!IsIn(legalCards, cards[i])) continue;
             if (start < 0) start = i;
             end = i;
         }
@@ -100,23 +155,16 @@ platform::Routine Human::ExpandLegalCards() {
     co_await platform::NextFrame{};
 }
 
-void Human::PickCardForTurn() {
-    // Stand-in for the player's taps: the first legal card, submitted at once.
-    if (!legalCards.empty())
-        selectedCard = legalCards.front();
-    else if (hand != nullptr && !hand->Cards.empty())
-        selectedCard = hand->Cards.front();
-    else
-        selectedCard = nullptr;
-    isCardSumbitted = true;
-}
+// --- The card turn ---
 
-Card* Human::PlayLogicCardForCurrentTrick() {
+Card* Human::FindHintCard() {
     SpadesManagerHelper* helper = SpadesManagerHelper::Existing();
     Round* round = helper != nullptr ? helper->CurrentRound() : nullptr;
     engine::Trick* trick = round != nullptr ? round->Trick() : nullptr;
     if (trick == nullptr) return nullptr;
-    return FindBestPlayingCard(trick->GetBook(), trick->IsSpadesBroken());
+    Card* card = FindBestPlayingCard(trick->GetBook(), trick->IsSpadesBroken());
+    // Only a card of this hand can be suggested.
+    return hand != nullptr && IsIn(hand->Cards, card) ? card : nullptr;
 }
 
 void Human::HoldOnTable(Card* card) {
@@ -135,13 +183,24 @@ platform::Routine Human::SelectPlayCard(const Book* book, bool spadesBroken,
     (void)book;
     (void)spadesBroken;
     IsSelectingAllowed = true;
+    if (IsPlayHintEnabled()) EnableHintButton(true);
     cardSelectionStatusChanged.Raise(true);
-    PickCardForTurn();
+
     co_await platform::WaitUntil([this] { return isCardSumbitted; });
-    if (selectedCard == nullptr) selectedCard = PlayLogicCardForCurrentTrick();
-    if (selectedCard != nullptr) {
-        RemoveCard(selectedCard);
-        HoldOnTable(selectedCard);
+
+    // A submission always carries a card; should it not, the play logic decides (and, outside a
+    // running hand, the first playable card).
+    if (selectedCard == nullptr) selectedCard = FindHintCard();
+    if (selectedCard == nullptr && hand != nullptr) {
+        if (!legalCards.empty() && IsIn(hand->Cards, legalCards.front()))
+            selectedCard = legalCards.front();
+        else if (!hand->Cards.empty())
+            selectedCard = hand->Cards.front();
+    }
+    Card* card = selectedCard;
+    if (card != nullptr) {
+        RemoveCard(card);
+        HoldOnTable(card);
     }
     UpdateHandCardsPositions();
     EnablePlayPoint(false);
@@ -149,10 +208,163 @@ platform::Routine Human::SelectPlayCard(const Book* book, bool spadesBroken,
     IsSelectingAllowed = false;
     isCardSumbitted = false;
     cardSelectionStatusChanged.Raise(false);
-    Card* card = selectedCard;
+    // The turn has its card: nothing stays selected or hinted into the next turn or hand, so
+    // the next turn's first tap selects (or plays) the card tapped. The hand is laid out anew,
+    // so the resting heights are found again too.
+    ClearSelection();
+    restingHeights_.clear();
+
     if (card != nullptr) onSelectedCard.Raise(card->GetData());
     if (callback) callback(card);
 }
+
+void Human::OnCardClicked(Card* c) {
+    clickedCard.Raise(c);
+    if (c == nullptr || !c->Enable() || !IsSelectingAllowed) return;
+    // A submitted card is final: until the turn takes it, taps change nothing (a second quick
+    // tap would otherwise swap or drop the card the player chose).
+    if (isCardSumbitted) return;
+
+    const bool confirmation = IsCardConfirmation();
+    Card* selected = selectedCard;
+    const bool hinted = isHintClicked;
+    if (c == selected) {
+        if (confirmation) EnablePlayPoint(hinted);
+        if (hinted) {
+            RemoveHint();
+            if (confirmation)
+                Dip(c);
+            else
+                SubmitSelectedCards();
+        } else {
+            MoveCard(c, MoveCardDirection::Down);
+            selectedCard = nullptr;
+        }
+    } else {
+        if (selected != nullptr && (confirmation || hinted))
+            MoveCard(selected, MoveCardDirection::Down);
+        selectedCard = c;
+        if (confirmation) {
+            EnablePlayPoint(true);
+            MoveCard(c, MoveCardDirection::Up);
+        } else {
+            SubmitSelectedCards();
+        }
+    }
+    RemoveHint();
+    isHintClicked = false;
+}
+
+bool Human::IsDelay() {
+    if (_isDelay && platform::Clocks::Monotonic().Seconds() >= delayEndsAt_) _isDelay = false;
+    return _isDelay;
+}
+
+void Human::OnPlayAreaClicked() {
+    if (isCardSumbitted) return;
+    // The area offers itself only while its image shows.
+    if (playPoint != nullptr && !playPoint->IsShown()) return;
+    if (selectedCard == nullptr || isHintClicked || IsDelay()) return;
+    if (!selectedCard->gameObject()->activeInHierarchy() || !IsCardConfirmation()) return;
+    _isDelay = true;
+    delayEndsAt_ = platform::Clocks::Monotonic().Seconds() +
+                   (IsSlowCardAnimation() ? kConfirmDelaySlow : kConfirmDelay);
+    SubmitSelectedCards();
+}
+
+void Human::SubmitSelectedCards() {
+    if (Card* c = selectedCard) {
+        if (c->CardRootRotateCleaner != nullptr) c->CardRootRotateCleaner->SetEnable(true);
+        if (c->rotateRoot != nullptr) c->rotateRoot->SetLocalScale(glm::vec3(1.0f));
+    }
+    RemoveHint();
+    isCardSumbitted = true;
+}
+
+// --- Hints ---
+
+void Human::OnHint() {
+    // The hint belongs to a turn that still waits for its card.
+    if (!IsSelectingAllowed || isCardSumbitted) return;
+    onHint.Raise();
+    isHintClicked = true;
+    Card* hint = FindHintCard();
+    if (selectedCard != nullptr) MoveCard(selectedCard, MoveCardDirection::Down);
+    EnablePlayPoint(false);
+    if (hint != nullptr) {
+        MoveCard(hint, MoveCardDirection::Up);
+        ShowHint(hint);
+    }
+    selectedCard = hint;
+}
+
+void Human::ShowHint(Card* card) {
+    if (card == nullptr || card->rotateRoot == nullptr) return;
+    // Made on first use when the scene wires none.
+    if (_hintHandler == nullptr) _hintHandler = gameObject()->AddComponent<table::HintHandler>();
+    platform::Transform* root = card->rotateRoot;
+    _hintHandler->Create(hintTemplate, root, card->transform()->localPosition(),
+                         root->localRotation(), glm::vec2(0.0f), true);
+}
+
+void Human::RemoveHint() {
+    if (_hintHandler != nullptr && !_hintHandler->IsDestroyed()) _hintHandler->Remove();
+}
+
+void Human::OnBidClickHint(BidCallback callback) {
+    onHint.Raise();
+    if (callback) callback(FindBestBidSize());
+}
+
+void Human::EnableHintButton(bool enable) {
+    if (hintButton != nullptr) hintButton->SetInteractable(enable);
+}
+
+// --- Raising and lowering ---
+
+std::optional<float> Human::RestingHeight(const Card* c) const {
+    const auto it = restingHeights_.find(c);
+    if (it == restingHeights_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Human::MoveCard(Card* c, MoveCardDirection direction, std::function<void()> callback) {
+    if (c == nullptr || c->Rect == nullptr) return;
+    platform::RectTransform* rect = c->Rect;
+    // Recorded once per stay in the hand; an explicit value, so a card resting at height 0
+    // comes down like any other.
+    std::optional<float> resting = RestingHeight(c);
+    if (!resting) {
+        resting = rect->anchoredPosition().y;
+        restingHeights_[c] = *resting;
+    }
+    float target = *resting;
+    if (direction == MoveCardDirection::Up) {
+        TableFeedback::PlaySound("MoveCardUp");
+        platform::RectTransform* handRect =
+            hand != nullptr ? hand->gameObject()->rectTransform() : nullptr;
+        if (handRect != nullptr)
+            target = handRect->anchoredPosition().y + handRect->size().y / 4.0f;
+    } else {
+        TableFeedback::PlaySound("MoveCardDown");
+    }
+    platform::TweenPtr& slot = moveTweens_[c];
+    if (slot) slot->Kill(false);
+    slot = platform::DOAnchorPosY(rect, target, kMoveCardDuration);
+    slot->SetLink(c);
+    if (callback) slot->OnComplete(std::move(callback));
+}
+
+void Human::Dip(Card* c) {
+    platform::Transform* t = c->transform();
+    const glm::vec3 at = t->position();
+    platform::SequencePtr s = platform::MakeSequence();
+    s->Append(platform::DOMove(t, at - glm::vec3(0.0f, kDipDepth, 0.0f), kDipDownDuration));
+    s->Append(platform::DOMove(t, at, kDipUpDuration));
+    s->SetLink(c);
+}
+
+// --- Bids ---
 
 platform::Routine Human::SelectBidSize(BidCallback callback) {
     auto state = std::make_shared<RequestState>();
@@ -189,25 +401,7 @@ platform::Routine Human::SelectBidType(BidTypeCallback callback) {
     co_await platform::WaitForSeconds{kBidTypePause};
 }
 
-void Human::OnCardClicked(Card* c) {
-    clickedCard.Raise(c);
-}
-
-void Human::OnPlayAreaClicked() {}
-
-void Human::OnHint() {
-    onHint.Raise();
-    isHintClicked = true;
-}
-
-void Human::OnBidClickHint(BidCallback callback) {
-    onHint.Raise();
-    if (callback) callback(FindBestBidSize());
-}
-
-void Human::EnableHintButton(bool enable) {
-    if (hintButton != nullptr) hintButton->SetInteractable(enable);
-}
+// --- Busted nil ---
 
 void Human::NilBusted() {
     if (bustedNilPanel == nullptr) return;

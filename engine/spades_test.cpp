@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/human.h"
+#include "engine/human_tap_player.h"
 #include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/round.h"
@@ -100,6 +101,8 @@ protected:
     }
 
     void LoadTable() {
+        // The player's card turns: the first playable card.
+        HumanTapPlayer::Create();
         scenes::RegisterTableScene();
         platform::SceneManager::LoadScene(scenes::kTableSceneName);
         // The controller starts its game in its Start, on the first frame.

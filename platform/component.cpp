@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/routine.h"
+#include "platform/scene_revision.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneRevision::Bump();
     if (IsDestroyed() || gameObject_ == nullptr || !gameObject_->activeInHierarchy()) return;
     if (enabled) {
         Engine::Instance().Activate(this);

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/routine.h"
 #include "platform/scene_manager.h"
+#include "platform/scene_revision.h"
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/tween_manager.h"
@@ -66,6 +67,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
 
 void Engine::Register(Component* component) {
     components_.push_back(component);
+    SceneRevision::Bump();
     if (component->receivesUpdates_) updatables_.push_back(component);
 }
 
@@ -107,6 +109,7 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::QueueDestroy(Object* object) {
+    SceneRevision::Bump();
     object->destroyPending_ = true;
     pendingDestroys_.push_back(object);
 }
@@ -120,6 +123,7 @@ void Engine::DestroyComponent(Component* c) {
         return;
     }
     Deactivate(c);
+    SceneRevision::Bump();
     if (c->awoken_) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->StopAllCoroutines();
     c->MarkDead(frameIndex_);
@@ -130,6 +134,7 @@ void Engine::DestroyGameObject(GameObject* go) {
     if (go->IsDestroyed() || go->dying_) return;
     // Going inactive delivers OnDisable to the whole subtree, as deactivation does.
     go->dying_ = true;
+    SceneRevision::Bump();
     go->RefreshActive();
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         DestroyComponent(go->components_[i].get());

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/rect_transform.h"
+#include "platform/scene_revision.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -63,6 +64,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     activeSelf_ = active;
+    SceneRevision::Bump();
     RefreshActive();
 }
 
@@ -106,6 +108,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (IsDestroyed() || parent == parent_) return;
+    SceneRevision::Bump();
     if (parent != nullptr && (parent->IsDestroyed() || parent->IsChildOf(this))) {
         Log::Error("SetParent refused for " + name() + ": the new parent is destroyed or below it");
         return;
@@ -151,6 +154,7 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     if (parent_ == nullptr) return;
+    SceneRevision::Bump();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene_revision.h"
+
 namespace platform {
 
 RectTransform::RectTransform() = default;
@@ -42,6 +44,7 @@ void RectTransform::SetLocalPosition(glm::vec3 position) {
     const glm::vec2 reference = min + (max - min) * pivot_;
     anchoredPosition_ = glm::vec2(position) - reference;
     localPosition_.z = position.z;
+    SceneRevision::Bump();
 }
 
 glm::vec2 RectTransform::offsetMin() const {
@@ -56,18 +59,21 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
     const glm::vec2 change = offset - offsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += change * (glm::vec2(1.0f) - pivot_);
+    SceneRevision::Bump();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
     const glm::vec2 change = offset - offsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += change * pivot_;
+    SceneRevision::Bump();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const Rect p = ParentRect();
     sizeDelta_[i] = size - p.size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    SceneRevision::Bump();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {

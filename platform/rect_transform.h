@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/rect.h"
+#include "platform/scene_revision.h"
 #include "platform/transform.h"
 
 namespace platform {
@@ -24,19 +25,35 @@ public:
 
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMin(glm::vec2 anchor) { anchorMin_ = anchor; }
-    void SetAnchorMax(glm::vec2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMin(glm::vec2 anchor) {
+        anchorMin_ = anchor;
+        SceneRevision::Bump();
+    }
+    void SetAnchorMax(glm::vec2 anchor) {
+        anchorMax_ = anchor;
+        SceneRevision::Bump();
+    }
     void SetAnchors(glm::vec2 min, glm::vec2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
+        SceneRevision::Bump();
     }
     glm::vec2 pivot() const { return pivot_; }
     // Keeps anchoredPosition, so the rect moves around the pivot point.
-    void SetPivot(glm::vec2 pivot) { pivot_ = pivot; }
+    void SetPivot(glm::vec2 pivot) {
+        pivot_ = pivot;
+        SceneRevision::Bump();
+    }
     glm::vec2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(glm::vec2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(glm::vec2 size) {
+        sizeDelta_ = size;
+        SceneRevision::Bump();
+    }
     glm::vec2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(glm::vec2 position) { anchoredPosition_ = position; }
+    void SetAnchoredPosition(glm::vec2 position) {
+        anchoredPosition_ = position;
+        SceneRevision::Bump();
+    }
     // Distances of the rect's corners from the anchor box corners (min: bottom-left).
     glm::vec2 offsetMin() const;
     glm::vec2 offsetMax() const;

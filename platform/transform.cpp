@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.h"
+#include "platform/scene_revision.h"
 
 namespace platform {
 
@@ -28,12 +29,15 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(glm::vec3 position) {
     localPosition_ = position;
+    SceneRevision::Bump();
 }
 void Transform::SetLocalRotation(glm::quat rotation) {
     localRotation_ = glm::normalize(rotation);
+    SceneRevision::Bump();
 }
 void Transform::SetLocalScale(glm::vec3 scale) {
     localScale_ = scale;
+    SceneRevision::Bump();
 }
 
 glm::quat Transform::EulerToQuat(glm::vec3 degrees) {

@@ -8,6 +8,7 @@
 
 #include "engine/bot.h"
 #include "engine/card.h"
+#include "engine/card_view_settings.h"
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
@@ -20,16 +21,26 @@
 #include "engine/team_score.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
+#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "scenes/card_scale_zone.h"
+#include "scenes/table_art.h"
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
+#include "table/panel_kit.h"
 #include "table/spades_start_anim_handler.h"
+#include "table/team_intro_views.h"
+#include "table/table_controller.h"
+#include "table/table_ui_builder.h"
 
 namespace scenes {
 
@@ -37,123 +48,371 @@ namespace {
 
 using engine::PlayerPosition;
 using platform::GameObject;
+using table::PanelKit;
 
-// Table layout in world units: a 1280 x 720 table centred on the origin, y up.
-struct SeatLayout {
+// Where one seat's things sit. The seat's root is pinned to a point of the table's rect
+// (`anchor`, fractions of its size), so the seats keep to the edges whatever the window's
+// shape; the rest is in table units from that point. Play points are from the table's centre.
+struct SeatPlace {
     PlayerPosition position;
     const char* name;
     const char* defaultName;
-    glm::vec3 place;      // the seat's anchor (its hand)
-    glm::vec3 playPoint;  // where its card lands, relative to the table centre
-    glm::vec2 handSize;
+    glm::vec2 anchor;
+    glm::vec2 hand;
+    float handAngle;  // about z: each hand's cards point their tops at the table's middle
+    float handWidth;
+    glm::vec2 panel;  // the name plate; the seat's won tricks are swept under it
+    glm::vec2 bubble;
+    const char* tail;  // the bubble's tail points at the plate
+    glm::vec2 play;
+    float playAngle;
 };
 
-constexpr std::array<SeatLayout, 4> kSeats = {{
-    {PlayerPosition::South,
-     "South",
-     "You",
-     {0.0f, -270.0f, 0.0f},
-     {0.0f, -70.0f, 0.0f},
-     {620.0f, 190.0f}},
-    {PlayerPosition::West,
-     "West",
-     "West",
-     {-520.0f, 20.0f, 0.0f},
-     {-110.0f, 0.0f, 0.0f},
-     {160.0f, 120.0f}},
-    {PlayerPosition::North,
-     "North",
-     "North",
-     {0.0f, 300.0f, 0.0f},
-     {0.0f, 70.0f, 0.0f},
-     {300.0f, 120.0f}},
-    {PlayerPosition::East,
-     "East",
-     "East",
-     {520.0f, 20.0f, 0.0f},
-     {110.0f, 0.0f, 0.0f},
-     {160.0f, 120.0f}},
-}};
+struct TableLayout {
+    glm::vec2 reference;  // table units that fill the screen (the whole area stays visible)
+    float headerHeight;
+    glm::vec2 plateSize;
+    float plateX;      // the two plates sit at -plateX (us) and +plateX (them) from the centre...
+    float plateShift;  // ...moved right by this, clear of the score button at the top left
+    glm::vec2 panelSize;
+    glm::vec2 bubbleSize;
+    float botCardScale;
+    std::array<SeatPlace, 4> seats;
+};
 
-GameObject* Child(const std::string& name, GameObject* parent, glm::vec3 localPosition,
+// A landscape window: the tablet table.
+const TableLayout kLandscape = {
+    {1920.0f, 1080.0f},
+    132.0f,
+    {300.0f, 108.0f},
+    165.0f,
+    120.0f,
+    {250.0f, 96.0f},
+    {210.0f, 92.0f},
+    0.6f,
+    {{
+        {PlayerPosition::South,
+         "South",
+         "You",
+         {0.5f, 0.0f},
+         {0.0f, 140.0f},
+         0.0f,
+         960.0f,
+         {-745.0f, 96.0f},
+         {-745.0f, 222.0f},
+         "down",
+         {0.0f, -120.0f},
+         0.0f},
+        {PlayerPosition::West,
+         "West",
+         "West",
+         {0.0f, 0.5f},
+         {105.0f, -30.0f},
+         -90.0f,
+         540.0f,
+         {345.0f, 40.0f},
+         {345.0f, 166.0f},
+         "down",
+         {-165.0f, 0.0f},
+         4.0f},
+        {PlayerPosition::North,
+         "North",
+         "North",
+         {0.5f, 1.0f},
+         {0.0f, -236.0f},
+         180.0f,
+         560.0f,
+         {475.0f, -236.0f},
+         {475.0f, -362.0f},
+         "up",
+         {0.0f, 120.0f},
+         -3.0f},
+        {PlayerPosition::East,
+         "East",
+         "East",
+         {1.0f, 0.5f},
+         {-105.0f, -30.0f},
+         90.0f,
+         540.0f,
+         {-345.0f, 40.0f},
+         {-345.0f, 166.0f},
+         "down",
+         {165.0f, 0.0f},
+         -4.0f},
+    }},
+};
+
+// A portrait window: the phone table.
+const TableLayout kPortrait = {
+    {1080.0f, 1920.0f},
+    168.0f,
+    {250.0f, 104.0f},
+    135.0f,
+    150.0f,
+    {230.0f, 90.0f},
+    {200.0f, 88.0f},
+    0.6f,
+    {{
+        {PlayerPosition::South,
+         "South",
+         "You",
+         {0.5f, 0.0f},
+         {0.0f, 150.0f},
+         0.0f,
+         880.0f,
+         {-385.0f, 330.0f},
+         {-385.0f, 448.0f},
+         "down",
+         {0.0f, -150.0f},
+         0.0f},
+        {PlayerPosition::West,
+         "West",
+         "West",
+         {0.0f, 0.5f},
+         {78.0f, 40.0f},
+         -90.0f,
+         560.0f,
+         {130.0f, 440.0f},
+         {130.0f, 556.0f},
+         "down",
+         {-135.0f, 0.0f},
+         4.0f},
+        {PlayerPosition::North,
+         "North",
+         "North",
+         {0.5f, 1.0f},
+         {0.0f, -320.0f},
+         180.0f,
+         440.0f,
+         {0.0f, -470.0f},
+         {235.0f, -470.0f},
+         "left",
+         {0.0f, 150.0f},
+         -3.0f},
+        {PlayerPosition::East,
+         "East",
+         "East",
+         {1.0f, 0.5f},
+         {-78.0f, 40.0f},
+         90.0f,
+         560.0f,
+         {-130.0f, 440.0f},
+         {-130.0f, 556.0f},
+         "down",
+         {135.0f, 0.0f},
+         -4.0f},
+    }},
+};
+
+const platform::Color kPlateFill = platform::Color32(14, 30, 52, 215);
+const platform::Color kPlateRim = platform::Color32(212, 170, 72);
+const platform::Color kInk = platform::Color32(34, 38, 48);
+
+// Repaints the cards at their new size on screen when the window is resized.
+class CardArtSizer : public platform::Component {
+public:
+    glm::vec2 cardUnits{0.0f};
+    platform::Canvas* canvas = nullptr;  // the table's, on the same object
+
+    void LateUpdate() override {
+        if (canvas == nullptr || canvas->scaleFactor() == lastFactor_) return;
+        lastFactor_ = canvas->scaleFactor();
+        SetTableCardPixels(cardUnits, lastFactor_);
+    }
+
+private:
+    float lastFactor_ = 0.0f;
+};
+
+glm::ivec2 Pixels(glm::vec2 size) {
+    return glm::ivec2(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+GameObject* Child(const std::string& name, GameObject* parent, glm::vec2 position,
                   glm::vec2 size = glm::vec2(0.0f)) {
     GameObject* go = GameObject::Create(name, parent, true);
-    go->transform()->SetLocalPosition(localPosition);
-    if (size != glm::vec2(0.0f)) go->rectTransform()->SetSizeDelta(size);
+    go->rectTransform()->SetAnchoredPosition(position);
+    go->rectTransform()->SetSizeDelta(size);
     return go;
 }
 
-platform::Text* Label(const std::string& name, GameObject* parent, glm::vec3 localPosition,
-                      const std::string& text = "") {
-    GameObject* go = Child(name, parent, localPosition, glm::vec2(160.0f, 32.0f));
-    auto* label = go->AddComponent<platform::Text>();
-    label->SetText(text);
-    return label;
+// A rect pinned to a point of its parent's rect.
+GameObject* Pinned(const std::string& name, GameObject* parent, glm::vec2 anchor,
+                   glm::vec2 size = glm::vec2(0.0f)) {
+    GameObject* go = Child(name, parent, glm::vec2(0.0f), size);
+    go->rectTransform()->SetAnchors(anchor, anchor);
+    return go;
 }
 
-engine::Player* BuildSeat(const SeatLayout& layout, GameObject* seats, GameObject* tableCentre) {
-    GameObject* root = Child(layout.name, seats, layout.place);
+void Turn(GameObject* go, float degrees) {
+    go->transform()->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, degrees));
+}
+
+// The felt (phone and tablet art, one shown by the table controller) and the header bar.
+GameObject* BuildBackground(GameObject* table, const TableLayout& layout, bool landscape) {
+    GameObject* felt = PanelKit::Stretch("TableBackground", table);
+    // The controller shows child 0 of its object for the original skin, child 1 for the others;
+    // both are the felt here, the skin's art does the rest.
+    PanelKit::Stretch("Origin", felt);
+    PanelKit::Stretch("Skin", felt);
+    GameObject* phone = PanelKit::Stretch("PhoneLayout", table);
+    auto* phoneImage = phone->AddComponent<platform::RawImage>();
+    phoneImage->SetRaycastTarget(false);
+    GameObject* tablet = PanelKit::Stretch("TabletLayout", table);
+    auto* tabletImage = tablet->AddComponent<platform::RawImage>();
+    tabletImage->SetRaycastTarget(false);
+
+    GameObject* header = Pinned("HeaderBackground", table, {0.5f, 1.0f});
+    platform::RectTransform* rt = header->rectTransform();
+    rt->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt->SetPivot({0.5f, 1.0f});
+    rt->SetSizeDelta({0.0f, layout.headerHeight});
+    const std::string shape = landscape ? "landscape" : "portrait";
+    for (const char* which : {"origin", "skin"}) {
+        GameObject* bar = PanelKit::Stretch(which, header);
+        auto* image = PanelKit::AddImage(bar, platform::kWhite);
+        image->SetSprite(platform::MakeSprite("table_header/" + std::string(which) + "/" + shape));
+    }
+
+    auto* controller = felt->AddComponent<table::TableController>();
+    controller->phoneLayout = phone;
+    controller->tabletLayout = tablet;
+    controller->phoneImage = phoneImage;
+    controller->tabletImage = tabletImage;
+    controller->headerBackground = header;
+    // The felt follows the window's shape: a landscape window always shows the landscape art.
+    controller->isOnlyPhone = !landscape;
+    if (!landscape) tablet->SetActive(false);
+    return header;
+}
+
+platform::Text* Label(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 pos,
+                      const std::string& text, int fontSize, platform::Color color, bool bold) {
+    return PanelKit::Label(name, parent, size, pos, text, fontSize, color,
+                           platform::TextAnchor::MiddleCenter, bold);
+}
+
+engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm::vec2 card,
+                          GameObject* seats, GameObject* tableCentre) {
+    // The seat itself is where its name plate is: the deck is set down there for the deal.
+    GameObject* pin = Pinned(std::string(place.name) + "Place", seats, place.anchor);
+    GameObject* root = Child(place.name, pin, place.panel);
+    const auto at = [&place](glm::vec2 p) { return p - place.panel; };
+    const bool human = place.position == PlayerPosition::South;
     engine::Player* seat = nullptr;
-    if (layout.position == PlayerPosition::South) {
-        auto* human = root->AddComponent<engine::Human>();
-        human->tipTransform = Child("Tip", root, {0.0f, 160.0f, 0.0f})->transform();
-        seat = human;
+    if (human) {
+        auto* h = root->AddComponent<engine::Human>();
+        h->tipTransform =
+            Child("Tip", root, at(place.hand + glm::vec2(0.0f, 200.0f)), {10.0f, 10.0f})
+                ->transform();
+        seat = h;
     } else {
         seat = root->AddComponent<engine::Bot>();
     }
-    seat->position = layout.position;
-    seat->defaultName = layout.defaultName;
+    seat->position = place.position;
+    seat->defaultName = place.defaultName;
 
-    GameObject* handGo = Child("Hand", root, glm::vec3(0.0f), layout.handSize);
+    // Won tricks shrink away under the seat's name plate.
+    seat->discardPile = Child("DiscardPile", root, glm::vec2(0.0f), {10.0f, 10.0f})->transform();
+
+    // The name plate: the rename button carries the name and the tricks over the bid, so the
+    // trick winner's pulse and the intro's flight move the whole plate.
+    GameObject* panelBid = Child("PanelBid", root, glm::vec2(0.0f), layout.panelSize);
+    seat->panelBid = panelBid;
+    GameObject* buttonGo = PanelKit::Stretch("EditNameButton", panelBid);
+    PanelKit::AddPlate(buttonGo, layout.panelSize, 18, kPlateFill, kPlateRim, 3, true, true);
+    seat->editNameButton = buttonGo->AddComponent<platform::Button>();
+    const glm::vec2 line(layout.panelSize.x - 20.0f, layout.panelSize.y * 0.42f);
+    seat->nameText = Label("NameText", buttonGo, line, {0.0f, layout.panelSize.y * 0.2f},
+                           place.defaultName, 30, PanelKit::kText, true);
+    seat->scoresText = Label("ScoresText", buttonGo, line, {0.0f, -layout.panelSize.y * 0.22f}, "",
+                             28, PanelKit::kTitle, true);
+
+    GameObject* nilGo = Child("NilPanel", panelBid, {0.0f, -layout.panelSize.y * 0.5f - 8.0f},
+                              {layout.panelSize.x - 30.0f, 8.0f});
+    seat->nilPanel = PanelKit::AddImage(nilGo, platform::kWhite);
+    nilGo->SetActive(false);
+
+    // The hand's rect is the row the cards spread along; its height is a card's. Drawn over
+    // the plate, so a deck set down on the plate shows.
+    GameObject* handGo = Child("Hand", root, at(place.hand), {place.handWidth, card.y});
+    Turn(handGo, place.handAngle);
     auto* hand = handGo->AddComponent<engine::Hand>();
-    hand->isHuman = layout.position == PlayerPosition::South;
+    hand->isHuman = human;
     seat->hand = hand;
+    if (!human) {
+        auto* zone = handGo->AddComponent<CardScaleZone>();
+        zone->cardScale = layout.botCardScale;
+        zone->showShadows = false;
+    }
 
-    seat->discardPile = Child("DiscardPile", root, {0.0f, 0.0f, 0.0f})->transform();
-
-    GameObject* playGo = Child("PlayPoint", tableCentre, layout.playPoint, {100.0f, 140.0f});
+    GameObject* playGo = Child("PlayPoint", tableCentre, place.play, card);
+    Turn(playGo, place.playAngle);
     auto* playPoint = playGo->AddComponent<engine::PlayingCardAreaHandler>();
-    GameObject* playImage = Child("Image", playGo, glm::vec3(0.0f), {100.0f, 140.0f});
-    playImage->AddComponent<platform::Image>();
+    playGo->AddComponent<CardScaleZone>()->cardScale = engine::CardViewSettings::Scale();
+    // The outline that invites the player to drop the raised card there.
+    const glm::vec2 outline = card * engine::CardViewSettings::Scale() + glm::vec2(16.0f);
+    GameObject* playImage = Child("Image", playGo, glm::vec2(0.0f), outline);
+    PanelKit::AddPlate(playImage, outline, 14, platform::Color32(255, 255, 255, 40),
+                       platform::Color32(255, 240, 190, 170), 4, false, true);
     playPoint->image = playImage;
     seat->playPoint = playPoint;
 
-    GameObject* panelBid = Child("PanelBid", root, {0.0f, 110.0f, 0.0f}, {170.0f, 70.0f});
-    seat->panelBid = panelBid;
-    seat->nameText = Label("NameText", panelBid, {0.0f, 16.0f, 0.0f}, layout.defaultName);
-    seat->scoresText = Label("ScoresText", panelBid, {0.0f, -16.0f, 0.0f});
-
-    GameObject* buttonGo = Child("EditNameButton", panelBid, glm::vec3(0.0f), {170.0f, 70.0f});
-    buttonGo->AddComponent<platform::Image>();
-    seat->editNameButton = buttonGo->AddComponent<platform::Button>();
-
-    GameObject* nilGo = Child("NilPanel", panelBid, {0.0f, -34.0f, 0.0f}, {170.0f, 6.0f});
-    seat->nilPanel = nilGo->AddComponent<platform::Image>();
-    nilGo->SetActive(false);
-
-    GameObject* bubbleGo = Child("BidMessage", root, {0.0f, 170.0f, 0.0f}, {150.0f, 48.0f});
+    GameObject* bubbleGo = Child("BidMessage", root, at(place.bubble), layout.bubbleSize);
+    const std::string tail = place.tail;
+    PanelKit::AddImage(bubbleGo, platform::kWhite)
+        ->SetSprite(platform::MakeSprite(BidBubbleSprite(tail, Pixels(layout.bubbleSize))));
     auto* bubble = bubbleGo->AddComponent<table::BidMessageController>();
-    bubble->messageText = Label("Text", bubbleGo, glm::vec3(0.0f));
+    // The text sits in the bubble's body, clear of the tail.
+    const float tailRoom = layout.bubbleSize.y * 0.2f;
+    glm::vec2 textPos(0.0f);
+    glm::vec2 textSize = layout.bubbleSize - glm::vec2(24.0f, tailRoom + 8.0f);
+    if (tail == "down") textPos.y = tailRoom * 0.5f;
+    if (tail == "up") textPos.y = -tailRoom * 0.5f;
+    if (tail == "left" || tail == "right") {
+        textSize = layout.bubbleSize - glm::vec2(tailRoom + 24.0f, 16.0f);
+        textPos.x = tail == "left" ? tailRoom * 0.5f : -tailRoom * 0.5f;
+    }
+    bubble->messageText = Label("Text", bubbleGo, textSize, textPos, "", 32, kInk, true);
     bubbleGo->SetActive(false);
     seat->bidMessage = bubble;
     return seat;
 }
 
-engine::TeamScore* BuildPlate(const std::string& name, engine::Team::SideType side, glm::vec3 place,
-                              GameObject* parent, std::vector<engine::Player*> seats) {
-    GameObject* go = Child(name, parent, place, {220.0f, 90.0f});
+engine::TeamScore* BuildPlate(const std::string& name, engine::Team::SideType side, float x,
+                              const TableLayout& layout, GameObject* header,
+                              std::vector<engine::Player*> seats) {
+    const bool us = side == engine::Team::SideType::Us;
+    const glm::vec2 size = layout.plateSize;
+    GameObject* go = Child(name, header, {x, -2.0f}, size);
     auto* plate = go->AddComponent<engine::TeamScore>();
     plate->sideType = side;
     plate->players = std::move(seats);
-    plate->textBid = Label("TextBid", go, {0.0f, 26.0f, 0.0f});
-    plate->textScore = Label("TextScore", go, {0.0f, -8.0f, 0.0f});
-    plate->textCountBid = Label("TextCountBid", go, {0.0f, -8.0f, 0.0f});
+    if (us) {
+        // A warm glow behind the plate while our bid is met.
+        GameObject* shine = Child("Shine", go, glm::vec2(0.0f), size * glm::vec2(1.35f, 1.8f));
+        PanelKit::AddImage(shine, platform::Color32(255, 214, 102, 200))
+            ->SetSprite(platform::MakeSprite("effect/spark"));
+        shine->SetActive(false);
+        plate->usShine = shine;
+    }
+    PanelKit::AddImage(PanelKit::Stretch("Plate", go), platform::kWhite)
+        ->SetSprite(platform::MakeSprite(ScorePlateSprite(us, Pixels(size))));
+    Label("Team", go, {size.x * 0.3f, size.y * 0.4f}, {-size.x * 0.33f, size.y * 0.2f},
+          us ? "US" : "THEM", 24, platform::Color32(255, 255, 255, 200), true);
+    plate->textBid = Label("TextBid", go, {size.x * 0.62f, size.y * 0.4f},
+                           {size.x * 0.14f, size.y * 0.2f}, "", 24, PanelKit::kTitle, false);
+    plate->textScore = Label("TextScore", go, {size.x - 24.0f, size.y * 0.5f},
+                             {0.0f, -size.y * 0.2f}, "", 42, PanelKit::kText, true);
+    plate->textCountBid = Label("TextCountBid", go, {size.x - 24.0f, size.y * 0.5f},
+                                {0.0f, -size.y * 0.2f}, "", 42, PanelKit::kText, true);
     return plate;
 }
 
 }  // namespace
 
 void BuildTableScene() {
+    RegisterTableArt();
     // The deck and the seats name their sounds and vibrations; they go to the managers.
     engine::TableFeedback::SetSoundSink([](const std::string& name) {
         if (auto se = foundation::SoundManager::FromName(name)) foundation::SoundManager::Play(*se);
@@ -170,28 +429,65 @@ void BuildTableScene() {
     GameObject::Create("SpadesManagerHelper")->AddComponent<engine::SpadesManagerHelper>();
     GameObject::Create("TutorialManager")->AddComponent<table::TutorialManager>();
 
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const bool landscape = screen.x >= screen.y;
+    const TableLayout& layout = landscape ? kLandscape : kPortrait;
+
+    // The table is a canvas of its own below the interface's; world space is screen pixels.
     GameObject* table = GameObject::Create("Table", nullptr, true);
-    table->rectTransform()->SetSizeDelta({1280.0f, 720.0f});
-    GameObject* centre = Child("TableCentre", table, glm::vec3(0.0f));
-    GameObject* seatsRoot = Child("Seats", table, glm::vec3(0.0f));
+    auto* canvas = table->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(0);
+    auto* scaler = table->AddComponent<platform::CanvasScaler>();
+    scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(layout.reference);
+    scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+    canvas->Refit();
 
-    std::array<engine::Player*, 4> seats{};
-    for (std::size_t i = 0; i < kSeats.size(); ++i)
-        seats[i] = BuildSeat(kSeats[i], seatsRoot, centre);
+    GameObject* header = BuildBackground(table, layout, landscape);
+    GameObject* centre = Child("TableCentre", table, glm::vec2(0.0f));
 
-    GameObject* deckGo = Child("Deck", table, glm::vec3(0.0f));
+    GameObject* deckGo = Child("Deck", table, glm::vec2(0.0f));
     auto* deck = deckGo->AddComponent<engine::Deck>();
-    for (int i = 0; i < engine::Deck::kCardCount; ++i)
-        engine::Card::CreateTemplate(deckGo, "Card" + std::to_string(i));
+    const glm::vec2 card =
+        landscape ? deck->horizontallOrientationCardsSize : deck->verticalOrientationCardsSize;
+    deckGo->rectTransform()->SetSizeDelta(card);
+    deckGo->AddComponent<CardScaleZone>()->cardScale = engine::CardViewSettings::Scale();
+    SetTableCardPixels(card * engine::CardViewSettings::Scale(), canvas->scaleFactor());
+    auto* sizer = table->AddComponent<CardArtSizer>();
+    sizer->cardUnits = card * engine::CardViewSettings::Scale();
+    sizer->canvas = canvas;
+    // The shadow is painted a little larger than the card, and falls down to the right.
+    const glm::vec2 shadowSpread = card * (2.0f / 14.0f);
+    for (int i = 0; i < engine::Deck::kCardCount; ++i) {
+        engine::Card* c = engine::Card::CreateTemplate(deckGo, "Card" + std::to_string(i));
+        c->rotateRoot->SetLocalScale(glm::vec3(engine::CardViewSettings::Scale()));
+        if (auto* shadowRect = dynamic_cast<platform::RectTransform*>(c->shadow)) {
+            shadowRect->SetSizeDelta(shadowSpread);
+            shadowRect->SetAnchoredPosition({3.0f, -5.0f});
+        }
+        if (auto* shadow = c->shadow->gameObject()->GetComponent<platform::Image>()) {
+            shadow->SetColor(platform::kWhite);
+            shadow->SetSprite(platform::MakeSprite("card_shadow"));
+        }
+    }
 
-    GameObject* plates = Child("TeamScores", table, glm::vec3(0.0f));
-    auto* us = BuildPlate("TeamScoreUs", engine::Team::SideType::Us, {-500.0f, 300.0f, 0.0f},
-                          plates, {seats[0], seats[2]});
-    auto* them = BuildPlate("TeamScoreThem", engine::Team::SideType::Them, {500.0f, 300.0f, 0.0f},
-                            plates, {seats[1], seats[3]});
+    GameObject* seatsRoot = PanelKit::Stretch("Seats", table);
+    std::array<engine::Player*, 4> seats{};
+    for (std::size_t i = 0; i < layout.seats.size(); ++i)
+        seats[i] = BuildSeat(layout.seats[i], layout, card, seatsRoot, centre);
+
+    GameObject* plates = PanelKit::Stretch("TeamScores", header);
+    plates->rectTransform()->SetPivot({0.5f, 1.0f});
+    auto* us = BuildPlate("TeamScoreUs", engine::Team::SideType::Us,
+                          layout.plateShift - layout.plateX, layout, plates, {seats[0], seats[2]});
+    auto* them =
+        BuildPlate("TeamScoreThem", engine::Team::SideType::Them, layout.plateShift + layout.plateX,
+                   layout, plates, {seats[1], seats[3]});
 
     GameObject* intro = GameObject::Create("SpadesStartAnimHandler", table);
     auto* introHandler = intro->AddComponent<table::SpadesStartAnimHandler>();
+    table::TeamIntroViews::Build(introHandler, centre, us->gameObject()->rectTransform(),
+                                 them->gameObject()->rectTransform());
 
     GameObject* controllerGo = GameObject::Create("Spades", table);
     auto* spades = controllerGo->AddComponent<engine::Spades>();
@@ -199,6 +495,9 @@ void BuildTableScene() {
     spades->spadesStartAnimHandler = introHandler;
     spades->players = seats;
     spades->teamScores = {us, them};
+
+    // The interface's own canvas, above the table.
+    table::BuildTableUi(nullptr, us);
 }
 
 void RegisterTableScene() {

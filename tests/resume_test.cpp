@@ -131,8 +131,11 @@ void ExpectGameCompleted(const Stopped& s, int handsScoredBefore) {
     for (std::size_t h = 1; h < s.secondLog.hands.size(); ++h) {
         const auto errors = CheckHand(s.secondLog.hands[h]);
         EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << Join(errors);
-        EXPECT_EQ(FirstLeader(s.secondLog.hands[h]),
-                  (FirstLeader(s.secondLog.hands[h - 1]) + 1) % 4)
+        // A resumed hand's log starts at a later trick, led by the last winner rather than by
+        // the hand's first seat, so the rotation is checked from the first whole hand on.
+        const LoggedHand& previous = s.secondLog.hands[h - 1];
+        if (previous.tricks.empty() || previous.tricks.front().number != 1) continue;
+        EXPECT_EQ(FirstLeader(s.secondLog.hands[h]), (FirstLeader(previous) + 1) % 4)
             << "hand " << h + 1;
     }
     EXPECT_EQ(s.secondGame["CurrentState"], 6) << "the game's result shows";

@@ -15,6 +15,8 @@
 #include "platform/rect_transform.h"
 #include "platform/render/soft_raster.h"
 #include "platform/render/texture_registry.h"
+#include "platform/scene_revision.h"
+#include "platform/tween_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -151,6 +153,9 @@ Renderer::~Renderer() {
     for (auto& [key, entry] : texts_) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
+    for (auto& [key, entry] : sized_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
@@ -181,9 +186,21 @@ glm::vec2 Renderer::ToScreen(glm::vec4 world) const {
 
 void Renderer::Draw() {
     try {
-        ++frame_;
+        const std::uint64_t scene = SceneRevision::Current();
+        const std::uint64_t textures = TextureRegistry::Generation();
+        // Nothing that can show has moved: the frame on screen stands, unbuilt. (A running
+        // tween may drive something that bypasses the setters, so it always rebuilds.)
+        if (!dirty_ && scene == builtScene_ && textures == builtTextures_ &&
+            outputSize_ == builtSize_ && TweenManager::Instance().ActiveCount() == 0) {
+            lastFramePainted_ = false;
+            return;
+        }
+        ++frame_;  // counts built frames: what a still screen shows is never evicted
         if (frame_ % kEvictEveryFrames == 0) EvictUnused();
         BuildFrame();
+        builtScene_ = scene;
+        builtTextures_ = textures;
+        builtSize_ = outputSize_;
         std::uint64_t hash = FrameHash();
         if (!dirty_ && hash == lastHash_) {
             lastFramePainted_ = false;
@@ -271,7 +288,7 @@ const Renderer::TextureEntry* Renderer::SpriteTexture(const std::string& name) {
         }
         return &entry;
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    entry.texture = MakeTexture(surface.get());
     if (entry.texture == nullptr) {
         Log::Error("[Renderer] cannot make a texture of \"" + name + "\": " + SDL_GetError());
         return &entry;
@@ -302,13 +319,31 @@ const Renderer::TextureEntry* Renderer::TextTexture(TTF_Font* font, const std::s
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return &entry;
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.texture = MakeTexture(surface);
     entry.width = surface->w;
     entry.height = surface->h;
     if (entry.texture != nullptr) KeepPixels(entry, surface);
     SDL_FreeSurface(surface);
     if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return &entry;
+}
+
+SDL_Texture* Renderer::MakeTexture(SDL_Surface* surface) {
+    if (target_ == nullptr) return SDL_CreateTextureFromSurface(renderer_, surface);
+    // Headless: in the frame's own format, so SDL blits copy and blend without converting
+    // every pixel.
+    SDL_Surface* same = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (same == nullptr) return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, same->w, same->h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, same->pixels, same->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (same != surface) SDL_FreeSurface(same);
+    return texture != nullptr ? texture : SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 void Renderer::KeepPixels(TextureEntry& entry, SDL_Surface* surface) {
@@ -564,11 +599,32 @@ void Renderer::PaintCommand(const Command& command) {
                           std::min(v[0].position.y, v[3].position.y),
                           std::abs(v[1].position.x - v[0].position.x),
                           std::abs(v[3].position.y - v[0].position.y)};
+            if (command.texture == nullptr && target_ != nullptr) {
+                // SDL blends a fill on this surface format pixel by pixel through its generic
+                // path; a dialog's full-screen shade alone cost milliseconds.
+                SDL_RenderFlush(renderer_);
+                FillRectBlend(target_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, color,
+                              command.clip >= 0 ? &clips_[command.clip] : nullptr);
+                return;
+            }
             if (command.texture == nullptr) {
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer_, &dst);
                 return;
+            }
+            if (target_ != nullptr && command.pixels != nullptr) {
+                if (SDL_Texture* sized = SizedTexture(command, dst)) {
+                    // Drawn at its size on screen once; from then on a plain 1:1 blit.
+                    SDL_Rect at{
+                        static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                        static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+                    SDL_SetTextureColorMod(sized, color.r, color.g, color.b);
+                    SDL_SetTextureAlphaMod(sized, color.a);
+                    SDL_SetTextureBlendMode(sized, mode);
+                    SDL_RenderCopy(renderer_, sized, nullptr, &at);
+                    return;
+                }
             }
             int tw = 0;
             int th = 0;
@@ -617,6 +673,53 @@ void Renderer::PaintCommand(const Command& command) {
                        static_cast<int>(indices_.size()));
 }
 
+SDL_Texture* Renderer::SizedTexture(const Command& command, const SDL_FRect& dst) {
+    const SDL_Vertex* v = vertices_.data() + command.firstVertex;
+    const int w = static_cast<int>(std::lround(dst.w));
+    const int h = static_cast<int>(std::lround(dst.h));
+    // Only whole, unmirrored pictures drawn at another size; small ones blit fast enough.
+    const bool whole = v[0].tex_coord.x == 0.0f && v[0].tex_coord.y == 0.0f &&
+                       v[2].tex_coord.x == 1.0f && v[2].tex_coord.y == 1.0f &&
+                       v[1].position.x > v[0].position.x && v[3].position.y > v[0].position.y;
+    if (!whole || w <= 0 || h <= 0 || w * h < 16384 ||
+        (w == command.pixels->w && h == command.pixels->h)) {
+        return nullptr;
+    }
+    std::string key =
+        std::to_string(command.serial) + ' ' + std::to_string(w) + 'x' + std::to_string(h);
+    auto it = sized_.find(key);
+    if (it != sized_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    TextureEntry& entry = sized_[key];
+    entry.lastUsed = frame_;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (canvas == nullptr) return nullptr;
+    SDL_FillRect(canvas, nullptr, 0);
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = v[i];
+        quad[i].color = SDL_Color{255, 255, 255, 255};
+        quad[i].position.x = (i == 1 || i == 2) ? static_cast<float>(w) : 0.0f;
+        quad[i].position.y = i >= 2 ? static_cast<float>(h) : 0.0f;
+    }
+    FillConvexPolygon(canvas, quad, 4, command.pixels);
+    // Filtered premultiplied; SDL blends straight alpha.
+    for (int y = 0; y < h; ++y) {
+        auto* p = static_cast<Uint8*>(canvas->pixels) + y * canvas->pitch;
+        for (int x = 0; x < w; ++x, p += 4) {
+            if (p[3] == 255 || p[3] == 0) continue;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<Uint8>(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
+        }
+    }
+    entry.texture = MakeTexture(canvas);
+    SDL_FreeSurface(canvas);
+    if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    return entry.texture;
+}
+
 std::uint64_t Renderer::FrameHash() const {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](const void* data, std::size_t size) {
@@ -647,6 +750,14 @@ void Renderer::EvictUnused() {
         if (it->second.lastUsed < cutoff) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.lastUsed < cutoff) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = sized_.erase(it);
         } else {
             ++it;
         }

@@ -37,7 +37,9 @@ class Text;
 // their rect's width and are rasterised at their size on screen.
 //
 // A frame is painted only when it differs from the last one painted (or the window was
-// exposed or resized), so a still table costs almost nothing. Headless, it draws on an RGBA
+// exposed or resized), so a still table costs almost nothing: while nothing that can show has
+// changed (SceneRevision, the pictures, the output size) and no tween runs, the frame is not
+// even rebuilt. Headless, it draws on an RGBA
 // surface with SDL's software renderer, and fills turned quads with its own rasteriser
 // (soft_raster.h), SDL's being too slow for a table of fanned cards.
 //
@@ -137,6 +139,11 @@ private:
 
     const TextureEntry* SpriteTexture(const std::string& name);
     const TextureEntry* TextTexture(TTF_Font* font, const std::string& text);
+    // Headless: the command's picture resampled to the size of `dst`, for a 1:1 blit; nullptr
+    // when the command is not worth it (small, mirrored, a part of the picture, or unscaled).
+    SDL_Texture* SizedTexture(const Command& command, const SDL_FRect& dst);
+    // A texture of the surface (headless: in the frame's format), or nullptr.
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
     // Headless: keeps an RGBA32 copy of what a texture was made from.
     void KeepPixels(TextureEntry& entry, SDL_Surface* surface);
     glm::vec2 ToScreen(glm::vec4 world) const;
@@ -150,6 +157,8 @@ private:
     std::unordered_map<std::string, TextureEntry> sprites_;
     std::unordered_map<std::string, TextureEntry> texts_;  // by font and text
     std::unordered_map<const Text*, TextEntry> layouts_;
+    // Headless: large pictures resampled to the size they are drawn at, by serial and size.
+    std::unordered_map<std::string, TextureEntry> sized_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Command> commands_;
     std::vector<SDL_Rect> clips_;
@@ -157,6 +166,10 @@ private:
     std::vector<int> indices_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t lastHash_ = 0;
+    // What the last built frame was built from; 0: not built yet.
+    std::uint64_t builtScene_ = 0;
+    std::uint64_t builtTextures_ = 0;
+    glm::ivec2 builtSize_{0, 0};
     long long frame_ = 0;
     bool dirty_ = true;
     bool lastFramePainted_ = false;

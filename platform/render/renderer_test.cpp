@@ -242,6 +242,73 @@ TEST(RendererTest, StillFramesAreNotRepaintedAndChangesAre) {
     ExpectColor(scene.PixelAt(100, 50), 0, 0, 0, "hidden");
 }
 
+// A still screen is not even rebuilt, so every kind of change must wake it up again.
+TEST(RendererTest, EveryChangeAfterAStillPeriodIsPainted) {
+    struct Case {
+        const char* what;
+        void (*change)(Image& box, GameObject& spare);
+        glm::ivec2 probe;
+        int red;  // expected red at the probe
+    } cases[] = {
+        {"moved",
+         [](Image& box, GameObject&) {
+             box.rectTransform()->SetAnchoredPosition({150, 50});
+         },
+         {150, 50},
+         255},
+        {"recoloured",
+         [](Image& box, GameObject&) { box.SetColor(Color32(0, 0, 255)); },
+         {100, 50},
+         0},
+        {"faded by a group",
+         [](Image& box, GameObject&) {
+             box.gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+         },
+         {100, 50},
+         128},
+        {"destroyed",
+         [](Image& box, GameObject&) { Object::Destroy(box.gameObject()); },
+         {100, 50},
+         0},
+        {"disabled", [](Image& box, GameObject&) { box.SetEnabled(false); }, {100, 50}, 0},
+        {"another shown", [](Image&, GameObject& spare) { spare.SetActive(true); }, {30, 50}, 255},
+    };
+    for (const Case& c : cases) {
+        RenderScene scene(kW, kH);
+        Image* box = scene.ImageAt("Box", {100, 50}, {40, 40}, Color32(255, 0, 0));
+        Image* spare = scene.ImageAt("Spare", {30, 50}, {20, 20}, Color32(255, 0, 0));
+        spare->gameObject()->SetActive(false);
+        for (int i = 0; i < 5; ++i)
+            scene.renderer->Draw();
+        EXPECT_FALSE(scene.renderer->lastFramePainted()) << c.what;
+        c.change(*box, *spare->gameObject());
+        scene.renderer->Draw();
+        EXPECT_TRUE(scene.renderer->lastFramePainted()) << c.what;
+        EXPECT_NEAR(scene.PixelAt(c.probe.x, c.probe.y).r, c.red, 2) << c.what;
+    }
+}
+
+// Quarter turns at their own size are blitted texel for texel; a shade blends in one pass.
+TEST(RendererTest, QuarterTurnsKeepTheirOrientationAndShadesBlend) {
+    RenderScene scene(kW, kH);
+    TextureRegistry::RegisterSurface("test/split", RedOverBlue(40, 40));
+    Image* left = scene.ImageAt("Left", {40, 50}, {40, 40}, kWhite);
+    left->SetSprite(MakeSprite("test/split"));
+    left->transform()->SetLocalEulerAngles({0, 0, 90});  // top turns to the left
+    Image* upside = scene.ImageAt("Upside", {100, 50}, {40, 40}, kWhite);
+    upside->SetSprite(MakeSprite("test/split"));
+    upside->transform()->SetLocalEulerAngles({0, 0, 180});
+    scene.ImageAt("White", {160, 50}, {30, 30}, kWhite);
+    scene.ImageAt("Shade", {100, 50}, {kW, kH}, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    scene.renderer->Draw();
+    ExpectColor(scene.PixelAt(30, 50), 128, 0, 0, "turned left: red on the left", 3);
+    ExpectColor(scene.PixelAt(50, 50), 0, 0, 128, "turned left: blue on the right", 3);
+    ExpectColor(scene.PixelAt(100, 40), 128, 0, 0, "upside down: red below", 3);
+    ExpectColor(scene.PixelAt(100, 60), 0, 0, 128, "upside down: blue above", 3);
+    ExpectColor(scene.PixelAt(160, 50), 128, 128, 128, "white under the shade", 2);
+    ExpectColor(scene.PixelAt(5, 5), 0, 0, 0, "black under the shade");
+}
+
 TEST(RendererTest, ProvidersPaintByNameAndRepaintWhenInvalidated) {
     RenderScene scene(kW, kH);
     int painted = 0;

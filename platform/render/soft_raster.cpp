@@ -80,6 +80,36 @@ inline std::uint32_t Tint(std::uint32_t p, SDL_Color t) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+// The texture walks one texel per pixel (within 2%) along the rows or the columns of the
+// screen: the quad is upright or turned by quarter turns, and drawn at its own size.
+inline bool IsUnitQuarterTurn(double dudx, double dudy, double dvdx, double dvdy) {
+    constexpr double kSlack = 0.02;
+    auto unit = [](double a) { return std::abs(std::abs(a) - 1.0) < kSlack; };
+    auto zero = [](double a) { return std::abs(a) < 1e-4; };
+    return (unit(dudx) && unit(dvdy) && zero(dudy) && zero(dvdx)) ||
+           (unit(dudy) && unit(dvdx) && zero(dudx) && zero(dvdy));
+}
+
+#if defined(__SSE2__)
+// The tint's factors per channel (colour times alpha, alpha), each in 0..256, in the lanes of
+// an RGBA32 pixel widened to 16 bits.
+inline __m128i TintLanes(SDL_Color t) {
+    auto f = [](unsigned c, unsigned a) {
+        return static_cast<short>((c * a * 256u + 255u * 127u) / (255u * 255u));
+    };
+    return _mm_setr_epi16(f(t.r, t.a), f(t.g, t.a), f(t.b, t.a), f(255, t.a), 0, 0, 0, 0);
+}
+
+// Tint on all four channels at once (within one step of Tint).
+inline std::uint32_t TintSse(std::uint32_t p, __m128i lanes) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero);
+    __m128i scaled =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(wide, lanes), _mm_set1_epi16(128)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(scaled, zero)));
+}
+#endif
+
 }  // namespace
 
 SDL_Surface* PremultipliedCopy(SDL_Surface* surface) {
@@ -96,6 +126,45 @@ SDL_Surface* PremultipliedCopy(SDL_Surface* surface) {
         }
     }
     return copy;
+}
+
+void FillRectBlend(SDL_Surface* target, float x0, float y0, float x1, float y1, SDL_Color color,
+                   const SDL_Rect* clip) {
+    if (target == nullptr || color.a == 0) return;
+    const SDL_Rect frame{0, 0, target->w, target->h};
+    SDL_Rect bounds = frame;
+    if (clip != nullptr && SDL_IntersectRect(&frame, clip, &bounds) == SDL_FALSE) return;
+    int xs = std::max(bounds.x, static_cast<int>(std::ceil(std::min(x0, x1) - 0.5f)));
+    int xe = std::min(bounds.x + bounds.w, static_cast<int>(std::ceil(std::max(x0, x1) - 0.5f)));
+    int ys = std::max(bounds.y, static_cast<int>(std::ceil(std::min(y0, y1) - 0.5f)));
+    int ye = std::min(bounds.y + bounds.h, static_cast<int>(std::ceil(std::max(y0, y1) - 0.5f)));
+    if (xs >= xe || ys >= ye) return;
+    const std::uint32_t solid = Tint(0xFFFFFFFFu, color);
+    auto* base = static_cast<std::uint8_t*>(target->pixels);
+    const int n = xe - xs;
+    for (int y = ys; y < ye; ++y) {
+        auto* dst = reinterpret_cast<std::uint32_t*>(base + y * target->pitch) + xs;
+        if (color.a == 255) {
+            std::fill(dst, dst + n, solid);
+            continue;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time: dst * (256 - a) / 256 + src, as Over does.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - color.a));
+        const __m128i src = _mm_set1_epi32(static_cast<int>(solid));
+        for (; x + 4 <= n; x += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8);
+            __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                             _mm_add_epi8(_mm_packus_epi16(lo, hi), src));
+        }
+#endif
+        for (; x < n; ++x)
+            Over(dst + x, solid);
+    }
 }
 
 void FillConvexPolygon(SDL_Surface* target, const SDL_Vertex* v, int count,
@@ -144,6 +213,13 @@ void FillConvexPolygon(SDL_Surface* target, const SDL_Vertex* v, int count,
     const int texW = texture ? texture->w : 0, texH = texture ? texture->h : 0;
     const int texPitch = texture ? texture->pitch / 4 : 0;
 
+    const bool unitScale = texture != nullptr && IsUnitQuarterTurn(dudx, dudy, dvdx, dvdy);
+#if defined(__SSE2__)
+    const __m128i tintLanes = TintLanes(tint);
+    auto tinted = [&](std::uint32_t p) { return plainTint ? p : TintSse(p, tintLanes); };
+#else
+    auto tinted = [&](std::uint32_t p) { return plainTint ? p : Tint(p, tint); };
+#endif
     for (int y = yStart; y <= yEnd; ++y) {
         double yc = y + 0.5;
         double left = 1e30, right = -1e30;
@@ -175,6 +251,25 @@ void FillConvexPolygon(SDL_Surface* target, const SDL_Vertex* v, int count,
         auto dv = static_cast<std::int32_t>(dvdx * 65536.0);
         const std::int32_t maxU = (texW - 1) * 65536, maxV = (texH - 1) * 65536;
         const auto* texels = reinterpret_cast<const std::uint32_t*>(texBase);
+        // Upright or turned by quarter turns at (nearly) one texel per pixel: each pixel takes
+        // its nearest texel, a plain blit; filtering would only blur it by up to half a pixel.
+        if (unitScale) {
+            const int count = xEnd - xStart;
+            const std::int64_t endU = fu + static_cast<std::int64_t>(du) * count;
+            const std::int64_t endV = fv + static_cast<std::int64_t>(dv) * count;
+            auto inside = [](std::int64_t f, int size) {
+                const std::int64_t t = (f + 0x8000) >> 16;
+                return t >= 0 && t < size;
+            };
+            if (inside(fu, texW) && inside(fv, texH) && inside(endU, texW) && inside(endV, texH)) {
+                for (int x = xStart; x <= xEnd; ++x, ++dst, fu += du, fv += dv) {
+                    const std::uint32_t p =
+                        texels[((fv + 0x8000) >> 16) * texPitch + ((fu + 0x8000) >> 16)];
+                    Over(dst, tinted(p));
+                }
+                continue;
+            }
+        }
         for (int x = xStart; x <= xEnd; ++x, ++dst, fu += du, fv += dv) {
             std::int32_t cu = std::clamp(fu, 0, maxU);
             std::int32_t cv = std::clamp(fv, 0, maxV);
@@ -192,7 +287,7 @@ void FillConvexPolygon(SDL_Surface* target, const SDL_Vertex* v, int count,
                                        static_cast<std::uint32_t>((cu >> 8) & 0xFF),
                                        static_cast<std::uint32_t>((cv >> 8) & 0xFF));
 #endif
-            Over(dst, plainTint ? p : Tint(p, tint));
+            Over(dst, tinted(p));
         }
     }
 }

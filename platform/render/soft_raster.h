@@ -16,6 +16,12 @@ namespace platform {
 void FillConvexPolygon(SDL_Surface* target, const SDL_Vertex* vertices, int count,
                        const SDL_Surface* texture, const SDL_Rect* clip = nullptr);
 
+// Blends a plain colour (straight alpha) over the pixels of `target` whose centres lie inside
+// the box (x0, y0)-(x1, y1) and inside `clip`, when given: the full-screen shade behind a
+// dialog costs one pass over the frame.
+void FillRectBlend(SDL_Surface* target, float x0, float y0, float x1, float y1, SDL_Color color,
+                   const SDL_Rect* clip = nullptr);
+
 // An RGBA32 copy of `surface` with its colours multiplied by alpha, so that filtering between
 // opaque and transparent texels leaves no dark fringe. nullptr when SDL fails.
 SDL_Surface* PremultipliedCopy(SDL_Surface* surface);

@@ -104,6 +104,10 @@ std::uint64_t TextureRegistry::Revision(const std::string& name) {
     return revision;
 }
 
+std::uint64_t TextureRegistry::Generation() {
+    return Reg().counter;
+}
+
 void TextureRegistry::Clear() {
     Registry& r = Reg();
     r.surfaces.clear();

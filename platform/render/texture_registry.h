@@ -36,6 +36,8 @@ public:
     static SurfacePtr Resolve(const std::string& name);
     // Changes whenever what `name` resolves to may have changed.
     static std::uint64_t Revision(const std::string& name);
+    // Changes whenever any picture may have changed (a cheap test before asking by name).
+    static std::uint64_t Generation();
 
     // Forgets every surface and provider (tests).
     static void Clear();

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
+#include "platform/scene_revision.h"
 
 namespace platform {
 
@@ -25,10 +26,16 @@ class RectTransform;
 class Canvas : public Component {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneRevision::Bump();
+    }
     // For a nested canvas: draw in its own layer by its sortingOrder.
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) {
+        overrideSorting_ = value;
+        SceneRevision::Bump();
+    }
 
     // No canvas above it in the hierarchy.
     bool isRootCanvas() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/scene_revision.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ void ForEachGroup(const GameObject* object, F visit) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    SceneRevision::Bump();
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
+#include "platform/scene_revision.h"
 #include "platform/ui/color.h"
 
 namespace platform {
@@ -16,9 +17,15 @@ class RectTransform;
 class Graphic : public Component {
 public:
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) {
+        color_ = color;
+        SceneRevision::Bump();
+    }
     // Only the alpha of the tint.
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) {
+        color_.a = alpha;
+        SceneRevision::Bump();
+    }
 
     // Whether the pointer can hit this graphic (a hit also blocks everything under it).
     bool raycastTarget() const { return raycastTarget_; }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/rect_transform.h"
+#include "platform/scene_revision.h"
 
 namespace platform {
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+    SceneRevision::Bump();
 }
 
 void Image::SetNativeSize() {

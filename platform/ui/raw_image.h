@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rect.h"
+#include "platform/scene_revision.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite.h"
 
@@ -10,10 +11,16 @@ namespace platform {
 class RawImage : public Graphic {
 public:
     const SpritePtr& texture() const { return texture_; }
-    void SetTexture(SpritePtr texture) { texture_ = std::move(texture); }
+    void SetTexture(SpritePtr texture) {
+        texture_ = std::move(texture);
+        SceneRevision::Bump();
+    }
     // Part of the texture shown, in 0..1 texture coordinates.
     Rect uvRect() const { return uvRect_; }
-    void SetUvRect(Rect uv) { uvRect_ = uv; }
+    void SetUvRect(Rect uv) {
+        uvRect_ = uv;
+        SceneRevision::Bump();
+    }
 
 private:
     SpritePtr texture_;

@@ -1,17 +1,21 @@
 #include "platform/ui/text.h"
 
+#include "platform/scene_revision.h"
+
 namespace platform {
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     runsValid_ = false;
+    SceneRevision::Bump();
 }
 
 void Text::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
     runsValid_ = false;
+    SceneRevision::Bump();
 }
 
 const std::vector<TextRun>& Text::runs() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene_revision.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/text_anchor.h"
@@ -20,14 +21,26 @@ public:
     void SetText(std::string text);
 
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) {
+        fontSize_ = size;
+        SceneRevision::Bump();
+    }
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    void SetFontStyle(FontStyle style) {
+        fontStyle_ = style;
+        SceneRevision::Bump();
+    }
     // Font face by name; the renderer resolves it.
     const std::string& font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    void SetFont(std::string font) {
+        font_ = std::move(font);
+        SceneRevision::Bump();
+    }
     TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) {
+        alignment_ = alignment;
+        SceneRevision::Bump();
+    }
 
     bool richText() const { return richText_; }
     void SetRichText(bool on);

@@ -1,0 +1,225 @@
+#include "table/autoplay_tapper.h"
+
+#include <algorithm>
+
+#include "engine/card.h"
+#include "engine/human.h"
+#include "engine/playing_card_area_handler.h"
+#include "engine/round.h"
+#include "engine/spades_manager_helper.h"
+#include "engine/trick.h"
+#include "foundation/simple_dialog.h"
+#include "platform/find.h"
+#include "platform/game_object.h"
+#include "platform/input/input_pump.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "table/bid_button.h"
+#include "table/bid_type_selection_panel_controller_ui.h"
+#include "table/change_player_name_controller_ui.h"
+#include "table/end_hand_panel_controller_ui.h"
+#include "table/end_hand_stats_expanded_controller_ui.h"
+#include "table/end_hand_stats_shrink_controller_ui.h"
+#include "table/quit_panel.h"
+#include "table/scores_panel_controller_ui.h"
+#include "table/set_bid_panel_controller_ui.h"
+#include "table/win_lose_panel_controller_ui.h"
+
+namespace table {
+
+namespace {
+
+// A button a person could press now.
+platform::GameObject* Pressable(platform::Button* button) {
+    if (button == nullptr || !button->gameObject()->activeInHierarchy() ||
+        !button->IsInteractable())
+        return nullptr;
+    return button->gameObject();
+}
+
+platform::GameObject* Pressable(const platform::WeakRef<platform::Button>& button) {
+    return Pressable(button.Get());
+}
+
+// Every panel of a type, active or not. Searching the whole world for each dialog on every
+// frame would cost more than the rest of the frame, so the list is taken again only now and
+// then, or as soon as one of its panels is gone (a reloaded table builds new ones).
+template <class Panel>
+std::vector<Panel*> PanelsOf() {
+    constexpr long long kRefreshFrames = 60;
+    static long long takenAt = -1;
+    static std::vector<platform::WeakRef<Panel>> cached;
+    const long long now = platform::Time::FrameCount();
+    bool stale = takenAt < 0 || now < takenAt || now - takenAt >= kRefreshFrames;
+    for (const auto& panel : cached) stale = stale || !panel;
+    if (stale) {
+        cached.clear();
+        for (Panel* panel : platform::FindObjectsOfType<Panel>(true)) cached.emplace_back(panel);
+        takenAt = now;
+    }
+    std::vector<Panel*> live;
+    for (const auto& panel : cached)
+        if (panel && panel->isActiveAndEnabled()) live.push_back(panel.Get());
+    return live;
+}
+
+// The first active panel of a type that is showing (not on its way out).
+template <class Panel>
+Panel* ShowingPanel() {
+    for (Panel* panel : PanelsOf<Panel>())
+        if (panel->IsActive()) return panel;
+    return nullptr;
+}
+
+}  // namespace
+
+AutoplayTapper* AutoplayTapper::Install(platform::InputPump* pump) {
+    platform::GameObject* object = platform::GameObject::Create("AutoplayTapper");
+    platform::Object::DontDestroyOnLoad(object);
+    auto* tapper = object->AddComponent<AutoplayTapper>();
+    tapper->pump = pump;
+    return tapper;
+}
+
+void AutoplayTapper::Update() {
+    if (pending_) return;  // the last tap has not been delivered yet
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return;
+    }
+    // Choosing a target commits to it (the hint counts as pressed), so it is sent at once.
+    if (platform::GameObject* target = ChooseTarget()) SendTap(target);
+}
+
+bool AutoplayTapper::Settled(const platform::Component* panel) {
+    if (settlingPanel_.Get() != panel) {
+        settlingPanel_ = const_cast<platform::Component*>(panel);
+        settledFrames_ = 0;
+        hintTapped_ = false;
+        turnCard_ = nullptr;
+        watchedFrames_ = 0;
+    }
+    ++settledFrames_;
+    return settledFrames_ > kSettleFrames;
+}
+
+platform::GameObject* AutoplayTapper::ChooseTarget() {
+    // A player who goes on keeps playing and leaves a rename as it was.
+    for (QuitPanel* quit : PanelsOf<QuitPanel>())
+        return Settled(quit) ? Pressable(quit->keepPlayingButton) : nullptr;
+    if (auto* rename = ShowingPanel<ChangePlayerNameControllerUI>())
+        return Settled(rename) ? Pressable(rename->cancelButton) : nullptr;
+    for (foundation::SimpleDialog* dialog : PanelsOf<foundation::SimpleDialog>()) {
+        if (!dialog->IsActive()) continue;
+        return Settled(dialog) ? Pressable(dialog->okButton) : nullptr;
+    }
+    if (auto* bidType = ShowingPanel<BidTypeSelectionPanelControllerUI>())
+        return Settled(bidType) ? Pressable(bidType->seeCardsButton) : nullptr;
+    if (auto* bid = ShowingPanel<SetBidPanelControllerUI>()) {
+        if (bid->HasAnswered()) return nullptr;
+        return Settled(bid) ? BidPanelTarget(bid) : nullptr;
+    }
+    if (auto* result = ShowingPanel<WinLosePanelControllerUI>()) {
+        if (!Settled(result)) return nullptr;
+        EndHandPanelControllerUI* inner = result->endHandPanelControllerUI.Get();
+        if (inner != nullptr && inner->IsIntroRunning()) {
+            watchedFrames_ = 0;
+            return nullptr;
+        }
+        // The coins fly after the intro; a person watches them before playing again.
+        if (++watchedFrames_ < kResultWatchFrames) return nullptr;
+        return Pressable(result->playAgainButton);
+    }
+    for (EndHandPanelControllerUI* end : PanelsOf<EndHandPanelControllerUI>()) {
+        if (!end->IsActive() || !end->isEndRoundPanel) continue;
+        if (!Settled(end) || end->IsIntroRunning()) return nullptr;
+        if (auto* shrink = end->shrinkStatsPanel.Get())
+            if (platform::GameObject* b = Pressable(shrink->continueButton)) return b;
+        if (auto* expanded = end->expandedStatsPanel.Get())
+            if (platform::GameObject* b = Pressable(expanded->continueButton)) return b;
+        return nullptr;
+    }
+    if (auto* sheet = ShowingPanel<ScoresPanelControllerUI>())
+        return Settled(sheet) ? Pressable(sheet->closeButton) : nullptr;
+    return CardTarget();
+}
+
+platform::GameObject* AutoplayTapper::BidPanelTarget(SetBidPanelControllerUI* panel) {
+    // First the hint, as a person unsure of the hand would; then Play with its choice.
+    if (!hintTapped_) {
+        if (platform::GameObject* hint = Pressable(panel->hintButton)) {
+            hintTapped_ = true;
+            return hint;
+        }
+        hintTapped_ = true;
+        // No hint on offer: pick the size the hint would have picked.
+        engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
+        engine::Player* south = helper != nullptr ? helper->Human() : nullptr;
+        if (south != nullptr) {
+            const int size = south->FindBestBidSize();
+            for (auto& ref : panel->bidButtons) {
+                BidButton* button = ref.Get();
+                if (button != nullptr && button->BidSize() == size)
+                    if (platform::GameObject* b = Pressable(button)) return b;
+            }
+        }
+    }
+    if (platform::GameObject* play = Pressable(panel->playButton)) return play;
+    // A panel without Play answers with the bid button itself.
+    for (auto& ref : panel->bidButtons) {
+        BidButton* button = ref.Get();
+        if (button != nullptr && button->BidSize() == panel->CachedBid)
+            if (platform::GameObject* b = Pressable(button)) return b;
+    }
+    return nullptr;
+}
+
+platform::GameObject* AutoplayTapper::CardTarget() {
+    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
+    auto* human = helper != nullptr ? dynamic_cast<engine::Human*>(helper->Human()) : nullptr;
+    if (human == nullptr || !human->IsSelectingAllowed || human->isCardSumbitted) {
+        settlingPanel_ = nullptr;
+        return nullptr;
+    }
+    if (!Settled(human)) return nullptr;
+    engine::Card* card = turnCard_.Get();
+    const auto& legal = human->LegalCards();
+    if (card == nullptr || std::find(legal.begin(), legal.end(), card) == legal.end()) {
+        engine::Round* round = helper->CurrentRound();
+        engine::Trick* trick = round != nullptr ? round->Trick() : nullptr;
+        card = trick != nullptr
+                   ? human->FindBestPlayingCard(trick->GetBook(), trick->IsSpadesBroken())
+                   : nullptr;
+        if (card == nullptr || std::find(legal.begin(), legal.end(), card) == legal.end())
+            card = legal.empty() ? nullptr : legal.front();
+        turnCard_ = card;
+    }
+    if (card == nullptr) return nullptr;
+    // With confirmation on, the first tap raises the card and offers the play area; a tap
+    // there plays it (a second tap on the card would lower it again).
+    engine::PlayingCardAreaHandler* area = human->playPoint;
+    if (human->selectedCard == card && area != nullptr && area->IsShown())
+        return area->gameObject();
+    return card->gameObject();
+}
+
+void AutoplayTapper::SendTap(platform::GameObject* target) {
+    ++tapsSent_;
+    lastTarget_ = target->name();
+    cooldown_ = kTapGapFrames;
+    if (pump == nullptr) {
+        if (platform::EventSystem::Tap(target)) ++tapsReached_;
+        return;
+    }
+    pending_ = true;
+    platform::WeakRef<AutoplayTapper> self(this);
+    pump->InjectTap(target, [self](bool reached) {
+        AutoplayTapper* tapper = self.Get();
+        if (tapper == nullptr) return;
+        tapper->pending_ = false;
+        if (reached) ++tapper->tapsReached_;
+    });
+}
+
+}  // namespace table

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/weak_ref.h"
+
+namespace engine {
+class Card;
+}  // namespace engine
+
+namespace platform {
+class Button;
+class GameObject;
+class InputPump;
+}  // namespace platform
+
+namespace table {
+
+class SetBidPanelControllerUI;
+
+// The autopilot behind --autoplay: it plays South and answers every dialog as a player who
+// goes on would, and it does so only by tapping what a person would tap. Once per frame it
+// looks for the dialog that is up (after it has had a moment to settle) or for South's turn,
+// and taps one widget: the tutorial's bid button; "See Cards" in the blind-nil question; the
+// bid hint and then Play; continue at the end of a hand; play again after a game; "Keep
+// Playing" on the quit panel; cancel in a rename; the score sheet's close; and on South's turn
+// the card the play hint would choose, then the play area when the table asks to confirm.
+// Taps go through the input pump like the mouse's, so a covered widget is not reached.
+class AutoplayTapper : public platform::Component {
+public:
+    // Frames a dialog must have been up before it is tapped (its show animation ends first).
+    static constexpr int kSettleFrames = 30;
+    // Frames the result dialog is watched after its intro (the coins fly meanwhile).
+    static constexpr int kResultWatchFrames = 90;
+    // Frames between two taps.
+    static constexpr int kTapGapFrames = 12;
+
+    // Where taps are injected; null sends them straight to the widgets (EventSystem::Tap).
+    platform::InputPump* pump = nullptr;
+
+    // A tapper on its own object, kept across scene loads.
+    static AutoplayTapper* Install(platform::InputPump* pump);
+
+    void Update() override;
+
+    int tapsSent() const { return tapsSent_; }
+    int tapsReached() const { return tapsReached_; }
+    // Name of the object last tapped (for logs and tests).
+    const std::string& lastTarget() const { return lastTarget_; }
+
+private:
+    // The widget to tap now, or null.
+    platform::GameObject* ChooseTarget();
+    platform::GameObject* BidPanelTarget(SetBidPanelControllerUI* panel);
+    platform::GameObject* CardTarget();
+    // True once `panel` has been up for kSettleFrames frames in a row.
+    bool Settled(const platform::Component* panel);
+    void SendTap(platform::GameObject* target);
+
+    platform::WeakRef<platform::Component> settlingPanel_;
+    int settledFrames_ = 0;
+    platform::WeakRef<SetBidPanelControllerUI> hintedPanel_;
+    bool hintTapped_ = false;
+    int watchedFrames_ = 0;
+    platform::WeakRef<engine::Card> turnCard_;
+    bool pending_ = false;
+    int cooldown_ = 0;
+    int tapsSent_ = 0;
+    int tapsReached_ = 0;
+    std::string lastTarget_;
+};
+
+}  // namespace table

@@ -1,0 +1,168 @@
+#include "table/autoplay_tapper.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/card.h"
+#include "engine/gameplay_settings_manager.h"
+#include "engine/human.h"
+#include "engine/logic_container.h"
+#include "engine/playing_card_area_handler.h"
+#include "engine/spades.h"
+#include "engine/spades_manager_helper.h"
+#include "engine/spades_settings.h"
+#include "engine/team_score.h"
+#include "engine/testing_data_folder.h"
+#include "foundation/simple_dialog.h"
+#include "foundation/singleton_base.h"
+#include "platform/engine.h"
+#include "platform/find.h"
+#include "platform/input/input.h"
+#include "platform/input/input_pump.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "scenes/table_scene.h"
+#include "table/features/tutorial_manager.h"
+#include "table/set_bid_panel_controller_ui.h"
+#include "table/table_hooks.h"
+#include "table/table_ui_builder.h"
+#include "table/ui_manager.h"
+
+namespace table {
+namespace {
+
+constexpr const char* kScene = "TapperTable";
+
+// The table scene with its interface, as the program builds it.
+void BuildTableWithInterface() {
+    scenes::BuildTableScene();
+    if (platform::FindObjectOfType<UIManager>(true) != nullptr) return;
+    engine::TeamScore* us = nullptr;
+    for (engine::TeamScore* plate : platform::FindObjectsOfType<engine::TeamScore>(true))
+        if (plate->sideType == engine::Team::SideType::Us) us = plate;
+    BuildTableUi(nullptr, us);
+}
+
+class AutoplayTapperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        foundation::SingletonBase::ResetFlags();
+        platform::Engine::Instance().Reset();
+        platform::EventSystem::Reset();
+        platform::Input::Reset();
+        TableHooks::Reset();
+        platform::Random::Seed(7);
+        engine::Spades::isReloaded = false;
+        platform::Canvas::SetScreenSize(glm::vec2(1920.0f, 1080.0f));
+        if (!platform::SceneManager::IsRegistered(kScene))
+            platform::SceneManager::Register(kScene, &BuildTableWithInterface);
+        pump.Install();
+    }
+    void TearDown() override {
+        platform::Engine::Instance().Reset();
+        subs.clear();
+        engine::Spades::cheeringEvent = nullptr;
+        TableHooks::Reset();
+        foundation::SingletonBase::ResetFlags();
+    }
+
+    void Load() {
+        platform::SceneManager::LoadScene(kScene);
+        tapper = AutoplayTapper::Install(&pump);
+        platform::Engine::Instance().RunFrame();
+        human = dynamic_cast<engine::Human*>(engine::SpadesManagerHelper::Existing()->Human());
+        ASSERT_NE(human, nullptr);
+        subs.push_back(
+            human->clickedCard.Subscribe([this](engine::Card* c) { tapped.push_back(c); }));
+        subs.push_back(
+            human->onSelectedCard.Subscribe([this](engine::CardData d) { played.push_back(d); }));
+        subs.push_back(engine::Human::selectBidSizeEvent.Subscribe(
+            [this](engine::Human*, engine::Human::BidSizeContinuation) { ++bidRequests; }));
+    }
+
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            platform::Engine::Instance().RunFrame();
+        }
+        return done();
+    }
+
+    engine::TestingDataFolder folder;
+    platform::InputPump pump;
+    AutoplayTapper* tapper = nullptr;
+    engine::Human* human = nullptr;
+    std::vector<platform::Subscription> subs;
+    std::vector<engine::Card*> tapped;
+    std::vector<engine::CardData> played;
+    int bidRequests = 0;
+};
+
+TEST_F(AutoplayTapperTest, BidsByTappingTheHintAndPlay) {
+    platform::PlayerPrefs::SetInt(TutorialManager::tutorialDealFinishedPPKey, 1);
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return bidRequests == 1; }, 60 * 60));
+    auto* bidPanel = platform::FindObjectOfType<SetBidPanelControllerUI>(true);
+    ASSERT_NE(bidPanel, nullptr);
+    // Nobody but the tapper acts: only its taps on the panel answer the request.
+    ASSERT_TRUE(RunUntil([&] { return bidPanel->HasAnswered(); }, 60 * 10));
+    EXPECT_EQ(tapper->tapsReached(), 2);  // Hint, then Play
+    EXPECT_EQ(human->Container()->PlayerBid, human->FindBestBidSize());
+}
+
+// With and without the confirmation step: the card, then the play area when it is offered.
+class AutoplayCardTest : public AutoplayTapperTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutoplayCardTest, PlaysTheHintedCardByTaps) {
+    platform::PlayerPrefs::SetInt(TutorialManager::tutorialDealFinishedPPKey, 1);
+    Load();
+    engine::SpadesSettings* options = engine::GameplaySettingsManager::LiveGameSettings();
+    ASSERT_NE(options, nullptr);
+    options->EnableConfirmCardSelection(GetParam());
+    int areaTaps = 0;
+    subs.push_back(human->playPoint->clicked.Subscribe([&] { ++areaTaps; }));
+    ASSERT_TRUE(RunUntil([&] { return !played.empty(); }, 60 * 180));
+    // The card that went to the table is the one South tapped last.
+    ASSERT_FALSE(tapped.empty());
+    EXPECT_EQ(tapped.back()->GetData().Suit, played.front().Suit);
+    EXPECT_EQ(tapped.back()->GetData().Rank, played.front().Rank);
+    EXPECT_EQ(areaTaps, GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Confirmation, AutoplayCardTest, ::testing::Bool());
+
+// The tutorial hand and a whole game, every request answered through its panel by a tap:
+// the end-of-hand dialogs, the result dialog's play again and the next game's first bid.
+TEST_F(AutoplayTapperTest, PlaysTheTutorialAndAWholeGameThroughThePanels) {
+    int gamesStarted = 0;
+    subs.push_back(engine::Spades::gameStartedEvent.Subscribe([&] { ++gamesStarted; }));
+    Load();
+    const int finished = engine::Spades::FinishedGames();
+    ASSERT_TRUE(RunUntil(
+        [&] { return engine::Spades::FinishedGames() >= finished + 2 && gamesStarted == 3; },
+        60 * 60 * 90));
+    const int bids = bidRequests;
+    ASSERT_TRUE(RunUntil([&] { return bidRequests > bids; }, 60 * 60));
+    auto* bidPanel = platform::FindObjectOfType<SetBidPanelControllerUI>(true);
+    ASSERT_NE(bidPanel, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bidPanel->HasAnswered(); }, 60 * 30));
+    EXPECT_GT(tapper->tapsSent(), 0);
+    EXPECT_EQ(tapper->tapsReached(), tapper->tapsSent());
+}
+
+TEST_F(AutoplayTapperTest, TutorialBidIsTappedInItsDialog) {
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return bidRequests == 1; }, 60 * 60));
+    auto* dialog = platform::FindObjectOfType<foundation::SimpleDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return tapper->lastTarget() == "BidButton"; }, 60 * 10));
+    ASSERT_TRUE(RunUntil([&] { return human->Container()->PlayerBid == 4; }, 60 * 10));
+}
+
+}  // namespace
+}  // namespace table

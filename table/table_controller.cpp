@@ -1,0 +1,74 @@
+#include "table/table_controller.h"
+
+#include "foundation/device_orientation_handler.h"
+#include "table/table_effects_art.h"
+
+namespace table {
+
+namespace {
+
+// Child 0 for the original skin, child 1 for the others.
+void ShowOriginChild(platform::GameObject* object, bool origin) {
+    if (object == nullptr) return;
+    if (object->childCount() > 0) object->GetChild(0)->SetActive(origin);
+    if (object->childCount() > 1) object->GetChild(1)->SetActive(!origin);
+}
+
+}  // namespace
+
+ITableCollection* TableController::Collection() {
+    if (collectionSource) return collectionSource();
+    return &DefaultTableCollection::Instance();
+}
+
+void TableController::Start() {
+    TableEffectsArt::Register();
+    const bool tablet = foundation::DeviceOrientationHandler::IsTablet();
+    if (tablet && tabletLayout.Get() != nullptr && !isOnlyPhone) {
+        currentImage_ = tabletImage;
+        if (platform::GameObject* phone = phoneLayout.Get()) phone->SetActive(false);
+        tabletLayout->SetActive(true);
+    } else if (phoneLayout.Get() != nullptr) {
+        currentImage_ = phoneImage;
+        phoneLayout->SetActive(true);
+        if (platform::GameObject* layout = tabletLayout.Get()) layout->SetActive(false);
+    }
+
+    ITableCollection* collection = Collection();
+    if (collection == nullptr) return;
+    ChangeSkin(collection->GetCurrentItem());
+    Unsubscribe();
+    collection->onCurrentChanged().RemoveListener(this, &TableController::OnTableChanged);
+    collection->onCurrentChanged().AddListener(this, &TableController::OnTableChanged);
+    collection_ = collection;
+}
+
+void TableController::OnDestroy() {
+    Unsubscribe();
+}
+
+void TableController::Unsubscribe() {
+    // Only from a collection that is still there.
+    if (collection_ != nullptr && Collection() == collection_)
+        collection_->onCurrentChanged().RemoveListener(this, &TableController::OnTableChanged);
+    collection_ = nullptr;
+}
+
+void TableController::OnTableChanged(int id) {
+    ITableCollection* collection = Collection();
+    ChangeSkin(collection != nullptr ? collection->GetItemByID(id) : nullptr);
+}
+
+void TableController::ChangeSkin(const ITableItem* item) {
+    platform::RawImage* image = currentImage_.Get();
+    if (item == nullptr || image == nullptr) return;
+    const bool landscape = foundation::DeviceOrientationHandler::IsTablet() && !isOnlyPhone;
+    platform::SpritePtr texture =
+        landscape ? item->GetHorizontalTexture() : item->GetVerticalTexture();
+    if (texture == nullptr || !forceUpdateSharedMaterial) return;
+    ShowOriginChild(gameObject(), item->IsOrigin());
+    ShowOriginChild(headerBackground.Get(), item->IsOrigin());
+    image->SetTexture(std::move(texture));
+}
+
+}  // namespace table

@@ -1,0 +1,130 @@
+#include "table/team_intro_views.h"
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/render/texture_registry.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "table/art/widget_art.h"
+#include "table/spades_start_anim_handler.h"
+
+namespace table {
+
+namespace {
+
+constexpr const char* kArtPrefix = "teamintro";
+constexpr const char* kProbeKey = "probe";
+
+// "us/300x90" -> us, 300, 90.
+bool ParseKey(const std::string& key, bool& us, int& w, int& h) {
+    const std::size_t slash = key.find('/');
+    const std::size_t x = key.find('x', slash == std::string::npos ? 0 : slash);
+    if (slash == std::string::npos || x == std::string::npos) return false;
+    const std::string side = key.substr(0, slash);
+    if (side != "us" && side != "them") return false;
+    us = side == "us";
+    try {
+        w = std::stoi(key.substr(slash + 1, x - slash - 1));
+        h = std::stoi(key.substr(x + 1));
+    } catch (...) {
+        return false;
+    }
+    return w > 0 && h > 0 && w <= 4096 && h <= 4096;
+}
+
+SDL_Surface* PaintIntroArt(const std::string& key) {
+    if (key == kProbeKey) return art::Surface::Create(1, 1).Release();
+    bool us = true;
+    int w = 0;
+    int h = 0;
+    if (!ParseKey(key, us, w, h)) return nullptr;
+    art::Surface s =
+        art::WidgetArt::PaintScorePlate(us ? art::PlateSide::Us : art::PlateSide::Them, w, h);
+    return s ? s.Release() : nullptr;
+}
+
+platform::SpritePtr PlateSprite(bool us, glm::vec2 size) {
+    return platform::MakeSprite(std::string(kArtPrefix) + "/" + (us ? "us" : "them") + "/" +
+                                    std::to_string(static_cast<int>(size.x)) + "x" +
+                                    std::to_string(static_cast<int>(size.y)),
+                                size);
+}
+
+// A panel in the plate's place, drawn just behind it.
+platform::RectTransform* PanelBehind(platform::RectTransform* plate, const char* name, bool us,
+                                     const char* label, platform::GameObject** labelObject) {
+    platform::GameObject* go =
+        platform::GameObject::Create(name, plate->gameObject()->parent(), true);
+    platform::RectTransform* rt = go->rectTransform();
+    rt->SetAnchors(plate->anchorMin(), plate->anchorMax());
+    rt->SetPivot(plate->pivot());
+    rt->SetSizeDelta(plate->sizeDelta());
+    rt->SetAnchoredPosition(plate->anchoredPosition());
+    rt->SetSiblingIndex(plate->GetSiblingIndex());
+    const glm::vec2 size = plate->rect().width > 0.0f
+                               ? glm::vec2(plate->rect().width, plate->rect().height)
+                               : plate->sizeDelta();
+    auto* image = go->AddComponent<platform::Image>();
+    image->SetSprite(PlateSprite(us, size));
+    image->SetRaycastTarget(false);
+
+    platform::GameObject* text = platform::GameObject::Create("Label", go, true);
+    platform::RectTransform* tr = text->rectTransform();
+    tr->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    tr->SetSizeDelta({0.0f, 0.0f});
+    auto* caption = text->AddComponent<platform::Text>();
+    caption->SetText(label);
+    caption->SetFontSize(static_cast<int>(size.y * 0.45f));
+    caption->SetFontStyle(platform::Text::FontStyle::Bold);
+    caption->SetAlignment(platform::TextAnchor::MiddleCenter);
+    caption->SetRaycastTarget(false);
+    text->SetActive(false);
+    *labelObject = text;
+    return rt;
+}
+
+}  // namespace
+
+void TeamIntroViews::RegisterArt() {
+    const std::string probe = std::string(kArtPrefix) + "/" + kProbeKey;
+    if (platform::TextureRegistry::Resolve(probe) == nullptr)
+        platform::TextureRegistry::RegisterProvider(kArtPrefix, PaintIntroArt);
+}
+
+void TeamIntroViews::Build(SpadesStartAnimHandler* intro, platform::GameObject* tableCentre,
+                           platform::RectTransform* usPlate, platform::RectTransform* themPlate) {
+    if (intro == nullptr || tableCentre == nullptr || usPlate == nullptr || themPlate == nullptr)
+        return;
+    RegisterArt();
+    intro->blueTeamPanel =
+        PanelBehind(usPlate, "BlueTeamPanel", true, "US", &intro->blueObjectText);
+    intro->redTeamPanel =
+        PanelBehind(themPlate, "RedTeamPanel", false, "THEM", &intro->redObjectText);
+
+    platform::GameObject* middle = platform::GameObject::Create("IntroPanelPos", tableCentre, true);
+    intro->panelPos = middle->rectTransform();
+    // The name buttons start at the sides of the large panel.
+    const float side = usPlate->sizeDelta().x * 0.9f + 40.0f;
+    platform::GameObject* left = platform::GameObject::Create("IntroLeftPos", middle, true);
+    left->rectTransform()->SetAnchoredPosition({-side, 0.0f});
+    platform::GameObject* right = platform::GameObject::Create("IntroRightPos", middle, true);
+    right->rectTransform()->SetAnchoredPosition({side, 0.0f});
+    intro->playerLeftPos = left->transform();
+    intro->playerRightPos = right->transform();
+
+    const glm::vec2 usSize = usPlate->sizeDelta();
+    const glm::vec2 themSize = themPlate->sizeDelta();
+    intro->usSprite = PlateSprite(true, usSize);
+    intro->usReplacement = intro->usSprite;
+    intro->themSprite = PlateSprite(false, themSize);
+    intro->themReplacemet = intro->themSprite;
+    intro->usScoreObj = usPlate->gameObject();
+    intro->themScoreObj = themPlate->gameObject();
+}
+
+}  // namespace table

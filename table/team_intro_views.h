@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+class RectTransform;
+}  // namespace platform
+
+namespace table {
+
+class SpadesStartAnimHandler;
+
+// The intro's own widgets, built by code in place of scene data, in the units of the table
+// canvas: a blue and a red team panel lying behind the two score plates (same place and size),
+// each with its team label, the middle of the table where they show large, and the two points
+// the name buttons fly from. The plates themselves are the score displays the intro hides.
+class TeamIntroViews {
+public:
+    // `tableCentre` is where a panel shows large; the panels go under the plates' parent.
+    static void Build(SpadesStartAnimHandler* intro, platform::GameObject* tableCentre,
+                      platform::RectTransform* usPlate, platform::RectTransform* themPlate);
+
+    // Registers the panels' pictures ("teamintro/...") unless they are registered.
+    static void RegisterArt();
+};
+
+}  // namespace table
