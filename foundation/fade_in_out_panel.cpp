@@ -9,20 +9,6 @@
 
 namespace foundation {
 
-namespace {
-
-platform::TweenPtr FadeTo(platform::CanvasGroup* group, float to, float seconds) {
-    platform::WeakRef<platform::CanvasGroup> ref(group);
-    return platform::DOTo([ref] { return ref ? ref->alpha() : 0.0f; },
-                          [ref](float a) {
-                              if (ref) ref->SetAlpha(a);
-                          },
-                          to, seconds)
-        ->SetLink(group);
-}
-
-}  // namespace
-
 void FadeInOutPanel::SetDefaultClips(platform::Animator* target) {
     if (target == nullptr) return;
     auto show = [](platform::GameObject* object) -> platform::SequencePtr {
@@ -33,7 +19,8 @@ void FadeInOutPanel::SetDefaultClips(platform::Animator* target) {
         // from where it is.
         if (group == nullptr || group->alpha() <= 0.001f) t->SetLocalScale(glm::vec3(kPopScale));
         if (group != nullptr)
-            s->Append(FadeTo(group, 1.0f, kShowSeconds)->SetEase(platform::Ease::OutQuad));
+            s->Append(
+                platform::DOFade(group, 1.0f, kShowSeconds)->SetEase(platform::Ease::OutQuad));
         s->Join(platform::DOScale(t, 1.0f, kShowSeconds)->SetEase(platform::Ease::OutBack));
         s->SetLink(object);
         return s;
@@ -43,7 +30,7 @@ void FadeInOutPanel::SetDefaultClips(platform::Animator* target) {
         platform::Transform* t = object->transform();
         platform::CanvasGroup* group = object->GetComponent<platform::CanvasGroup>();
         if (group != nullptr)
-            s->Append(FadeTo(group, 0.0f, kHideSeconds)->SetEase(platform::Ease::InQuad));
+            s->Append(platform::DOFade(group, 0.0f, kHideSeconds)->SetEase(platform::Ease::InQuad));
         s->Join(platform::DOScale(t, kPopScale, kHideSeconds)->SetEase(platform::Ease::InQuad));
         s->SetLink(object);
         return s;

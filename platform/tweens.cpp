@@ -1,5 +1,7 @@
 #include "platform/tweens.h"
 
+#include "platform/ui/canvas_group.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -423,6 +425,16 @@ TweenPtr DelayedCall(float delay, std::function<void()> callback, bool unscaled)
         ->AppendInterval(delay)
         ->AppendCallback(std::move(callback))
         ->SetUpdate(unscaled);
+}
+
+TweenPtr DOFade(CanvasGroup* group, float to, float seconds) {
+    WeakRef<CanvasGroup> ref(group);
+    return DOTo([ref] { return ref ? ref->alpha() : 0.0f; },
+                [ref](float a) {
+                    if (ref) ref->SetAlpha(a);
+                },
+                to, seconds)
+        ->SetLink(group);
 }
 
 }  // namespace platform

@@ -70,6 +70,10 @@ TweenPtr DOShakeScale(Transform* transform, float duration, float strength = 1.0
 // Kill(true) or Complete() calls it at once.
 TweenPtr DelayedCall(float delay, std::function<void()> callback, bool unscaled = false);
 
+class CanvasGroup;
+// Fades a canvas group's alpha to `to`; the tween dies with the group.
+TweenPtr DOFade(CanvasGroup* group, float to, float seconds);
+
 namespace detail {
 TweenPtr MakeValueTween(std::function<float()> get, std::function<void(float)> set, float to,
                         float duration);

@@ -21,20 +21,6 @@
 
 namespace table {
 
-namespace {
-
-platform::TweenPtr Fade(platform::CanvasGroup* group, float to, float seconds) {
-    platform::WeakRef<platform::CanvasGroup> ref(group);
-    return platform::DOTo([ref] { return ref ? ref->alpha() : 0.0f; },
-                          [ref](float a) {
-                              if (ref) ref->SetAlpha(a);
-                          },
-                          to, seconds)
-        ->SetLink(group);
-}
-
-}  // namespace
-
 void EndHandPanelControllerUI::SubscribeOnContinue(std::function<void()> callback) {
     auto answered = std::make_shared<bool>(false);
     onContinue.AddListener([answered, callback] {
@@ -85,9 +71,9 @@ void EndHandPanelControllerUI::ShowAnim() {
     if (bg != nullptr) bg->SetAlpha(0.0f);
 
     platform::SequencePtr s = platform::MakeSequence();
-    if (banner != nullptr) s->Append(Fade(banner, 1.0f, kBannerFadeSeconds));
+    if (banner != nullptr) s->Append(platform::DOFade(banner, 1.0f, kBannerFadeSeconds));
     if (bg != nullptr) {
-        s->Append(Fade(bg, 1.0f, kBackgroundFadeSeconds)->OnComplete([] {
+        s->Append(platform::DOFade(bg, 1.0f, kBackgroundFadeSeconds)->OnComplete([] {
             foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::RoundEnded);
         }));
     } else {
@@ -102,7 +88,7 @@ void EndHandPanelControllerUI::ShowAnim() {
         s->AppendInterval(kBannerHoldSeconds);
         s->Append(platform::DOScale(banner->transform(), 0.0f, kBannerShrinkSeconds)
                       ->SetEase(platform::Ease::InBack));
-        s->Join(Fade(banner, 0.0f, kBannerFadeOutSeconds));
+        s->Join(platform::DOFade(banner, 0.0f, kBannerFadeOutSeconds));
     } else {
         s->AppendInterval(kBannerPopSeconds + kBannerHoldSeconds + kBannerFadeOutSeconds);
     }
