@@ -22,6 +22,7 @@
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
@@ -34,13 +35,14 @@
 #include "platform/ui/text.h"
 #include "scenes/card_scale_zone.h"
 #include "scenes/table_art.h"
+#include "scenes/table_scene_parts.h"
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
 #include "table/panel_kit.h"
 #include "table/spades_start_anim_handler.h"
-#include "table/team_intro_views.h"
 #include "table/table_controller.h"
 #include "table/table_ui_builder.h"
+#include "table/team_intro_views.h"
 
 namespace scenes {
 
@@ -497,7 +499,25 @@ void BuildTableScene() {
     spades->teamScores = {us, them};
 
     // The interface's own canvas, above the table.
-    table::BuildTableUi(nullptr, us);
+    TableSceneParts parts;
+    parts.table = table;
+    parts.tableCanvas = canvas;
+    parts.header = header;
+    parts.centre = centre;
+    parts.deck = deck;
+    parts.seats = seats;
+    parts.us = us;
+    parts.them = them;
+    parts.spades = spades;
+    parts.ui = table::BuildTableUi(nullptr, us);
+
+    platform::Engine::BuildScope scope;
+    InstallAds(parts);
+    InstallFeatures(parts);
+    InstallTableExtras(parts);
+    InstallCustomization(parts);
+    InstallSettings(parts);
+    InstallOutreach(parts);
 }
 
 void RegisterTableScene() {

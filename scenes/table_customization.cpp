@@ -1,0 +1,7 @@
+#include "scenes/table_scene_parts.h"
+
+namespace scenes {
+
+void InstallCustomization(TableSceneParts& /*parts*/) {}
+
+}  // namespace scenes

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "table/table_ui_builder.h"
+
+namespace engine {
+class Deck;
+class Player;
+class Spades;
+class TeamScore;
+}  // namespace engine
+
+namespace platform {
+class Button;
+class Canvas;
+class GameObject;
+}  // namespace platform
+
+namespace table {
+class ICustomizationPanel;
+class ISettingsPanelView;
+}  // namespace table
+
+namespace scenes {
+
+// What the table scene has built when its subsystems add their own objects. Every pointer is
+// owned by the scene. The installers run in the order below, inside the scene build (Awake is
+// held back until the builder returns); an installer may fill the fields marked "filled by"
+// for the ones that follow it.
+struct TableSceneParts {
+    platform::GameObject* table = nullptr;  // the table's root rect (its own canvas)
+    platform::Canvas* tableCanvas = nullptr;
+    platform::GameObject* header = nullptr;  // the strip at the top holding the team plates
+    platform::GameObject* centre = nullptr;  // the middle of the table
+    engine::Deck* deck = nullptr;
+    std::array<engine::Player*, 4> seats{};  // South, West, North, East
+    engine::TeamScore* us = nullptr;
+    engine::TeamScore* them = nullptr;
+    engine::Spades* spades = nullptr;
+    table::TableUi ui;  // the interface canvas and its hub
+
+    // Filled by InstallCustomization.
+    table::ICustomizationPanel* customizationPanel = nullptr;
+    // Filled by InstallSettings.
+    table::ISettingsPanelView* settingsView = nullptr;
+    platform::Button* contactButton = nullptr;        // settings screen: "Contact Us"
+    platform::GameObject* settingsContent = nullptr;  // settings screen: room for more rows
+};
+
+// The subsystems' additions to the table scene, in the order the scene runs them.
+void InstallAds(TableSceneParts& parts);  // banner, MREC, reward observers
+void InstallFeatures(
+    TableSceneParts& parts);  // power hand, change hand, reward bid, save nil, debug
+void InstallTableExtras(TableSceneParts& parts);    // played cards, idle nudge, busted nil
+void InstallCustomization(TableSceneParts& parts);  // collections, screens, dots, avatars
+void InstallSettings(TableSceneParts& parts);  // settings screen and logic, statistics, start menu
+void InstallOutreach(TableSceneParts& parts);  // rate dialog, support mail, share, promoted games
+
+}  // namespace scenes
