@@ -22,7 +22,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!ParseNumber(text.substr(0, x), w, 1) || !ParseNumber(text.substr(x + 1), h, 1)) return false;
+    if (!ParseNumber(text.substr(0, x), w, 1) || !ParseNumber(text.substr(x + 1), h, 1))
+        return false;
     if (w > 16384 || h > 16384) return false;
     width = w;
     height = h;
@@ -42,6 +43,9 @@ std::string UsageText() {
            "  --data-dir DIR         keep the save file and settings in DIR\n"
            "  --seed N               seed every random draw with N\n"
            "  --autoplay             play the South seat and answer every dialog automatically\n"
+           "  --print-taps           with --autoplay in a window: print each tap as \"tap X Y\"\n"
+           "                         (window pixels) for an outside driver to click, instead\n"
+           "                         of tapping\n"
            "  --games N              quit once the N-th game has finished\n"
            "  --frames N             quit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE as PNG at exit\n"
@@ -57,11 +61,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     using Flag = std::function<void()>;
     using Valued = std::function<bool(const std::string&)>;
     const std::map<std::string, Flag> flags = {
-        {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},
-        {"--version", [&] { o.version = true; }},
-        {"--headless", [&] { o.headless = true; }},
-        {"--autoplay", [&] { o.autoplay = true; }},
+        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},   {"--headless", [&] { o.headless = true; }},
+        {"--autoplay", [&] { o.autoplay = true; }}, {"--print-taps", [&] { o.printTaps = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
@@ -80,11 +82,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              long long n = 0;
              return ParseNumber(v, n, 0LL) && (o.frames = n, true);
          }},
-        {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
-        {"--session-log", [&](const std::string& v) { return !v.empty() && (o.sessionLog = v, true); }},
+        {"--screenshot",
+         [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+        {"--session-log",
+         [&](const std::string& v) { return !v.empty() && (o.sessionLog = v, true); }},
         {"--remote-config",
          [&](const std::string& v) { return !v.empty() && (o.remoteConfig = v, true); }},
-        {"--window", [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
+        {"--window",
+         [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -120,6 +125,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             result.error = "spades: bad value '" + value + "' for option " + arg + " (see --help)";
             return result;
         }
+    }
+    if (o.printTaps && (!o.autoplay || o.headless)) {
+        result.error = "spades: option --print-taps needs --autoplay and a window";
+        return result;
     }
     return result;
 }

@@ -13,6 +13,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool printTaps = false;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<int> games;

@@ -6,10 +6,10 @@ namespace app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--autoplay", "--data-dir", "/tmp/x", "--seed", "42",
-                               "--games=3", "--frames", "100", "--screenshot", "a.png",
-                               "--session-log", "l.txt", "--remote-config", "rc.json",
-                               "--window", "800x600"});
+    auto r =
+        ParseCommandLine({"--headless", "--autoplay", "--data-dir", "/tmp/x", "--seed", "42",
+                          "--games=3", "--frames", "100", "--screenshot", "a.png", "--session-log",
+                          "l.txt", "--remote-config", "rc.json", "--window", "800x600"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -37,6 +37,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {
         {{"--window", "0x600"}, "--window"},
         {{"--headless=yes"}, "--headless"},
         {{"stray"}, "stray"},
+        {{"--print-taps"}, "--print-taps"},
+        {{"--autoplay", "--headless", "--print-taps"}, "--print-taps"},
     };
     for (const auto& [args, named] : cases) {
         auto r = ParseCommandLine(args);

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/spades.h"
@@ -12,13 +14,26 @@ GameSession::GameSession(const Options& options, platform::InputPump* input) {
     foundation::GameplaySceneLoader::onLoadFailed = [this](const std::string&) {
         startFailed_ = true;
     };
-    if (options.autoplay) table::AutoplayTapper::Install(input);
+    if (!options.autoplay) return;
+    table::AutoplayTapper* tapper = table::AutoplayTapper::Install(input);
+    if (options.printTaps && input != nullptr) {
+        tapper->announce = [](glm::vec2 point) {
+            std::printf("tap %ld %ld\n", std::lround(point.x), std::lround(point.y));
+            std::fflush(stdout);
+        };
+    }
 }
 
-GameSession::~GameSession() { foundation::GameplaySceneLoader::onLoadFailed = nullptr; }
+GameSession::~GameSession() {
+    foundation::GameplaySceneLoader::onLoadFailed = nullptr;
+}
 
-int GameSession::FinishedGames() const { return engine::Spades::FinishedGames(); }
+int GameSession::FinishedGames() const {
+    return engine::Spades::FinishedGames();
+}
 
-bool GameSession::StartFailed() const { return startFailed_; }
+bool GameSession::StartFailed() const {
+    return startFailed_;
+}
 
 }  // namespace app

@@ -52,10 +52,12 @@ std::vector<Panel*> PanelsOf() {
     static std::vector<platform::WeakRef<Panel>> cached;
     const long long now = platform::Time::FrameCount();
     bool stale = takenAt < 0 || now < takenAt || now - takenAt >= kRefreshFrames;
-    for (const auto& panel : cached) stale = stale || !panel;
+    for (const auto& panel : cached)
+        stale = stale || !panel;
     if (stale) {
         cached.clear();
-        for (Panel* panel : platform::FindObjectsOfType<Panel>(true)) cached.emplace_back(panel);
+        for (Panel* panel : platform::FindObjectsOfType<Panel>(true))
+            cached.emplace_back(panel);
         takenAt = now;
     }
     std::vector<Panel*> live;
@@ -83,6 +85,16 @@ AutoplayTapper* AutoplayTapper::Install(platform::InputPump* pump) {
 }
 
 void AutoplayTapper::Update() {
+    if (announced_) {
+        if (pump->pointerReleases() > releasesBefore_) {
+            announced_ = false;
+            ++tapsReached_;
+        } else if (platform::Time::UnscaledNow() - announcedAt_ > kAnnouncedTapPatience) {
+            announced_ = false;  // lost on the way: choose again
+        } else {
+            return;
+        }
+    }
     if (pending_) return;  // the last tap has not been delivered yet
     if (cooldown_ > 0) {
         --cooldown_;
@@ -210,6 +222,15 @@ void AutoplayTapper::SendTap(platform::GameObject* target) {
     cooldown_ = kTapGapFrames;
     if (pump == nullptr) {
         if (platform::EventSystem::Tap(target)) ++tapsReached_;
+        return;
+    }
+    if (announce) {
+        glm::vec2 centre(0.0f);
+        if (!platform::EventSystem::ScreenCenter(target, centre)) return;
+        announced_ = true;
+        announcedAt_ = platform::Time::UnscaledNow();
+        releasesBefore_ = pump->pointerReleases();
+        announce(pump->ToWindow(centre));
         return;
     }
     pending_ = true;

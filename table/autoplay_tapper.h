@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "platform/component.h"
 #include "platform/weak_ref.h"
@@ -36,8 +39,15 @@ public:
     // Frames between two taps.
     static constexpr int kTapGapFrames = 12;
 
+    // Seconds an announced tap may take to arrive before the tapper looks again.
+    static constexpr double kAnnouncedTapPatience = 3.0;
+
     // Where taps are injected; null sends them straight to the widgets (EventSystem::Tap).
     platform::InputPump* pump = nullptr;
+    // When set (with a pump on a window), the tapper makes no tap itself: it hands each one, as
+    // a point in window coordinates (top-left origin), to an outside driver that clicks there
+    // with the real pointer, and waits for that click before choosing the next.
+    std::function<void(glm::vec2 windowPoint)> announce;
 
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);
@@ -65,6 +75,11 @@ private:
     int watchedFrames_ = 0;
     platform::WeakRef<engine::Card> turnCard_;
     bool pending_ = false;
+    // An announced tap still awaited: since when (unscaled seconds) and the pointer releases
+    // seen before it.
+    bool announced_ = false;
+    double announcedAt_ = 0.0;
+    long long releasesBefore_ = 0;
     int cooldown_ = 0;
     int tapsSent_ = 0;
     int tapsReached_ = 0;

@@ -41,7 +41,7 @@ TEST_P(BadCommandLine, PrintsOneLineNamingItAndExits2) {
     TempFolder data;
     std::vector<std::string> args = {"--headless", "--data-dir", data.path().string()};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    const RunResult run = RunSpades(args, {{}, 30});
+    const RunResult run = RunSpades(args, {{}, 30, {}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(Lines(run.err), 1) << run.err;
     EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;

@@ -103,7 +103,28 @@ RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& opti
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
     int status = 0;
+    // Follows the output file as it grows, a line at a time.
+    std::ifstream follow;
+    std::string partial;
+    const auto readLines = [&] {
+        if (!options.onOutputLine) return;
+        if (!follow.is_open()) follow.open(outPath, std::ios::binary);
+        if (!follow.is_open()) return;
+        follow.clear();
+        char buffer[4096];
+        while (follow.read(buffer, sizeof buffer) || follow.gcount() > 0) {
+            partial.append(buffer, static_cast<std::size_t>(follow.gcount()));
+            if (follow.eof()) break;
+        }
+        for (std::size_t end = partial.find('\n'); end != std::string::npos;
+             end = partial.find('\n')) {
+            const std::string line = partial.substr(0, end);
+            partial.erase(0, end + 1);
+            options.onOutputLine(line);
+        }
+    };
     for (;;) {
+        readLines();
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0) return result;

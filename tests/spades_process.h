@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct RunOptions {
     std::vector<std::string> unsetEnv;
     // The run is killed after this long.
     int timeoutSeconds = 300;
+    // Called with each line the program prints on its standard output while it runs.
+    std::function<void(const std::string& line)> onOutputLine;
 };
 
 // Runs the built spades executable with `args` (no shell), waits for it and collects its

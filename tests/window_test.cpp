@@ -1,6 +1,7 @@
-// The window build under a real X server: an Xvfb of our own on a free display, the game
-// autoplayed in its window for a few seconds, then the last frame checked. Skipped where no
-// Xvfb is installed.
+// The window build under a real X server: an Xvfb of our own on a free display. The game
+// autoplayed in its window for a few seconds, then the last frame checked; and a scripted
+// player who plays the tutorial hand and a whole game with real mouse clicks (xdotool) sent to
+// the window. Skipped where Xvfb (or xdotool) is not installed.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/saved_game.h"
+#include "tests/session_log.h"
 #include "tests/spades_process.h"
 
 extern char** environ;
@@ -123,6 +127,37 @@ private:
     std::optional<std::string> old_;
 };
 
+// Runs a tool (no shell) and returns what it printed, or nothing when it failed.
+std::optional<std::string> RunTool(const std::vector<std::string>& args) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (std::string& a : copy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string out;
+    if (spawned == 0) {
+        char buffer[256];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return out;
+}
+
 TEST(WindowBuild, PlaysInAWindowUnderXvfb) {
     const std::optional<fs::path> xvfb = FindOnPath("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed";
@@ -170,6 +205,89 @@ TEST(WindowBuild, PlaysInAWindowUnderXvfb) {
     SDL_FreeSurface(frame);
     EXPECT_GT(felt, feltCount * 9 / 10);
     EXPECT_GT(paper, paperCount * 2 / 5);
+}
+
+TEST(WindowBuild, AScriptedPlayerPlaysTheTutorialAndAGameWithTheMouse) {
+    const std::optional<fs::path> xvfb = FindOnPath("Xvfb");
+    const std::optional<fs::path> xdotool = FindOnPath("xdotool");
+    if (!xvfb || !xdotool) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    VirtualDisplay display(*xvfb);
+    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    const fs::path log = folder / "session.log";
+    const fs::path remote = folder / "remote_config.json";
+    // A short match keeps the real-time game to a few minutes.
+    ASSERT_TRUE(WriteFile(remote, R"({"match_score": 250})"));
+    ScopedEnv displayEnv("DISPLAY", display.name());
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+
+    // The game says where it would tap; the player moves the X pointer there and clicks.
+    std::string window;
+    int taps = 0;
+    int clicks = 0;
+    std::string failures;
+    RunOptions options;
+    options.unsetEnv = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+    options.timeoutSeconds = 1500;
+    options.onOutputLine = [&](const std::string& line) {
+        std::istringstream words(line);
+        std::string word;
+        long x = 0;
+        long y = 0;
+        if (!(words >> word >> x >> y) || word != "tap") return;
+        ++taps;
+        if (window.empty()) {
+            const auto found =
+                RunTool({xdotool->string(), "search", "--sync", "--name", "^Spades$"});
+            if (found) window = found->substr(0, found->find('\n'));
+        }
+        if (window.empty()) {
+            failures += "no window found\n";
+            return;
+        }
+        if (RunTool({xdotool->string(), "mousemove", "--window", window, std::to_string(x),
+                     std::to_string(y), "click", "1"}))
+            ++clicks;
+        else
+            failures += "click at " + std::to_string(x) + "," + std::to_string(y) + " failed\n";
+    };
+    const RunResult run = RunSpades(
+        {"--autoplay", "--print-taps", "--seed", "5", "--data-dir", data.string(), "--games", "2",
+         "--remote-config", remote.string(), "--session-log", log.string()},
+        options);
+    ASSERT_FALSE(run.timedOut) << "after " << taps << " taps";
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(failures.empty()) << failures;
+    EXPECT_EQ(clicks, taps);
+    // At least a tap for each of South's cards in the tutorial and a normal hand.
+    EXPECT_GE(clicks, 26);
+
+    // Every hand followed the rules: the tutorial first, then the game to its end.
+    const auto text = ReadFile(log);
+    ASSERT_TRUE(text.has_value()) << "no session log";
+    const SessionLog hands = ParseSessionLog(*text);
+    EXPECT_TRUE(hands.errors.empty());
+    ASSERT_GE(hands.hands.size(), 2u);
+    for (std::size_t h = 0; h < hands.hands.size(); ++h) {
+        HandCheckOptions check;
+        check.tutorial = h == 0;
+        if (h == 0) check.firstLeader = 1;
+        const auto errors = CheckHand(hands.hands[h], check);
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ": " << errors.front();
+    }
+    const nlohmann::json game = StoredGame(data);
+    ASSERT_TRUE(game.is_object()) << "no stored game";
+    EXPECT_EQ(game["CurrentState"], 6) << "the finished game's result shows";
+    EXPECT_EQ(game["IsTutorial"], false);
+    const nlohmann::json& us = game["TeamsRoundsStatsHistory"]["Us"];
+    const nlohmann::json& them = game["TeamsRoundsStatsHistory"]["Them"];
+    ASSERT_FALSE(us.empty());
+    const int usTotal = us.back()["TotalScore"];
+    const int themTotal = them.back()["TotalScore"];
+    EXPECT_TRUE(std::max(usTotal, themTotal) >= 250 || std::min(usTotal, themTotal) <= -200)
+        << usTotal << " : " << themTotal;
 }
 
 }  // namespace

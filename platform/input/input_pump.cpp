@@ -69,6 +69,22 @@ glm::vec2 InputPump::FromWindow(float x, float y) const {
     return glm::vec2(x, height - y);
 }
 
+glm::vec2 InputPump::ToWindow(glm::vec2 screen) const {
+    float height = static_cast<float>(Screen::height());
+    glm::vec2 scale(1.0f);
+    if (windowed_ && renderer_ != nullptr && renderer_->window() != nullptr) {
+        int ww = 0;
+        int wh = 0;
+        SDL_GetWindowSize(renderer_->window(), &ww, &wh);
+        glm::ivec2 out = renderer_->OutputSize();
+        if (out.x > 0 && out.y > 0 && ww > 0 && wh > 0)
+            scale = glm::vec2(static_cast<float>(ww) / static_cast<float>(out.x),
+                              static_cast<float>(wh) / static_cast<float>(out.y));
+        height = static_cast<float>(out.y);
+    }
+    return glm::vec2(screen.x, height - screen.y) * scale;
+}
+
 glm::vec2 InputPump::FromTouch(float x, float y) const {
     // Finger positions are fractions of the window.
     return glm::vec2(x * static_cast<float>(Screen::width()),
@@ -105,6 +121,7 @@ void InputPump::Handle(const SDL_Event& event) {
                 !mouseDown_)
                 break;
             mouseDown_ = false;
+            ++pointerReleases_;
             Push(PointerItem(Kind::Up, FromWindow(static_cast<float>(event.button.x),
                                                   static_cast<float>(event.button.y))));
             break;
@@ -121,6 +138,7 @@ void InputPump::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
             if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
             fingerDown_ = false;
+            ++pointerReleases_;
             Push(PointerItem(Kind::Up, FromTouch(event.tfinger.x, event.tfinger.y)));
             break;
         case SDL_KEYDOWN: {

@@ -74,6 +74,11 @@ public:
 
     // SDL's window coordinates (top-left origin, y down) as screen pixels of the widget model.
     glm::vec2 FromWindow(float x, float y) const;
+    // The other way: a screen pixel of the widget model as window coordinates.
+    glm::vec2 ToWindow(glm::vec2 screen) const;
+    // Releases of the real pointer (mouse button or finger) read from the window so far;
+    // injected ones do not count.
+    long long pointerReleases() const { return pointerReleases_; }
 
 private:
     enum class Kind { Down, Move, Up, TapAt, TapObject, Key, Text };
@@ -99,6 +104,7 @@ private:
     bool mouseDown_ = false;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    long long pointerReleases_ = 0;
     std::deque<Item> queue_;
     std::uint64_t lastFrameTicks_ = 0;
     double nextFrameDue_ = 0.0;
