@@ -6,7 +6,7 @@
 
 #include "engine/spades.h"
 #include "foundation/gameplay_scene_loader.h"
-#include "table/autoplay_tapper.h"
+#include "app/autoplay_tapper.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ GameSession::GameSession(const Options& options, platform::InputPump* input) {
         startFailed_ = true;
     };
     if (!options.autoplay) return;
-    table::AutoplayTapper* tapper = table::AutoplayTapper::Install(input);
+    app::AutoplayTapper* tapper = app::AutoplayTapper::Install(input);
     if (options.printTaps && input != nullptr) {
         tapper->announce = [](glm::vec2 point) {
             std::printf("tap %ld %ld\n", std::lround(point.x), std::lround(point.y));

@@ -89,6 +89,8 @@ public:
     // Starts the game once per controller: the stored game when there is a valid one (and no
     // restart asked for a new one), else a new game. Later calls are ignored.
     void StartGame();
+    // True once StartGame has run on this controller.
+    bool GameStarted() const { return gameStarted_; }
     // Abandons the running game and loads the scene again; the new controller starts anew.
     void ReloadGame();
 

@@ -1,6 +1,8 @@
 #include "scenes/boot_scene.h"
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "foundation/extension_installer.h"
 #include "foundation/firebase_initializer.h"
@@ -17,6 +19,7 @@
 #include "services/game_analytics_initializer.h"
 #include "services/notifications_handler.h"
 #include "services/push_notification_auth_request.h"
+#include "services/support_manager.h"
 
 namespace scenes {
 
@@ -26,6 +29,38 @@ using foundation::ServiceInstaller;
 using foundation::ServiceMask;
 
 // A root object carrying one module component.
+// The reminder texts: everyday ones, and ones for players who have been away long.
+std::vector<services::NotificationArray> DailyTexts() {
+    return {
+        {"Your table is ready", "Three players are waiting for you. Deal the next hand!"},
+        {"Spades are trump", "A quick game of Spades? Your partner is ready."},
+        {"Time for a hand?", "Bid, play and take your tricks: the table is set."},
+        {"Your partner is waiting", "North has shuffled the deck. Come back and play!"},
+        {"Keep your streak going", "Win another game and climb your statistics."},
+        {"Bid nil, if you dare", "Try a daring bid in your next game of Spades."},
+        {"Fresh cards dealt", "A new hand is waiting at your Spades table."},
+        {"Ready for a rematch?", "The other team thinks they can beat you. Prove them wrong!"},
+    };
+}
+
+std::vector<services::NotificationArray> LongAbsenceTexts() {
+    return {
+        {"We miss you at the table", "It has been a while. Come back for a game of Spades!"},
+        {"Your seat is still yours", "Your partner kept your seat warm. Deal yourself in."},
+        {"Spades night?", "Shuffle up and play a relaxing game of Spades."},
+        {"The cards are waiting", "Come back and show the table how it is done."},
+    };
+}
+
+// Configuration of the build, not of the code: the attribution developer key comes from the
+// environment and is never logged.
+std::string AttributionDevKey() {
+    const char* key = std::getenv("SPADES_ATTRIBUTION_DEV_KEY");
+    return key != nullptr ? std::string(key) : std::string();
+}
+
+constexpr const char* kSupportEmail = "support@spades.example.com";
+
 template <class T>
 platform::GameObject* ModuleObject(const std::string& name,
                                    platform::GameObject* parent = nullptr) {
@@ -66,10 +101,19 @@ void BuildBootScene() {
     platform::GameObject* gameAnalytics =
         ModuleObject<services::GameAnalyticsInitializer>("GameAnalytics");
     platform::GameObject* appsflyer = ModuleObject<services::AppsflyerController>("Appsflyer");
+    if (auto* controller = appsflyer->GetComponent<services::AppsflyerController>())
+        controller->devID = AttributionDevKey();
     platform::GameObject* admob = ModuleObject<services::AdMobManager>("Admob");
     platform::GameObject* ads = ModuleObject<services::AdsProviderModule>("AdsProvider");
     platform::GameObject* notifications =
         ModuleObject<services::NotificationsHandler>("Notifications");
+    if (auto* handler = notifications->GetComponent<services::NotificationsHandler>()) {
+        handler->textNotifications = DailyTexts();
+        handler->textForLongLostUser = LongAbsenceTexts();
+    }
+    platform::GameObject* support = ModuleObject<services::SupportManager>("SupportManager");
+    if (auto* manager = support->GetComponent<services::SupportManager>())
+        manager->supportEmail = kSupportEmail;
     platform::GameObject* permission =
         ModuleObject<services::PushNotificationAuthRequest>("PushNotificationAuthRequest");
 

@@ -1,5 +1,6 @@
 #include "scenes/service_hooks.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/player_log_history.h"
@@ -11,14 +12,24 @@
 #include "foundation/game_manager_services.h"
 #include "foundation/global_settings_manager.h"
 #include "foundation/launch_counter.h"
+#include "platform/render/renderer.h"
+#include "platform/url_opener.h"
+#include "services/analytic_service.h"
 
 namespace scenes {
 
 void InstallServiceHooks() {
     using foundation::GameManagerServices;
+    // Only a game in a window hands links to the desktop; headless runs record them.
+    platform::Renderer* renderer = platform::Renderer::Active();
+    platform::UrlOpener::SetLaunching(renderer != nullptr && !renderer->headless());
     GameManagerServices::launchCount = [] { return foundation::LaunchCounter::LaunchCount(); };
     GameManagerServices::remoteGet = [](const std::string& key, const std::string& def) {
         return foundation::FirebaseInitializer::Get(key, def);
+    };
+    GameManagerServices::createAnalyticService =
+        []() -> std::unique_ptr<foundation::IAnalyticService> {
+        return std::make_unique<services::AnalyticService>();
     };
     GameManagerServices::storeGameDesign = [](foundation::GameDesign design) {
         foundation::GlobalSettingsManager::SetGameDesign(design);

@@ -19,6 +19,7 @@
 #include "engine/spades_manager_helper.h"
 #include "engine/table_feedback.h"
 #include "engine/team_score.h"
+#include "foundation/game_manager.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
 #include "platform/component.h"
@@ -430,6 +431,8 @@ void BuildTableScene() {
     GameObject::Create("GameplaySettingsManager")->AddComponent<engine::GameplaySettingsManager>();
     GameObject::Create("SpadesManagerHelper")->AddComponent<engine::SpadesManagerHelper>();
     GameObject::Create("TutorialManager")->AddComponent<table::TutorialManager>();
+    // The application shell: the start menu, the rate request, the game-result listener.
+    GameObject::Create("GameManager")->AddComponent<foundation::GameManager>();
 
     const glm::vec2 screen = platform::Canvas::ScreenSize();
     const bool landscape = screen.x >= screen.y;

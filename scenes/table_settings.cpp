@@ -1,7 +1,127 @@
+#include <functional>
+#include <utility>
+
+#include "foundation/event_button_id.h"
+#include "foundation/game_manager.h"
+#include "menus/change_design_window.h"
+#include "menus/league_menu.h"
+#include "menus/new_game_bil_controller_ui.h"
+#include "menus/settings_button.h"
+#include "menus/settings_panel_controller_ui.h"
+#include "menus/statistics_panel.h"
+#include "platform/engine.h"
+#include "platform/find.h"
+#include "platform/game_object.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/toggle.h"
 #include "scenes/table_scene_parts.h"
+#include "services/ads_provider.h"
+#include "services/button_event.h"
+#include "services/toggle_event.h"
+#include "table/player_names_info_panel_controller_ui.h"
+#include "table/scores_button_controller.h"
+#include "table/ui_manager.h"
 
 namespace scenes {
 
-void InstallSettings(TableSceneParts& /*parts*/) {}
+namespace {
+
+using foundation::EventButtonId;
+using platform::GameObject;
+
+// Scene wiring of a button to the hub.
+void OnClick(platform::Button* button, std::function<void()> action) {
+    if (button != nullptr) button->onClick().AddPersistentListener(std::move(action));
+}
+
+void ReportTaps(platform::Button* button, EventButtonId id) {
+    if (button != nullptr) button->gameObject()->AddComponent<services::ButtonEvent>(id, button);
+}
+
+void ReportChanges(platform::Toggle* toggle, EventButtonId id) {
+    if (toggle != nullptr) toggle->gameObject()->AddComponent<services::ToggleEvent>(id, toggle);
+}
+
+}  // namespace
+
+void InstallSettings(TableSceneParts& parts) {
+    platform::Engine::BuildScope scope;
+    if (parts.ui.canvas == nullptr || parts.ui.hub == nullptr) return;
+    GameObject* root = parts.ui.canvas->gameObject();
+    table::UIManager* hub = parts.ui.hub;
+    platform::WeakRef<table::UIManager> weakHub(hub);
+
+    // The gear sits on the table next to the score display, under every dialog.
+    platform::Button* gear = menus::SettingsButton::Create(root);
+    if (parts.ui.scoreButton != nullptr)
+        gear->gameObject()->SetSiblingIndex(parts.ui.scoreButton->gameObject()->GetSiblingIndex() +
+                                            1);
+
+    menus::SettingsPanelControllerUI* settings = menus::SettingsPanelControllerUI::Create(root);
+    menus::StatisticsPanel* statistics = menus::StatisticsPanel::Create(root);
+    menus::NewGameBilControllerUI* confirmation = menus::NewGameBilControllerUI::Create(root);
+    menus::ChangeDesignWindow* designWindow = menus::ChangeDesignWindow::Create(root);
+    menus::LeagueMenu* startMenu = menus::LeagueMenu::Create(root, parts.spades);
+    settings->statisticsPanel = statistics->gameObject();
+
+    // The seat names live on the settings screen; the holder they waited in goes.
+    if (parts.ui.namesPanel != nullptr) {
+        GameObject* names = parts.ui.namesPanel->gameObject();
+        GameObject* holder = names->parent();
+        settings->AttachNamesPanel(names);
+        if (holder != nullptr && holder != root && holder->name() == "NamesPanelHolder")
+            platform::Object::Destroy(holder);
+    }
+
+    hub->settingsPanelController = settings;
+    hub->newGameBilPanel = confirmation;
+    hub->changeDesignWindow = designWindow;
+
+    OnClick(gear, [weakHub] {
+        if (table::UIManager* h = weakHub.Get()) h->ShowSettingsPanel();
+    });
+    OnClick(settings->closeButton.Get(), [weakHub] {
+        if (table::UIManager* h = weakHub.Get()) h->HideSettingsPanel();
+    });
+    // The customization screen takes the settings screen's place rather than opening under it.
+    OnClick(settings->customizationButton.Get(), [weakHub] {
+        table::UIManager* h = weakHub.Get();
+        if (h == nullptr) return;
+        h->HideSettingsPanel();
+        h->ShowCustomizationPanel();
+    });
+    platform::WeakRef<menus::SettingsPanelControllerUI> weakSettings(settings);
+    OnClick(settings->statisticsButton.Get(), [weakSettings] {
+        if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->ShowStatisticsPanel();
+    });
+    OnClick(statistics->closeButton.Get(), [weakSettings] {
+        if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->HideStatisticsPanel();
+    });
+
+    menus::StatisticsPanel::runRewarded = [](int sourceID, std::function<void()> onCompleted) {
+        services::AdsProvider::RunRewarded(sourceID, std::move(onCompleted));
+    };
+
+    // The settings controls that report their use.
+    ReportTaps(settings->statisticsButton.Get(), EventButtonId::Statistics);
+    ReportTaps(settings->contactUs.Get(), EventButtonId::ContactUs);
+    ReportChanges(settings->slowCardAnimationToggle.Get(), EventButtonId::SlowCardAnimation);
+    ReportChanges(settings->confirmCardSelectionToggle.Get(), EventButtonId::ConfirmCardSelection);
+    ReportChanges(settings->playedCardsToggle.Get(), EventButtonId::PlayedCards);
+    ReportChanges(settings->bidHintToggle.Get(), EventButtonId::BiddingHint);
+    ReportChanges(settings->playHintToggle.Get(), EventButtonId::PlayingHint);
+
+    // The application shell of the table shows the start menu on the first table load. A
+    // shell kept from an earlier load has had its start; a new one may not have woken yet.
+    foundation::GameManager* shell = platform::FindObjectOfType<foundation::GameManager>();
+    if (shell == nullptr) shell = foundation::GameManager::Existing();
+    if (shell != nullptr && shell->leagueMenu() == nullptr) shell->SetLeagueMenu(startMenu);
+
+    parts.settingsView = settings;
+    parts.contactButton = settings->contactUs.Get();
+    parts.settingsContent = settings->content.Get();
+}
 
 }  // namespace scenes

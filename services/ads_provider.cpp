@@ -1,31 +1,82 @@
 #include "services/ads_provider.h"
 
+#include <chrono>
 #include <exception>
 #include <map>
 
 #include "platform/log.h"
+#include "services/ad_mob_manager.h"
 
 namespace services {
 
 namespace {
+
 std::map<std::string, int>& Requests() {
     static std::map<std::string, int> requests;
     return requests;
 }
-}  // namespace
 
-void AdsProvider::RunInterstitial(const std::string& placement, std::function<void()> onCompleted) {
-    ++Requests()[placement];
-    if (!onCompleted) return;
+const char* Bool(bool value) {
+    return value ? "True" : "False";
+}
+
+void RunSafely(const std::function<void()>& callback, const char* what) {
+    if (!callback) return;
     try {
-        onCompleted();
+        callback();
     } catch (const std::exception& e) {
-        platform::Log::Error(std::string("[AdsProvider] interstitial completion failed: ") +
-                             e.what());
+        platform::Log::Error(std::string("[AdsProvider] ") + what + " failed: " + e.what());
     }
 }
 
-void AdsProvider::HideBanner() {}
+}  // namespace
+
+AdsProvider::AdsProvider() : timeFromLastInter(platform::Clocks::Calendar().Now()) {}
+
+// ---- static entry points -------------------------------------------------------------------
+
+void AdsProvider::RunInterstitial(const std::string& placement, std::function<void()> onCompleted) {
+    ++Requests()[placement];
+    AdsProvider* self = Existing();
+    if (self == nullptr || self->currentAdsManager_ == nullptr) {
+        RunSafely(onCompleted, "interstitial completion");
+        return;
+    }
+    self->Interstitial(placement, std::move(onCompleted));
+}
+
+void AdsProvider::RunRewarded(int sourceID, std::function<void()> onCompleted) {
+    if (AdsProvider* self = Existing()) self->Rewarded(sourceID, std::move(onCompleted));
+}
+
+void AdsProvider::RunExtraRewarded(std::function<void()> onCompleted) {
+    if (AdsProvider* self = Existing()) self->ExtraRewarded(std::move(onCompleted));
+}
+
+bool AdsProvider::IsRewardedReady() {
+    AdsProvider* self = Existing();
+    return self != nullptr && self->currentAdsManager_ != nullptr &&
+           self->currentAdsManager_->IsRewardedVideoAvailable();
+}
+
+bool AdsProvider::IsExtraRewardedReady() {
+    AdsProvider* self = Existing();
+    return self != nullptr && self->currentAdsManager_ != nullptr &&
+           self->currentAdsManager_->IsExtraRewardedAvailable();
+}
+
+void AdsProvider::ShowBanner() {
+    if (AdsProvider* self = Existing()) self->BannerShow();
+}
+
+void AdsProvider::HideBanner() {
+    if (AdsProvider* self = Existing()) self->BannerHide();
+}
+
+platform::Event<>& AdsProvider::OnRewardedLoaded() {
+    static platform::Event<> event;
+    return event;
+}
 
 int AdsProvider::InterstitialRequests(const std::string& placement) {
     const auto found = Requests().find(placement);
@@ -34,6 +85,112 @@ int AdsProvider::InterstitialRequests(const std::string& placement) {
 
 void AdsProvider::ClearRequests() {
     Requests().clear();
+}
+
+// ---- the instance --------------------------------------------------------------------------
+
+void AdsProvider::Init() {
+    AttachAdsManager(AdMobManager::Instance());
+    if (isInit_ || currentAdsManager_ == nullptr) return;
+    currentAdsManager_->Init([this] { InitializedCallback(); });
+    _interCooldown = 100.0f;
+    _nextInterCooldown = 60.0f;
+}
+
+void AdsProvider::AttachAdsManager(IAdsManager* manager) {
+    DetachRelay();
+    currentAdsManager_ = manager;
+    if (manager != nullptr)
+        manager->OnRewardedVideoAvailableToShow().AddSafe(this,
+                                                          &AdsProvider::OnRewardAvailableToShow);
+}
+
+void AdsProvider::DetachRelay() {
+    if (currentAdsManager_ != nullptr)
+        currentAdsManager_->OnRewardedVideoAvailableToShow().Remove(
+            this, &AdsProvider::OnRewardAvailableToShow);
+}
+
+void AdsProvider::OnDestroy() {
+    // The layer may outlive the facade (it is a singleton of its own); leave no dangling relay.
+    DetachRelay();
+    currentAdsManager_ = nullptr;
+}
+
+void AdsProvider::InitializedCallback() {
+    isInit_ = true;
+    OnAppProviderInit.Raise();
+}
+
+void AdsProvider::OnRewardAvailableToShow() {
+    if (OnRewardedLoaded().HasListeners()) OnRewardedLoaded().Raise();
+}
+
+void AdsProvider::Interstitial(const std::string& placement, std::function<void()> onCompleted) {
+    const bool ready = currentAdsManager_->IsInterstitialAvailable();
+    const double elapsed =
+        std::chrono::duration<double>(platform::Clocks::Calendar().Now() - timeFromLastInter)
+            .count();
+    const bool cooling = !(elapsed > _interCooldown);
+    if (!cooling && ready) {
+        _interCooldown = _nextInterCooldown;
+        BannerHide();
+        // The layer calls back exactly once, possibly before this returns.
+        currentAdsManager_->ShowInterstitialAd(
+            placement, [this, onCompleted = std::move(onCompleted)] { EndRunInter(onCompleted); });
+        return;
+    }
+    platform::Log::Info(std::string("Interstitial not started: isInterstitialReady = ") +
+                        Bool(ready) + " isCooldown = " + Bool(cooling));
+    if (cooling) platform::Log::Info("Inter cooldown = ");
+    RunSafely(onCompleted, "interstitial completion");
+    if (currentAdsManager_ != nullptr) currentAdsManager_->LoadInterstitial();
+}
+
+void AdsProvider::EndRunInter(const std::function<void()>& onCompleted) {
+    timeFromLastInter = platform::Clocks::Calendar().Now();
+    RunSafely(onCompleted, "interstitial completion");
+    BannerShow();
+}
+
+void AdsProvider::Rewarded(int sourceID, std::function<void()> onCompleted) {
+    if (currentAdsManager_ == nullptr) return;
+    if (currentAdsManager_->IsRewardedVideoAvailable()) {
+        _onRewardedCompleted = std::move(onCompleted);
+        BannerHide();
+        currentAdsManager_->ShowRewarded(sourceID, [this] { EndRunRewarded(); }, {}, {});
+        return;
+    }
+    currentAdsManager_->LoadRewarded();
+}
+
+void AdsProvider::ExtraRewarded(std::function<void()> onCompleted) {
+    if (currentAdsManager_ == nullptr) return;
+    if (currentAdsManager_->IsExtraRewardedAvailable()) {
+        _onRewardedCompleted = std::move(onCompleted);
+        BannerHide();
+        currentAdsManager_->ShowExtraRewardedAd([this] { EndRunRewarded(); }, {});
+        return;
+    }
+    currentAdsManager_->LoadExtraRewarded();
+}
+
+void AdsProvider::EndRunRewarded() {
+    // Taken out first: the completion may start the next rewarded request.
+    std::function<void()> completed = std::move(_onRewardedCompleted);
+    _onRewardedCompleted = nullptr;
+    RunSafely(completed, "rewarded completion");
+    BannerShow();
+}
+
+void AdsProvider::BannerShow() {
+    if (currentAdsManager_ != nullptr && !currentAdsManager_->ShownBanner())
+        currentAdsManager_->ShowBanner();
+}
+
+void AdsProvider::BannerHide() {
+    if (currentAdsManager_ != nullptr && currentAdsManager_->ShownBanner())
+        currentAdsManager_->HideBanner();
 }
 
 }  // namespace services

@@ -1,7 +1,1 @@
 #include "services/ads_provider_module.h"
-
-namespace services {
-
-void AdsProviderModule::Init() {}
-
-}  // namespace services

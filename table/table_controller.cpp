@@ -1,6 +1,7 @@
 #include "table/table_controller.h"
 
 #include "foundation/device_orientation_handler.h"
+#include "platform/render/texture_registry.h"
 #include "table/table_effects_art.h"
 
 namespace table {
@@ -55,6 +56,8 @@ void TableController::Unsubscribe() {
 }
 
 void TableController::OnTableChanged(int id) {
+    // The header bar of the other skins is painted in the current skin's colours.
+    platform::TextureRegistry::Invalidate("table_header/skin");
     ITableCollection* collection = Collection();
     ChangeSkin(collection != nullptr ? collection->GetItemByID(id) : nullptr);
 }

@@ -110,11 +110,12 @@ TableUi BuildTableUi(platform::GameObject* parent, engine::TeamScore* usTeamScor
     ui.scoresPanel = ScoresPanelControllerUI::Create(root);
     ui.tutorialBidDialog = TutorialViews::CreateBidDialog(root);
 
-    // The names panel belongs on the settings screen; until that exists it waits hidden, and
-    // the hub keeps its rows in step with renames.
+    // The names panel belongs on the settings screen, which takes it over when it is built
+    // (sized for its column there); until then it waits hidden. The hub keeps its rows in step
+    // with renames.
     platform::GameObject* namesHolder = PanelKit::Stretch("NamesPanelHolder", root);
     ui.namesPanel =
-        PlayerNamesInfoPanelControllerUI::Create(namesHolder, glm::vec2(720.0f, 480.0f));
+        PlayerNamesInfoPanelControllerUI::Create(namesHolder, glm::vec2(620.0f, 470.0f));
     namesHolder->SetActive(false);
 
     ui.renameDialog = ChangePlayerNameControllerUI::Create(root);

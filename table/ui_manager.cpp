@@ -3,15 +3,24 @@
 #include <memory>
 #include <utility>
 
+#include "engine/gameplay_settings.h"
+#include "engine/gameplay_settings_manager.h"
+#include "engine/hand.h"
 #include "engine/logic_container.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/trick.h"
+#include "foundation/analytic_params.h"
+#include "foundation/game_events_logger.h"
 #include "foundation/game_manager.h"
+#include "foundation/global_settings_manager.h"
+#include "foundation/haptic_manager.h"
 #include "foundation/simple_dialog.h"
+#include "foundation/sound_manager.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/scene_manager.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/cheering_panel_controller_ui.h"
@@ -54,6 +63,21 @@ std::function<void(Args...)> Once(std::function<void(Args...)> f) {
 
 void SetActive(platform::Component* c, bool active) {
     if (c != nullptr) c->gameObject()->SetActive(active);
+}
+
+// The live settings record, or null while there is none (tests, quitting).
+engine::GameplaySettings* LiveSettings() {
+    engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
+    return manager != nullptr ? &manager->GetSettings() : nullptr;
+}
+
+engine::Player* HumanSeat() {
+    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
+    return helper != nullptr ? helper->Human() : nullptr;
+}
+
+bool IsActiveObject(platform::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
 }
 
 }  // namespace
@@ -116,9 +140,25 @@ void UIManager::Awake() {
     if (settingsPanelController != nullptr) {
         designSubscription_ = settingsPanelController->onDesignSelected().Subscribe(
             this, &UIManager::OnDesignChangedSettings);
+        InitDesignSelection();
         settingsPanelController->SetBlockFormationToggles(true);
     }
     SubscribeFormationLock();
+}
+
+void UIManager::InitDesignSelection() {
+    std::vector<foundation::GameDesign> remove;
+    if (foundation::GlobalSettingsManager::GetUserType() != foundation::UserType::NonOrganicTarget)
+        remove.push_back(foundation::GameDesign::Org);
+    // A design whose table this build cannot load is not offered: choosing it would leave the
+    // player with no table at all.
+    for (const auto& [design, scene] : foundation::GlobalSettingsManager::ScenesDict()) {
+        if (design == foundation::GameDesign::New_4 || design == foundation::GameDesign::None)
+            continue;
+        if (scene.empty() || !platform::SceneManager::IsRegistered(scene)) remove.push_back(design);
+    }
+    settingsPanelController->InitDesignSelector(remove);
+    settingsPanelController->ActivateSelectorItem(foundation::GameDesign::New_4);
 }
 
 void UIManager::SubscribeFormationLock() {
@@ -138,11 +178,67 @@ void UIManager::Start() {
     // The application shell and the game facade may wake after the hub.
     SubscribeRateRequest();
     SubscribeFormationLock();
+    if (settingsPanelController != nullptr) {
+        // The screen is filled before the handlers go in, so the stored options raise no
+        // question and no event.
+        if (engine::GameplaySettings* settings = LiveSettings())
+            settingsPanelController->ApplySettigs(*settings);
+    }
     if (auto* button = scoreButtonController.Get()) button->SetMatchScore(TableHooks::MatchScore());
+    SubscribeSettingsHandlers();
+}
+
+void UIManager::SubscribeSettingsHandlers() {
+    ISettingsPanelView* view = settingsPanelController;
+    if (view == nullptr) return;
+    platform::WeakRef<UIManager> self(this);
+    auto forward = [self](void (UIManager::*handler)(bool)) {
+        return [self, handler](bool value) {
+            if (UIManager* hub = self.Get()) (hub->*handler)(value);
+        };
+    };
+    view->SubscribeOnBlindNilChanged(forward(&UIManager::OnBlindNilChanged));
+    view->SubscribeOnSoundsChanged(forward(&UIManager::OnSoundsChanged));
+    view->SubscribeOnCardFormation(forward(&UIManager::OnCardFormation));
+    view->SubscribeOnMusicChanged(forward(&UIManager::OnMusicChanged));
+    view->SubscribeOnHapticChanged(forward(&UIManager::OnHapticChanged));
+    view->SubscribeOnConfirmCardSelectionChanged(
+        forward(&UIManager::OnConfirmCardSelectionChanged));
+    view->SubscribeOnSlowCardAnimChanged(forward(&UIManager::OnSlowCardAnimChanged));
+    view->SubscribeOnMatchScoreToggles([self](int score) {
+        if (UIManager* hub = self.Get()) hub->OnMatchScoreToggles(score);
+    });
+    view->SubscribeOnSandbagPenaltyChanged(forward(&UIManager::OnSandbagPenaltyChanged));
+    view->SubscribeOnPlayedCardsChanged(forward(&UIManager::OnPlayedCardsChanged));
+    view->SubscribeOnBidHintChanged(forward(&UIManager::OnBidHintChanged));
+    view->SubscribeOnPlayHintChanged(forward(&UIManager::OnPlayHintChanged));
 }
 
 void UIManager::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) ShowQuitPanel();
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnBackKey();
+}
+
+bool UIManager::IsSettingsPanelOpen() const {
+    return settingsPanelController != nullptr &&
+           IsActiveObject(settingsPanelController->PanelObject());
+}
+
+void UIManager::OnBackKey() {
+    // The top-most open layer goes first; the quit panel opens only over the bare table.
+    if (IsActiveObject(quitPanel.Get())) return;
+    if (auto* rename = changePlayerNamePanelController.Get();
+        rename != nullptr && IsActiveObject(rename->gameObject()))
+        return;
+    if (changeDesignWindow != nullptr && IsActiveObject(changeDesignWindow->PanelObject())) return;
+    if (newGameBilPanel != nullptr && IsActiveObject(newGameBilPanel->PanelObject())) {
+        newGameBilPanel->NoClick();
+        return;
+    }
+    if (IsSettingsPanelOpen()) {
+        if (!settingsPanelController->OnBackKey()) HideSettingsPanel();
+        return;
+    }
+    ShowQuitPanel();
 }
 
 void UIManager::OnDestroy() {
@@ -439,7 +535,197 @@ void UIManager::SetBlockFormationToggles(bool state) {
 }
 
 void UIManager::OnDesignChangedSettings(foundation::GameDesign design) {
-    if (changeDesignWindow != nullptr) changeDesignWindow->Ask(design);
+    if (design == foundation::GameDesign::New_4) return;
+    IChangeDesignWindow* window = changeDesignWindow;
+    if (window == nullptr) return;
+    if (platform::GameObject* object = window->PanelObject()) object->SetActive(true);
+    platform::WeakRef<UIManager> self(this);
+    window->SubscribeOnSelection([self, window, design](bool change) {
+        window->UnsubscribeFromSelection();
+        if (change) {
+            if (foundation::GameManager* manager = foundation::GameManager::Existing())
+                manager->ChangeDesign(design);
+            return;
+        }
+        if (UIManager* hub = self.Get(); hub != nullptr && hub->settingsPanelController != nullptr)
+            hub->settingsPanelController->ActivateSelectorItem(foundation::GameDesign::New_4);
+        window->SubscribeOnHidingFinished([window] {
+            window->UnsubscribeFromHidingFinished();
+            if (platform::GameObject* object = window->PanelObject()) object->SetActive(false);
+        });
+        window->Hide();
+    });
+    window->Show();
+}
+
+// ---- Settings ------------------------------------------------------------------------------
+
+void UIManager::ReloadGame() {
+    if (reloadGame) {
+        reloadGame();
+        return;
+    }
+    if (engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing())
+        helper->ReloadGame();
+}
+
+bool UIManager::AskNewGame(std::function<void()> yes, std::function<void()> no) {
+    if (newGameBilPanel == nullptr) {
+        platform::Log::Warning("[UIManager] no confirmation panel: the rule stays as it is");
+        return false;
+    }
+    if (platform::GameObject* object = newGameBilPanel->PanelObject()) {
+        object->SetActive(true);
+        object->SetAsLastSibling();
+    }
+    newGameBilPanel->SetCallbacks(std::move(yes), std::move(no));
+    return true;
+}
+
+void UIManager::CloseNewGamePanel() {
+    if (newGameBilPanel == nullptr) return;
+    if (platform::GameObject* object = newGameBilPanel->PanelObject()) object->SetActive(false);
+}
+
+void UIManager::OnBlindNilChanged(bool value) {
+    platform::WeakRef<UIManager> self(this);
+    AskNewGame(
+        [self, value] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            foundation::GameEventsLogger::LogEvent(
+                kBlindNilEvent, foundation::AnalyticParams::New("Value", value), true);
+            if (hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetBlindNilValue(value);
+            hub->CloseNewGamePanel();
+            if (engine::GameplaySettings* settings = LiveSettings())
+                settings->gameSettings->EnableBlindNil(value);
+            hub->ReloadGame();
+        },
+        [self, value] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            if (hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetBlindNilValue(!value);
+            hub->CloseNewGamePanel();
+        });
+}
+
+void UIManager::OnMatchScoreToggles(int score) {
+    platform::WeakRef<UIManager> self(this);
+    const bool asked = AskNewGame(
+        [self, score] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            int stored = score;
+            if (engine::GameplaySettings* settings = LiveSettings()) {
+                settings->gameSettings->SetMatchScore(score);
+                stored = settings->gameSettings->MatchScore();
+            }
+            if (hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetMatchScoresValue(stored);
+            if (ScoresButtonController* button = hub->scoreButtonController.Get())
+                button->SetMatchScore(stored);
+            foundation::GameEventsLogger::LogEvent(
+                kMatchScoreEvent, foundation::AnalyticParams::New("Score", score), true);
+            hub->CloseNewGamePanel();
+            hub->ReloadGame();
+        },
+        [self] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            if (engine::GameplaySettings* settings = LiveSettings();
+                settings != nullptr && hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetMatchScoresValue(
+                    settings->gameSettings->MatchScore());
+            hub->CloseNewGamePanel();
+        });
+    if (asked) foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::ButtonClick);
+}
+
+void UIManager::OnSandbagPenaltyChanged(bool value) {
+    platform::WeakRef<UIManager> self(this);
+    AskNewGame(
+        [self, value] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            foundation::GameEventsLogger::LogEvent(
+                kSandbagEvent, foundation::AnalyticParams::New("Value", value), true);
+            if (engine::GameplaySettings* settings = LiveSettings())
+                settings->gameSettings->EnableSandbagPenalty(value);
+            if (hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetSandbagPenaltyValue(value);
+            hub->CloseNewGamePanel();
+            hub->ReloadGame();
+        },
+        [self, value] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            if (hub->settingsPanelController != nullptr)
+                hub->settingsPanelController->SetSandbagPenaltyValue(!value);
+            hub->CloseNewGamePanel();
+        });
+}
+
+void UIManager::OnSoundsChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->soundSettings->isSoundEffectsOn = value;
+}
+
+void UIManager::OnCardFormation(bool fan) {
+    if (fan != engine::SpadesSettings::IsFanFormation()) {
+        engine::SpadesSettings::SetIsFanFormation(fan);
+        if (engine::Player* human = HumanSeat()) {
+            if (engine::Hand* hand = human->Hand()) hand->ClearRotateCards();
+            StartCoroutine(human->DisableNotLegalCards());
+        }
+    }
+    foundation::GameEventsLogger::LogEvent(
+        kFormationEvent, foundation::AnalyticParams::New("Type", fan ? "Fan" : "Straight"), true);
+}
+
+void UIManager::OnMusicChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->soundSettings->isMusicOn = value;
+    foundation::SoundManager::MuteMusic(!value);
+}
+
+void UIManager::OnHapticChanged(bool value) {
+    foundation::HapticManager::SetIsHaptic(value);
+    // Felt only when vibration is now on.
+    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+}
+
+void UIManager::OnConfirmCardSelectionChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->gameSettings->EnableConfirmCardSelection(value);
+    if (!value) {
+        if (engine::Player* human = HumanSeat()) human->EnablePlayPoint(false);
+    }
+}
+
+void UIManager::OnSlowCardAnimChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->animSettings->EnableSlowCardAnimation(value);
+}
+
+void UIManager::OnPlayedCardsChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->gameSettings->EnablePlayedCards(value);
+    if (playedCardsPanel != nullptr) playedCardsPanel->TryShowPlayedCardsButton(value);
+}
+
+void UIManager::OnBidHintChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->gameSettings->EnableBidHint(value);
+    if (SetBidPanelControllerUI* panel = bidPanelController.Get()) panel->EnableHintButton(value);
+}
+
+void UIManager::OnPlayHintChanged(bool value) {
+    if (engine::GameplaySettings* settings = LiveSettings())
+        settings->gameSettings->EnablePlayHint(value);
+    auto* human = dynamic_cast<engine::Human*>(HumanSeat());
+    if (human != nullptr && human->IsSelectingAllowed) human->EnableHintButton(value);
 }
 
 void UIManager::OnRequestRate() {

@@ -69,10 +69,23 @@ public:
     ISettingsPanelView* settingsPanelController = nullptr;
     IRateController* rateController = nullptr;
     IChangeDesignWindow* changeDesignWindow = nullptr;
+    INewGamePanel* newGameBilPanel = nullptr;
     IPlayedCardPanel* playedCardsPanel = nullptr;
     IShareService* shareService = nullptr;
     // Whether the running game is the tutorial game; empty: the game facade's answer.
     std::function<bool()> isTutorialGame;
+    // Abandons the running game and starts a new one with the options as stored; empty: the
+    // game facade's ReloadGame.
+    std::function<void()> reloadGame;
+
+    // The settings handlers' analytics events (the formation event's two c's are Cyrillic es).
+    static constexpr const char* kBlindNilEvent = "setting_blind_nil";
+    static constexpr const char* kFormationEvent =
+        "\xD1\x81"
+        "hange_\xD1\x81"
+        "ard_formation";
+    static constexpr const char* kMatchScoreEvent = "change_match_score";
+    static constexpr const char* kSandbagEvent = "setting_sandbag_penalty";
 
     UIManager();
     ~UIManager() override;
@@ -97,6 +110,21 @@ public:
     void SetBlockFormationToggles(bool state);
     void OnDesignChangedSettings(foundation::GameDesign design);
 
+    // What a change on the settings screen does.
+    void OnBlindNilChanged(bool value);
+    void OnSoundsChanged(bool value);
+    void OnCardFormation(bool fan);
+    void OnMusicChanged(bool value);
+    void OnHapticChanged(bool value);
+    void OnConfirmCardSelectionChanged(bool value);
+    void OnSlowCardAnimChanged(bool value);
+    void OnMatchScoreToggles(int score);
+    void OnSandbagPenaltyChanged(bool value);
+    void OnPlayedCardsChanged(bool value);
+    void OnBidHintChanged(bool value);
+    void OnPlayHintChanged(bool value);
+    bool IsSettingsPanelOpen() const;
+
     // Bound to buttons.
     void ShowScoresPanel();
     void HideScoresPanel();
@@ -117,6 +145,14 @@ private:
     void ShowWinLosePanel(engine::Spades::Data* data, engine::Spades::DoneCallback done);
     void SubscribeRateRequest();
     void SubscribeFormationLock();
+    void InitDesignSelection();
+    void SubscribeSettingsHandlers();
+    void ReloadGame();
+    // The back key: closes the top-most of the settings screens, else opens the quit panel.
+    void OnBackKey();
+    // Opens the rule-change question with these answers; false when there is no panel.
+    bool AskNewGame(std::function<void()> yes, std::function<void()> no);
+    void CloseNewGamePanel();
 
     void OnBidTypeSelectionPanelHiddingFinished();
     void OnBidPanelHiddingFinished();

@@ -125,8 +125,8 @@ protected:
 
 TempFolder* TableScreenshots::base_ = nullptr;
 
-// Landscape, 1280 x 720: the tablet table.
-constexpr Box kSouthHand{340, 600, 600, 90};
+// Landscape, 1280 x 720: the tablet table. South's seat sits above the bottom banner.
+constexpr Box kSouthHand{340, 550, 600, 90};
 constexpr Box kWestHand{35, 240, 70, 280};
 constexpr Box kEastHand{1175, 240, 70, 280};
 constexpr Box kNorthHand{480, 128, 320, 60};
@@ -145,8 +145,15 @@ TEST_F(TableScreenshots, TheDealIsInFlight) {
 }
 
 TEST_F(TableScreenshots, TheDealtHandsLieFannedFaceUpAndFaceDown) {
-    const Picture shot = Shot(150);
+    // While South bids, its bid dialog covers the middle of the table.
+    const Picture asking = Shot(150);
+    ASSERT_TRUE(asking.valid());
+    // Once South has bid: its bubble is up over its name plate, and every hand shows.
+    const Picture shot = Shot(250);
     ASSERT_TRUE(shot.valid());
+    constexpr Box kSouthBubble{120, 505, 80, 14};
+    EXPECT_LT(asking.Share(kSouthBubble, Paper), 0.05);
+    EXPECT_GT(shot.Share(kSouthBubble, Paper), 0.6);
     // South's cards show their faces: paper with indices and pips on it.
     EXPECT_GT(shot.Share(kSouthHand, Paper), 0.5);
     EXPECT_GT(shot.Share(kSouthHand, Ink), 0.02);
@@ -155,13 +162,7 @@ TEST_F(TableScreenshots, TheDealtHandsLieFannedFaceUpAndFaceDown) {
         EXPECT_GT(shot.Share(hand, BackRed), 0.3);
         EXPECT_LT(shot.Share(hand, Felt), 0.2);
     }
-    EXPECT_GT(shot.Share(kCentreFelt, Felt), 0.95);
-
-    // Once South has bid, its bubble is up over its name plate.
-    const Picture bid = Shot(250);
-    ASSERT_TRUE(bid.valid());
-    EXPECT_LT(shot.Share({100, 552, 90, 14}, Paper), 0.05);
-    EXPECT_GT(bid.Share({100, 552, 90, 14}, Paper), 0.6);
+    EXPECT_GT(shot.Share({560, 380, 160, 30}, Felt), 0.95);
 }
 
 TEST_F(TableScreenshots, BothTeamPlatesSitInTheHeader) {

@@ -188,14 +188,14 @@ TEST(WindowBuild, PlaysInAWindowUnderXvfb) {
     // The felt along the left of the table and South's cards face up at the bottom (those it
     // cannot play are dimmed, and a dialog's shade may lie over everything).
     int felt = 0, paper = 0, feltCount = 0, paperCount = 0;
-    for (int y = 560; y < 600; ++y) {
-        for (int x = 250; x < 310; ++x) {
+    for (int y = 440; y < 480; ++y) {
+        for (int x = 200; x < 260; ++x) {
             const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
             ++feltCount;
             if (p[1] > 25 && p[1] > p[0] * 3 / 2 && p[1] > p[2] + 8) ++felt;
         }
     }
-    for (int y = 610; y < 680; ++y) {
+    for (int y = 560; y < 630; ++y) {
         for (int x = 340; x < 940; ++x) {
             const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
             ++paperCount;

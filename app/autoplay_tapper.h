@@ -19,17 +19,20 @@ class InputPump;
 }  // namespace platform
 
 namespace table {
-
 class SetBidPanelControllerUI;
+}  // namespace table
+
+namespace app {
 
 // The autopilot behind --autoplay: it plays South and answers every dialog as a player who
 // goes on would, and it does so only by tapping what a person would tap. Once per frame it
 // looks for the dialog that is up (after it has had a moment to settle) or for South's turn,
-// and taps one widget: the tutorial's bid button; "See Cards" in the blind-nil question; the
-// bid hint and then Play; continue at the end of a hand; play again after a game; "Keep
-// Playing" on the quit panel; cancel in a rename; the score sheet's close; and on South's turn
-// the card the play hint would choose, then the play area when the table asks to confirm.
-// Taps go through the input pump like the mouse's, so a covered widget is not reached.
+// and taps one widget: an ad's close button once it works; "not now" when asked for a rating; the
+// tutorial's bid button; "See Cards" in the blind-nil question; the bid hint and then Play;
+// continue at the end of a hand; play again after a game; "Keep Playing" on the quit panel; cancel
+// in a rename; the score sheet's close; and on South's turn the card the play hint would choose,
+// then the play area when the table asks to confirm. Taps go through the input pump like the
+// mouse's, so a covered widget is not reached.
 class AutoplayTapper : public platform::Component {
 public:
     // Frames a dialog must have been up before it is tapped (its show animation ends first).
@@ -62,7 +65,7 @@ public:
 private:
     // The widget to tap now, or null.
     platform::GameObject* ChooseTarget();
-    platform::GameObject* BidPanelTarget(SetBidPanelControllerUI* panel);
+    platform::GameObject* BidPanelTarget(table::SetBidPanelControllerUI* panel);
     platform::GameObject* CardTarget();
     // True once `panel` has been up for kSettleFrames frames in a row.
     bool Settled(const platform::Component* panel);
@@ -70,7 +73,7 @@ private:
 
     platform::WeakRef<platform::Component> settlingPanel_;
     int settledFrames_ = 0;
-    platform::WeakRef<SetBidPanelControllerUI> hintedPanel_;
+    platform::WeakRef<table::SetBidPanelControllerUI> hintedPanel_;
     bool hintTapped_ = false;
     int watchedFrames_ = 0;
     platform::WeakRef<engine::Card> turnCard_;
@@ -86,4 +89,4 @@ private:
     std::string lastTarget_;
 };
 
-}  // namespace table
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "table/autoplay_tapper.h"
+#include "app/autoplay_tapper.h"
 
 #include <algorithm>
 
@@ -9,12 +9,14 @@
 #include "engine/spades_manager_helper.h"
 #include "engine/trick.h"
 #include "foundation/simple_dialog.h"
+#include "platform/ads_sdk.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input_pump.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "services/rate_controller.h"
 #include "table/bid_button.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
@@ -26,7 +28,16 @@
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/win_lose_panel_controller_ui.h"
 
-namespace table {
+namespace app {
+
+using table::BidButton;
+using table::BidTypeSelectionPanelControllerUI;
+using table::ChangePlayerNameControllerUI;
+using table::EndHandPanelControllerUI;
+using table::QuitPanel;
+using table::ScoresPanelControllerUI;
+using table::SetBidPanelControllerUI;
+using table::WinLosePanelControllerUI;
 
 namespace {
 
@@ -117,6 +128,20 @@ bool AutoplayTapper::Settled(const platform::Component* panel) {
 }
 
 platform::GameObject* AutoplayTapper::ChooseTarget() {
+    // An ad covers everything: a person waits for its close button and closes it.
+    if (platform::FullScreenAd* ad = platform::AdsSdk::ShowingAd()) {
+        platform::GameObject* overlay = ad->overlay();
+        if (overlay == nullptr) return nullptr;
+        for (platform::Button* button : overlay->GetComponentsInChildren<platform::Button>())
+            if (button->gameObject()->name() == "AdCloseButton") return Pressable(button);
+        return nullptr;
+    }
+    // Asked for a rating: not now.
+    for (services::RateController* rate : PanelsOf<services::RateController>()) {
+        platform::GameObject* panel = rate->_ratePanel.Get();
+        if (panel == nullptr || !panel->activeInHierarchy()) continue;
+        return Settled(rate) ? Pressable(rate->_notNowButton) : nullptr;
+    }
     // A player who goes on keeps playing and leaves a rename as it was.
     for (QuitPanel* quit : PanelsOf<QuitPanel>())
         return Settled(quit) ? Pressable(quit->keepPlayingButton) : nullptr;
@@ -243,4 +268,4 @@ void AutoplayTapper::SendTap(platform::GameObject* target) {
     });
 }
 
-}  // namespace table
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "table/autoplay_tapper.h"
+#include "app/autoplay_tapper.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,10 @@
 #include "table/table_ui_builder.h"
 #include "table/ui_manager.h"
 
-namespace table {
+namespace app {
 namespace {
+
+using namespace table;
 
 constexpr const char* kScene = "TapperTable";
 
@@ -165,4 +167,4 @@ TEST_F(AutoplayTapperTest, TutorialBidIsTappedInItsDialog) {
 }
 
 }  // namespace
-}  // namespace table
+}  // namespace app

@@ -1,0 +1,60 @@
+#include "menus/customization_hooks.h"
+
+#include "foundation/game_manager_services.h"
+#include "foundation/sound_manager.h"
+#include "menus/modification_card_skins.h"
+#include "menus/modifications_catalog.h"
+#include "menus/modifications_manager.h"
+#include "table/table_controller.h"
+
+namespace menus {
+
+namespace {
+
+using SE = foundation::SoundManager::SoundEvent;
+
+// The music collection in use: the live one, else the game's own list with the stored choice.
+template <class F>
+auto WithMusic(F f) {
+    if (ModificationsManager* m = ModificationsManager::Existing()) return f(m->MusicCollection());
+    MusicModificationCollection standIn;
+    ModificationsCatalog::FillMusic(standIn);
+    standIn.Init();
+    return f(standIn);
+}
+
+}  // namespace
+
+void InstallCustomizationHooks() {
+    engine::CardSkins::SetCurrent(&ModificationCardSkins::Instance());
+    table::TableController::collectionSource = []() -> table::ITableCollection* {
+        if (ModificationsManager* m = ModificationsManager::Existing())
+            return &m->TableCollection().AsTableCollection();
+        return &table::DefaultTableCollection::Instance();
+    };
+    foundation::SoundManager::startMusic = []() -> std::optional<SE> {
+        return WithMusic([](MusicModificationCollection& music) -> std::optional<SE> {
+            MusicModificationItem* item = music.GetCurrentItem();
+            if (item == nullptr) return SE::Piano;
+            return item->value.audio;
+        });
+    };
+    foundation::SoundManager::musicOfItem = [](int id) -> std::optional<SE> {
+        return WithMusic([id](MusicModificationCollection& music) -> std::optional<SE> {
+            MusicModificationItem* item = music.GetItemByID(id);
+            if (item == nullptr) return std::nullopt;
+            return item->value.audio;
+        });
+    };
+    foundation::GameManagerServices::setCurrentCardBack = [](int index, bool showInterstitial) {
+        if (ModificationsManager* m = ModificationsManager::Existing()) {
+            m->CardBackCollection().SetCurrent(index, showInterstitial);
+            return;
+        }
+        CardBackModificationCollection standIn;
+        ModificationsCatalog::FillBacks(standIn);
+        standIn.SetCurrent(index, showInterstitial);
+    };
+}
+
+}  // namespace menus

@@ -1,0 +1,58 @@
+#include "menus/customization_hooks.h"
+
+#include "engine/card_skins.h"
+#include "foundation/game_manager_services.h"
+#include "menus/customization_test_support.h"
+#include "menus/modification_card_skins.h"
+#include "platform/player_prefs.h"
+#include "table/table_controller.h"
+
+namespace menus {
+namespace {
+
+using SE = foundation::SoundManager::SoundEvent;
+
+class CustomizationHooksTest : public testing::CustomizationTest {
+protected:
+    void TearDown() override {
+        engine::CardSkins::SetCurrent(nullptr);
+        foundation::GameManagerServices::Reset();
+        foundation::SoundManager::startMusic = nullptr;
+        foundation::SoundManager::musicOfItem = nullptr;
+        table::TableController::collectionSource = nullptr;
+        CustomizationTest::TearDown();
+    }
+};
+
+TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager) {
+    InstallCustomizationHooks();
+    // Before the table scene: the choice is stored for the collection to find.
+    foundation::GameManagerServices::setCurrentCardBack(3, false);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("CURRENT_backs", -1), 3);
+    EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Piano);
+    EXPECT_EQ(foundation::SoundManager::musicOfItem(1), SE::Jazz);
+    EXPECT_EQ(foundation::SoundManager::musicOfItem(99), std::nullopt);
+
+    Build();
+    ModificationCardSkins::Instance().Attach(manager);
+    engine::CardSkins& skins = engine::CardSkins::Current();
+    int told = -1;
+    auto token = skins.onBackChanged.Subscribe([&](int id) { told = id; });
+    foundation::GameManagerServices::setCurrentCardBack(2, false);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(skins.CurrentBackId(), 2);
+    EXPECT_EQ(skins.BackTexture(2)->name, "card_back/2");
+    const engine::CardData ace(engine::Suits::SPADES, engine::Ranks::ACE);
+    EXPECT_EQ(skins.FrontSprite(skins.CurrentFrontId(), ace)->name, "card_front/0/SA");
+    // The table background reads the table collection.
+    table::ITableCollection* tables = table::TableController::Collection();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->GetCurrentItem()->id(), 0);
+    EXPECT_EQ(tables->GetItemByID(1)->GetHorizontalTexture()->name, "table/1/landscape");
+    EXPECT_EQ(tables->GetItemByID(42), nullptr);
+    manager->MusicCollection().SetCurrent(2, false);
+    EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Relax);
+}
+
+}  // namespace
+}  // namespace menus

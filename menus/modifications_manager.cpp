@@ -1,0 +1,27 @@
+#include "menus/modifications_manager.h"
+
+#include "menus/modifications_catalog.h"
+
+namespace menus {
+
+void ModificationsManager::OnBecameInstance() {
+    Init();
+}
+
+void ModificationsManager::Init() {
+    tableCollection.Init();
+    frontsCardCollection.Init();
+    cardBackCollection.Init();
+    musicCollection.Init();
+    avatarModification.Init();
+}
+
+void ModificationsManager::FillDefaults() {
+    ModificationsCatalog::FillTables(tableCollection);
+    ModificationsCatalog::FillFronts(frontsCardCollection);
+    ModificationsCatalog::FillBacks(cardBackCollection);
+    ModificationsCatalog::FillMusic(musicCollection);
+    ModificationsCatalog::FillAvatars(avatarModification);
+}
+
+}  // namespace menus

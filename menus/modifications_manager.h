@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/i_local_singleton.h"
+#include "foundation/singleton.h"
+#include "menus/modification_collections.h"
+
+namespace menus {
+
+// The table scene's five customization collections. Scene data fills them (FillDefaults gives
+// the game's own lists); they are initialised when the manager becomes the instance.
+class ModificationsManager : public foundation::Singleton<ModificationsManager>,
+                             public foundation::ILocalSingleton {
+public:
+    TableModificationCollection tableCollection;
+    CardFrontsModificationCollection frontsCardCollection;
+    CardBackModificationCollection cardBackCollection;
+    MusicModificationCollection musicCollection;
+    AvatarModificationCollection avatarModification;
+
+    TableModificationCollection& TableCollection() { return tableCollection; }
+    CardFrontsModificationCollection& FrontsCardCollection() { return frontsCardCollection; }
+    CardBackModificationCollection& CardBackCollection() { return cardBackCollection; }
+    MusicModificationCollection& MusicCollection() { return musicCollection; }
+    AvatarModificationCollection& AvatarModification() { return avatarModification; }
+
+    // Initialises the collections: table, card fronts, card backs, music, avatars.
+    void Init();
+
+    // The game's own items, prefixes and folders.
+    void FillDefaults();
+
+protected:
+    void OnBecameInstance() override;
+};
+
+}  // namespace menus

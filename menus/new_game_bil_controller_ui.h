@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/weak_ref.h"
+#include "table/ui_manager_interfaces.h"
+
+namespace platform {
+class Button;
+class GameObject;
+}  // namespace platform
+
+namespace menus {
+
+// The yes/no question asked before a rule change restarts the game. It is shown and hidden by
+// switching its object on and off; each answer runs the callback stored last.
+class NewGameBilControllerUI : public platform::Component, public table::INewGamePanel {
+public:
+    static constexpr const char* kTitle = "Start a new game?";
+    static constexpr const char* kMessage =
+        "This rule applies from a new game. The game in progress will end.";
+    // Above the settings screen, below the rename dialog and the quit panel.
+    static constexpr int kSortingOrder = 80;
+
+    platform::WeakRef<platform::Button> yesButton;
+    platform::WeakRef<platform::Button> noButton;
+
+    // Replaces both stored callbacks.
+    void SetCallbacks(std::function<void()> onYesClick, std::function<void()> onNoClick) override;
+    platform::GameObject* PanelObject() override { return gameObject(); }
+
+    void YesClick();
+    void NoClick() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The panel under `canvasRoot`, inactive.
+    static NewGameBilControllerUI* Create(platform::GameObject* canvasRoot);
+
+private:
+    std::function<void()> onYesClick_;
+    std::function<void()> onNoClick_;
+};
+
+}  // namespace menus

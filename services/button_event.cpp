@@ -1,0 +1,34 @@
+#include "services/button_event.h"
+
+#include "foundation/constants.h"
+#include "foundation/game_events_logger.h"
+#include "platform/game_object.h"
+
+namespace services {
+
+void ButtonEvent::Awake() {
+    if (!button) button = gameObject()->GetComponent<platform::Button>();
+}
+
+void ButtonEvent::OnEnable() {
+    if (!button) button = gameObject()->GetComponent<platform::Button>();
+    if (platform::Button* b = button.Get()) {
+        b->onClick().RemoveListener(this, &ButtonEvent::Click);
+        b->onClick().AddListener(this, &ButtonEvent::Click);
+        subscribed_ = b;
+    }
+}
+
+void ButtonEvent::OnDisable() {
+    if (platform::Button* b = subscribed_.Get())
+        b->onClick().RemoveListener(this, &ButtonEvent::Click);
+    subscribed_.Reset();
+}
+
+void ButtonEvent::Click() {
+    // An id without an event name is a scene-data error; GetTitleById logs it.
+    if (auto title = foundation::Constants::Events::GetTitleById(id))
+        foundation::GameEventsLogger::LogEvent(*title);
+}
+
+}  // namespace services

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/i_other_games_loader_provider.h"
+
+namespace platform {
+class Component;
+}
+
+namespace services {
+
+// Loads the promoted games from a provider, ordered by priority.
+class OtherGamesLoader {
+public:
+    static constexpr const char* OG_OPENED_EVENT_NAME = "other_game_opened_";
+
+    explicit OtherGamesLoader(std::unique_ptr<IOtherGamesLoaderProvider> provider);
+
+    std::vector<OtherGameData> Games;
+    bool IsLoading() const { return loading_; }
+
+    // Runs the provider on `host`; `finishCallback` once the games are in. A call while a load
+    // runs is ignored (its callback never runs).
+    void Load(platform::Component* host, std::function<void()> finishCallback);
+    // Logs "other_game_opened_" + the name, every blank as "_".
+    static void LogLinkOpened(const std::string& gameName);
+
+private:
+    std::unique_ptr<IOtherGamesLoaderProvider> provider_;
+    bool loading_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace services

@@ -1,0 +1,131 @@
+#include "services/other_games_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/rect_transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "services/base64.h"
+#include "services/other_game_item_view.h"
+#include "services/other_games_loader_view.h"
+#include "services/remote_config_other_games_loader.h"
+#include "services/services_test_support.h"
+
+namespace services {
+namespace {
+
+// A small PNG, as Base64.
+std::string PngBase64() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    std::string bytes;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "og_tile_test.png";
+    IMG_SavePNG(s, path.string().c_str());
+    SDL_FreeSurface(s);
+    bytes = platform::Files::ReadText(path).value_or("");
+    std::filesystem::remove(path);
+    return Base64::Encode(bytes);
+}
+
+class OtherGamesTest : public testing::ServicesTest {
+protected:
+    // Remote configuration holding `json` as the promoted games.
+    void Remote(const std::string& json) {
+        MakeRemoteConfigurationReady({{"other_games_android", json}});
+    }
+    OtherGamesLoaderView* MakeView() {
+        platform::GameObject* strip = platform::GameObject::Create("Strip", nullptr, true);
+        strip->GetComponent<platform::RectTransform>()->SetSizeDelta(glm::vec2(300.0f, 100.0f));
+        auto* scroll = strip->AddComponent<platform::ScrollRect>();
+        platform::GameObject* items = platform::GameObject::Create("Items", strip, true);
+        items->AddComponent<platform::HorizontalLayoutGroup>();
+        scroll->SetContent(items->GetComponent<platform::RectTransform>());
+        platform::Engine::BuildScope scope;
+        auto* view = strip->AddComponent<OtherGamesLoaderView>();
+        view->scrollRect = scroll;
+        view->itemsContainer = items->GetComponent<platform::RectTransform>();
+        view->leftIndicator = platform::GameObject::Create("Left", strip, true);
+        view->rightIndicator = platform::GameObject::Create("Right", strip, true);
+        view->tileTemplate = [this](platform::GameObject* parent) {
+            platform::GameObject* tile = platform::GameObject::Create("Tile", parent, true);
+            tile->GetComponent<platform::RectTransform>()->SetSizeDelta(glm::vec2(120.0f, 90.0f));
+            auto* item = tile->AddComponent<OtherGameItemView>();
+            item->button = tile->AddComponent<platform::Button>();
+            item->name =
+                platform::GameObject::Create("Name", tile, true)->AddComponent<platform::Text>();
+            item->image = platform::GameObject::Create("Image", tile, true)
+                              ->AddComponent<platform::RawImage>();
+            tiles.push_back(item);
+            return item;
+        };
+        return view;
+    }
+    std::vector<OtherGameItemView*> tiles;
+};
+
+TEST_F(OtherGamesTest, TheRemoteListIsParsedAndBadJsonOrNoValueGivesNone) {
+    EXPECT_EQ(RemoteConfigOtherGamesLoader::Parse(""), std::nullopt);
+    EXPECT_EQ(RemoteConfigOtherGamesLoader::Parse("{\"Items\": [ {\"Name\": "), std::nullopt);
+    EXPECT_EQ(RemoteConfigOtherGamesLoader::Parse("{\"Items\": 5}"), std::nullopt);
+    auto games = RemoteConfigOtherGamesLoader::Parse(
+        R"({"Items":[{"Name":"Word Quest","Link":"https://w.example","Image":""}]})");
+    ASSERT_TRUE(games.has_value());
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ((*games)[0].Name, "Word Quest");
+    EXPECT_EQ((*games)[0].Priority, 0) << "no priority sorts as 0";
+    EXPECT_EQ((*games)[0].GetImage(), nullptr);
+}
+
+TEST_F(OtherGamesTest, TilesFollowPriorityStablyAndATapLogsAndOpensTheLink) {
+    Remote(R"({"Items":[
+        {"Name":"C one","Priority":3,"Link":"https://c1.example"},
+        {"Name":"A","Priority":1,"Link":"https://a.example","Image":")" +
+           PngBase64() + R"("},
+        {"Name":"C two","Priority":3,"Link":""},
+        {"Name":"B","Priority":2,"Link":"https://b.example","Image":"not base64!"}]})");
+    OtherGamesLoaderView* view = MakeView();
+    RunFrame();
+    ASSERT_NE(view->Loader(), nullptr);
+    std::vector<std::string> names;
+    for (const OtherGameData& g : view->Loader()->Games)
+        names.push_back(g.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C one", "C two"}));
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0]->name->text(), "A");
+    EXPECT_NE(tiles[0]->image->texture(), nullptr) << "a PNG shows";
+    EXPECT_FALSE(tiles[1]->image->gameObject()->activeSelf()) << "a bad image leaves no picture";
+    // Four tiles are wider than the strip: the arrows show which way there is more.
+    EXPECT_FALSE(view->leftIndicator->activeSelf());
+    EXPECT_TRUE(view->rightIndicator->activeSelf());
+
+    tiles[0]->button->onClick().Invoke();
+    tiles[3]->button->onClick().Invoke();  // no link: inert
+    EXPECT_EQ(platform::UrlOpener::Opened(), std::vector<std::string>{"https://a.example"});
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("other_game_opened_A"), 1);
+    OtherGamesLoader::LogLinkOpened("Word Quest");
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("other_game_opened_Word_Quest"), 1);
+
+    view->Begin();  // a second start once the tiles exist loads nothing
+    RunFrame();
+    EXPECT_EQ(tiles.size(), 4u);
+}
+
+TEST_F(OtherGamesTest, BadJsonShowsAnEmptyStripWithoutArrows) {
+    Remote("{oops");
+    OtherGamesLoaderView* view = MakeView();
+    RunFrame();
+    EXPECT_TRUE(tiles.empty());
+    EXPECT_FALSE(view->leftIndicator->activeSelf());
+    EXPECT_FALSE(view->rightIndicator->activeSelf());
+    EXPECT_FALSE(view->Loader()->IsLoading());
+}
+
+}  // namespace
+}  // namespace services

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Surface;
+
+namespace services {
+
+// The stars of the rate dialog, painted by code: "ratestar/<size>/on" (gold) and
+// "ratestar/<size>/off" (dim), reached by sprite name through the texture registry.
+class RateStarArt {
+public:
+    static constexpr const char* kPrefix = "ratestar";
+
+    // The sprite name of a star of `size` pixels; registers the painter when needed.
+    static std::string SpriteName(int size, bool active);
+    // An RGBA32 surface (the caller owns it), or nullptr for a bad key.
+    static SDL_Surface* Paint(const std::string& key);
+};
+
+}  // namespace services

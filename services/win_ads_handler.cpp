@@ -1,0 +1,51 @@
+#include "services/win_ads_handler.h"
+
+#include <string>
+
+#include "engine/stats_manager.h"
+#include "foundation/game_events_logger.h"
+#include "foundation/ui_coin_effect_initializer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "services/ads_provider.h"
+
+namespace services {
+
+void WinAdsHandler::OnEnable() {
+    UpdateCount();
+    if (platform::Button* button = adsButton.Get())
+        button->onClick().AddListener(this, &WinAdsHandler::WatchAds);
+    engine::StatsManager::PlayerLogHistory().OnChangeCoin.AddSafe(this,
+                                                                  &WinAdsHandler::UpdateCount);
+}
+
+void WinAdsHandler::OnDisable() {
+    if (platform::Button* button = adsButton.Get())
+        button->onClick().RemoveListener(this, &WinAdsHandler::WatchAds);
+    engine::StatsManager::PlayerLogHistory().OnChangeCoin.Remove(this, &WinAdsHandler::UpdateCount);
+}
+
+void WinAdsHandler::WatchAds() {
+    // The handler may be gone when the ad closes (its dialog destroyed under the ad); the
+    // watched ad still earns its coin then, only the flight is lost.
+    platform::WeakRef<WinAdsHandler> self(this);
+    AdsProvider::RunRewarded(kSourceId, [self] {
+        foundation::GameEventsLogger::LogEvent(kEvent);
+        engine::PlayerLogHistory& history = engine::StatsManager::PlayerLogHistory();
+        history.SetCoin(history.Coin() + 1);
+        if (WinAdsHandler* handler = self.Get()) handler->OnWatched();
+    });
+}
+
+void WinAdsHandler::OnWatched() {
+    if (foundation::UICoinEffectInitializer* coins = uiCoinEffectInitializer.Get())
+        coins->LaunchCount(1);
+    UpdateCount();
+}
+
+void WinAdsHandler::UpdateCount() {
+    if (platform::Text* text = textCount.Get())
+        text->SetText(std::to_string(engine::StatsManager::PlayerLogHistory().Coin()));
+}
+
+}  // namespace services

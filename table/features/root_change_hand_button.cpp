@@ -1,0 +1,137 @@
+#include "table/features/root_change_hand_button.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/deck.h"
+#include "engine/player_log_history.h"
+#include "engine/spades_manager_helper.h"
+#include "engine/stats_manager.h"
+#include "foundation/analytic_params.h"
+#include "foundation/game_events_logger.h"
+#include "foundation/haptic_manager.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/transform.h"
+#include "platform/tweens.h"
+#include "platform/ui/button.h"
+#include "services/ads_provider.h"
+#include "table/features/change_hand_storage.h"
+#include "table/features/root_power_hand_button.h"
+#include "table/panel_kit.h"
+
+namespace table {
+
+int RootChangeHandButton::RoundsPlayed() {
+    return engine::StatsManager::PlayerLogHistory().RoundsPlayed;
+}
+
+void RootChangeHandButton::TryInit() {
+    const bool shown = RoundsPlayed() >= ChangeHandStorage::StartShowRound;
+    if (adsChangeButton != nullptr) adsChangeButton->gameObject()->SetActive(shown);
+    if (!shown) return;
+    RemoveClicks();
+    if (!buttonsBuilt_) {
+        if (adsChangeButton != nullptr) _changeButtons.emplace_back(adsChangeButton);
+        buttonsBuilt_ = true;
+    }
+    for (auto& ref : _changeButtons)
+        if (platform::Button* button = ref.Get())
+            button->onClick().AddListener(this, &RootChangeHandButton::Click);
+}
+
+void RootChangeHandButton::Deinit() {
+    Hide();
+    RemoveClicks();
+}
+
+void RootChangeHandButton::Hide() {
+    if (adsChangeButton != nullptr) adsChangeButton->gameObject()->SetActive(false);
+}
+
+bool RootChangeHandButton::IsShown() const {
+    return adsChangeButton != nullptr && adsChangeButton->gameObject()->activeSelf();
+}
+
+void RootChangeHandButton::Click() {
+    // One re-deal at a time (the power hand's may still be moving the cards).
+    if (IsHandRedealRunning()) return;
+    platform::WeakRef<RootChangeHandButton> self(this);
+    services::AdsProvider::RunRewarded(kRewardedSourceId, [self] {
+        if (RootChangeHandButton* button = self.Get()) button->ChangeHand();
+    });
+}
+
+void RootChangeHandButton::ChangeHand() {
+    if (adsChangeButton != nullptr) {
+        platform::Transform* t = adsChangeButton->transform();
+        if (!restTaken_) {
+            restPosition_ = t->localPosition();
+            restTaken_ = true;
+        }
+        adsChangeButton->gameObject()->SetActive(false);
+    }
+    TrackChangeHands();
+
+    platform::WeakRef<RootChangeHandButton> self(this);
+    std::function<void()> onComplete = [self] {
+        if (RootChangeHandButton* button = self.Get()) button->OnRedealt();
+    };
+    if (!StartHandRedeal(engine::Deck::HandMode::ChangeHands, std::move(onComplete))) {
+        platform::Log::Warning("[ChangeHand] no re-deal could start");
+        // Nothing changes: the offer comes back as it was.
+        if (adsChangeButton != nullptr) adsChangeButton->gameObject()->SetActive(true);
+    }
+}
+
+void RootChangeHandButton::OnRedealt() {
+    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+    if (adsChangeButton != nullptr) {
+        platform::Transform* t = adsChangeButton->transform();
+        t->SetLocalPosition(restPosition_ - glm::vec3(0.0f, kRiseDistance, 0.0f));
+        adsChangeButton->gameObject()->SetActive(true);
+        platform::DOLocalMoveY(t, restPosition_.y, kRiseSeconds);
+    }
+    onChangeHand_.Raise();
+}
+
+void RootChangeHandButton::TrackChangeHands() {
+    try {
+        const engine::PlayerLogHistory& stats = engine::StatsManager::PlayerLogHistory();
+        foundation::AnalyticParams params;
+        params.Add("skipped_today", stats.TodaySkip)
+            .Add("rounds_today", stats.TodayRoundsPlayed)
+            .Add("skipped", stats.SkippedGames)
+            .Add("rounds", stats.RoundsPlayed);
+        foundation::GameEventsLogger::LogEvent("change_hands", params, true);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("ERROR CANT SEND CHANGE HANDS: ") + e.what() + " ");
+    }
+}
+
+void RootChangeHandButton::RemoveClicks() {
+    for (auto& ref : _changeButtons)
+        if (platform::Button* button = ref.Get()) button->onClick().RemoveAllListeners();
+}
+
+void RootChangeHandButton::OnDestroy() {
+    RemoveClicks();
+    onChangeHand_.Clear();
+}
+
+RootChangeHandButton* RootChangeHandButton::Create(platform::GameObject* parent, glm::vec2 pos,
+                                                   glm::vec2 size) {
+    platform::Engine::BuildScope scope;
+    platform::GameObject* root = PanelKit::Rect("RootChangeHandButton", parent, size, pos);
+    auto* offer = root->AddComponent<RootChangeHandButton>();
+    platform::Button* button =
+        PanelKit::MakeButton("AdsChangeButton", root, size, glm::vec2(0.0f), "Change Hand",
+                             platform::Color32(30, 130, 140), 36);
+    AddAdBadge(button->gameObject(), size);
+    button->gameObject()->SetActive(false);
+    offer->adsChangeButton = button;
+    return offer;
+}
+
+}  // namespace table
