@@ -92,11 +92,11 @@ TEST_F(CustomizationPanelTest, TabsLogEachGridOnceAndKeepTheLastTitle) {
     screen.panel->Show();
     Frames(1);
     EXPECT_TRUE(screen.panel->tablePanel->gameObject()->activeSelf());
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("customization_table_opened"), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_table_opened"), 1);
     screen.panel->cardFrontToggle->SetIsOn(true);
     EXPECT_TRUE(screen.panel->cardFrontPanel->gameObject()->activeSelf());
     EXPECT_FALSE(screen.panel->tablePanel->gameObject()->activeSelf());
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("customization_fronts_opened"), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_face_opened"), 1);
     EXPECT_EQ(
         foundation::SoundManager::PlayedCount(foundation::SoundManager::SoundEvent::ButtonClick),
         1);
@@ -104,9 +104,9 @@ TEST_F(CustomizationPanelTest, TabsLogEachGridOnceAndKeepTheLastTitle) {
     screen.panel->Hide();
     EXPECT_FALSE(screen.panel->cardFrontPanel->gameObject()->activeSelf());
     screen.panel->Show();
-    EXPECT_EQ(screen.panel->lastTitle(), "customization_fronts_opened");
+    EXPECT_EQ(screen.panel->lastTitle(), "setting_face_opened");
     EXPECT_TRUE(screen.panel->cardFrontPanel->gameObject()->activeSelf());
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("customization_fronts_opened"), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_face_opened"), 1);
     // The previews load when a grid is first shown.
     EXPECT_NE(Cell(screen.panel->cardFrontPanel.Get(), 0)->previewImage->sprite(), nullptr);
     EXPECT_EQ(Cell(Backs(), 0)->previewImage->sprite(), nullptr);

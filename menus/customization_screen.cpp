@@ -214,13 +214,13 @@ CustomizationScreen CustomizationScreen::Build(GameObject* canvasRoot) {
     panel->selectionPanel = tabs;
 
     panel->tablePanel =
-        MakeGrid(body, {"TablePanel", "customization_table_opened", {330.0f, 240.0f}, 4, false},
+        MakeGrid(body, {"TablePanel", "setting_table_opened", {330.0f, 240.0f}, 4, false},
                  kGridArea, kGridY);
-    panel->cardFrontPanel = MakeGrid(
-        body, {"CardFrontPanel", "customization_fronts_opened", {330.0f, 250.0f}, 4, false},
-        kGridArea, kGridY);
+    panel->cardFrontPanel =
+        MakeGrid(body, {"CardFrontPanel", "setting_face_opened", {330.0f, 250.0f}, 4, false},
+                 kGridArea, kGridY);
     panel->cardBackPanel =
-        MakeGrid(body, {"CardBackPanel", "customization_backs_opened", {200.0f, 270.0f}, 6, false},
+        MakeGrid(body, {"CardBackPanel", "setting_back_opened", {200.0f, 270.0f}, 6, false},
                  kGridArea, kGridY);
     panel->musicPanel =
         MakeGrid(body, {"MusicPanel", "customization_music_opened", {250.0f, 250.0f}, 5, true},

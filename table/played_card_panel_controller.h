@@ -84,7 +84,7 @@ public:
     void OnDestroy() override;
 
     void OnBidsSetFinished();
-    void TryShowPlayedCardsButton(bool show);
+    void TryShowPlayedCardsButton(bool show) override;
     void ShowPlayedCardsButton(bool show) override;
     void SetCanActivateButton(bool value) override { canActivateButton = value; }
     bool CanActivateButton() const { return canActivateButton; }
