@@ -5,7 +5,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "table/panel_kit.h"
 
 namespace menus {
@@ -50,23 +49,13 @@ void ChangeDesignWindow::Hide() {
 
 ChangeDesignWindow* ChangeDesignWindow::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    platform::GameObject* root = PanelKit::Stretch("ChangeDesignWindow", canvasRoot);
-    auto* layer = root->AddComponent<platform::Canvas>();
-    layer->SetOverrideSorting(true);
-    layer->SetSortingOrder(kSortingOrder);
-    PanelKit::Shade(root);
-    platform::GameObject* body = PanelKit::Dialog("Dialog", root, glm::vec2(900.0f, 460.0f));
-    PanelKit::Label("Title", body, glm::vec2(820.0f, 80.0f), glm::vec2(0.0f, 150.0f), kTitle, 52,
-                    PanelKit::kTitle, platform::TextAnchor::MiddleCenter, true);
-    PanelKit::Label("Message", body, glm::vec2(760.0f, 120.0f), glm::vec2(0.0f, 30.0f), kMessage,
-                    34, PanelKit::kText);
+    const PanelKit::Question question = PanelKit::QuestionDialog(
+        "ChangeDesignWindow", canvasRoot, kSortingOrder, kTitle, kMessage,
+        {"CancelButton", "Cancel", PanelKit::kGrey}, {"ChangeButton", "Change", PanelKit::kGreen});
+    platform::GameObject* root = question.root;
     auto* window = root->AddComponent<ChangeDesignWindow>();
-    window->cancelButton =
-        PanelKit::MakeButton("CancelButton", body, glm::vec2(300.0f, 96.0f),
-                             glm::vec2(-180.0f, -140.0f), "Cancel", PanelKit::kGrey, 40);
-    window->changeButton =
-        PanelKit::MakeButton("ChangeButton", body, glm::vec2(300.0f, 96.0f),
-                             glm::vec2(180.0f, -140.0f), "Change", PanelKit::kGreen, 40);
+    window->cancelButton = question.left;
+    window->changeButton = question.right;
     window->changeButton->onClick().AddPersistentListener(
         window, &ChangeDesignWindow::OnChangeButtonClicked);
     window->cancelButton->onClick().AddPersistentListener(

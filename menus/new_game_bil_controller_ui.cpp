@@ -5,7 +5,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "table/panel_kit.h"
 
 namespace menus {
@@ -46,22 +45,13 @@ void NewGameBilControllerUI::OnDisable() {
 
 NewGameBilControllerUI* NewGameBilControllerUI::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    platform::GameObject* root = PanelKit::Stretch("NewGameBilPanel", canvasRoot);
-    auto* layer = root->AddComponent<platform::Canvas>();
-    layer->SetOverrideSorting(true);
-    layer->SetSortingOrder(kSortingOrder);
-    PanelKit::Shade(root);
-    platform::GameObject* body = PanelKit::Dialog("Dialog", root, glm::vec2(900.0f, 460.0f));
-    PanelKit::Label("Title", body, glm::vec2(820.0f, 80.0f), glm::vec2(0.0f, 150.0f), kTitle, 52,
-                    PanelKit::kTitle, platform::TextAnchor::MiddleCenter, true);
-    PanelKit::Label("Message", body, glm::vec2(760.0f, 120.0f), glm::vec2(0.0f, 30.0f), kMessage,
-                    34, PanelKit::kText);
+    const PanelKit::Question question = PanelKit::QuestionDialog(
+        "NewGameBilPanel", canvasRoot, kSortingOrder, kTitle, kMessage,
+        {"NoButton", "No", PanelKit::kGrey}, {"YesButton", "Yes", PanelKit::kGreen});
+    platform::GameObject* root = question.root;
     auto* panel = root->AddComponent<NewGameBilControllerUI>();
-    panel->noButton = PanelKit::MakeButton("NoButton", body, glm::vec2(300.0f, 96.0f),
-                                           glm::vec2(-180.0f, -140.0f), "No", PanelKit::kGrey, 40);
-    panel->yesButton =
-        PanelKit::MakeButton("YesButton", body, glm::vec2(300.0f, 96.0f),
-                             glm::vec2(180.0f, -140.0f), "Yes", PanelKit::kGreen, 40);
+    panel->noButton = question.left;
+    panel->yesButton = question.right;
     root->SetActive(false);
     return panel;
 }

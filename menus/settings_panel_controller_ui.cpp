@@ -382,8 +382,8 @@ SettingsPanelControllerUI* SettingsPanelControllerUI::Create(GameObject* canvasR
         Section(note, "Header", "GAME RULES", 120.0f);
         PanelKit::Label("Text", note, glm::vec2(kColumnWidth - 40.0f, 160.0f),
                         glm::vec2(0.0f, 10.0f),
-                        "Match score, blind nil and the sandbag\npenalty can be changed once "
-                        "a\nregular game is under way.",
+                        "Match score, blind nil and the sandbag penalty can be changed once "
+                        "a regular game is under way.",
                         30, PanelKit::kMuted, platform::TextAnchor::MiddleLeft);
         note->SetActive(false);
         view->rulesNote = note;

@@ -23,8 +23,8 @@
 #include "platform/scene_manager.h"
 #include "platform/ui/button.h"
 #include "scenes/table_scene.h"
+#include "services/fake_ads_manager.h"
 #include "table/features/debug_config_info_panel.h"
-#include "table/features/fake_ads_manager.h"
 #include "table/features/power_hand_storage.h"
 #include "table/features/reward_bid_button.h"
 #include "table/features/root_change_hand_button.h"
@@ -61,6 +61,7 @@ protected:
     table::SetBidPanelControllerUI* ToTheBid() {
         RegisterTableScene();
         platform::SceneManager::LoadScene(kTableSceneName);
+        ads_.interstitialReady = false;  // no interstitial gets in the way
         ads_.Attach();
         ads_.rewardedReady = true;
         auto* panel = platform::FindObjectOfType<table::SetBidPanelControllerUI>(true);
@@ -90,7 +91,7 @@ protected:
     }
 
     engine::TestingDataFolder folder_;
-    table::testing::FakeAdsManager ads_;
+    services::testing::FakeAdsManager ads_;
 };
 
 TEST_F(TableFeaturesTest, ChangeHandOnTheBidDialogDealsNewHands) {

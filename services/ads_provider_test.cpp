@@ -125,7 +125,7 @@ TEST_F(AdsProviderTest, RewardedRunsItsCompletionOnCloseOrAsksForALoad) {
     AdsProvider::RunRewarded(8, [&] { ++done; });
     EXPECT_EQ(layer.lastSourceId, 8);
     EXPECT_FALSE(layer.banner);
-    layer.FinishRewarded();
+    layer.FinishAd();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(layer.banner);
 
@@ -134,7 +134,7 @@ TEST_F(AdsProviderTest, RewardedRunsItsCompletionOnCloseOrAsksForALoad) {
     layer.extraReady = true;
     EXPECT_TRUE(AdsProvider::IsExtraRewardedReady());
     AdsProvider::RunExtraRewarded([&] { done += 10; });
-    layer.FinishRewarded();
+    layer.FinishAd();
     EXPECT_EQ(done, 11);
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "services/ads_provider.h"
 #include "services/i_ads_manager.h"
 
 namespace services::testing {
@@ -21,6 +23,7 @@ public:
     int inits = 0, bannerShows = 0, bannerHides = 0, interstitialShows = 0, interstitialLoads = 0,
         rewardedShows = 0, rewardedLoads = 0, extraShows = 0, extraLoads = 0;
     int lastSourceId = 0;
+    std::vector<int> shownSources;  // rewarded ads shown, by source id (-1: high reward)
     std::function<void()> pendingClose;
     std::function<void()> pendingFinish;
 
@@ -49,16 +52,18 @@ public:
         }
         pendingClose = std::move(OnClose);
     }
-    bool IsRewardedVideoAvailable() override { return rewardedReady || extraReady; }
+    bool IsRewardedVideoAvailable() override { return rewardedReady; }
     void ShowRewarded(int sourceId, std::function<void()> OnFinish, std::function<void()>,
                       std::function<void()>) override {
         ++rewardedShows;
         lastSourceId = sourceId;
+        shownSources.push_back(sourceId);
         pendingFinish = std::move(OnFinish);
     }
     bool IsExtraRewardedAvailable() override { return extraReady; }
     void ShowExtraRewardedAd(std::function<void()> onFinish, std::function<void()>) override {
         ++extraShows;
+        shownSources.push_back(-1);
         pendingFinish = std::move(onFinish);
     }
     void LoadExtraRewarded() override { ++extraLoads; }
@@ -71,11 +76,18 @@ public:
         pendingClose = nullptr;
         if (close) close();
     }
-    void FinishRewarded() {
+    // The shown rewarded ad closes: its completion runs.
+    void FinishAd() {
         auto finish = std::move(pendingFinish);
         pendingFinish = nullptr;
         if (finish) finish();
     }
+    bool HasPendingAd() const { return static_cast<bool>(pendingFinish); }
+    // Loads asked for, of either kind of rewarded ad.
+    int RewardedLoadRequests() const { return rewardedLoads + extraLoads; }
+
+    // Attaches itself to the ads facade (created on demand).
+    void Attach() { AdsProvider::Instance()->AttachAdsManager(this); }
 
     platform::Event<> available, shown, closed;
 };

@@ -61,7 +61,7 @@ TEST_F(RewardViewsTest, EachWatchedAdAddsOneCoinAndOneEvent) {
     for (int watch = 1; watch <= 2; ++watch) {
         button->Press();
         EXPECT_EQ(layer.lastSourceId, WinAdsHandler::kSourceId);
-        layer.FinishRewarded();
+        layer.FinishAd();
         EXPECT_EQ(engine::StatsManager::PlayerLogHistory().Coin(), 4 + watch);
         EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("add_1win_by_ads"), watch);
     }
@@ -70,7 +70,7 @@ TEST_F(RewardViewsTest, EachWatchedAdAddsOneCoinAndOneEvent) {
     // No ad ready: nothing shows and no coin is given.
     layer.rewardedReady = false;
     button->Press();
-    layer.FinishRewarded();
+    layer.FinishAd();
     EXPECT_EQ(engine::StatsManager::PlayerLogHistory().Coin(), 6);
 }
 

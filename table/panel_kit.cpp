@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "table/panel_art.h"
 
@@ -116,6 +117,29 @@ GameObject* PanelKit::Dialog(const std::string& name, GameObject* parent, glm::v
     // The plate catches taps so that a press on the dialog's empty parts goes nowhere.
     AddPlate(Stretch("Plate", frame), size, kDialogRadius, kBody, kFrame, 6, true, true);
     return Rect("Body", frame, size - glm::vec2(12.0f));
+}
+
+PanelKit::Question PanelKit::QuestionDialog(const std::string& name, GameObject* canvasRoot,
+                                            int sortingOrder, const std::string& title,
+                                            const std::string& message, const Answer& left,
+                                            const Answer& right, float answerWidth, float answerX) {
+    Question question;
+    question.root = Stretch(name, canvasRoot);
+    auto* layer = question.root->AddComponent<platform::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(sortingOrder);
+    Shade(question.root);
+    question.body = Dialog("Dialog", question.root, glm::vec2(900.0f, 460.0f));
+    Label("Title", question.body, glm::vec2(820.0f, 80.0f), glm::vec2(0.0f, 150.0f), title, 52,
+          kTitle, platform::TextAnchor::MiddleCenter, true);
+    Label("Message", question.body, glm::vec2(760.0f, 120.0f), glm::vec2(0.0f, 30.0f), message, 34,
+          kText);
+    const glm::vec2 answerSize(answerWidth, 96.0f);
+    question.left = MakeButton(left.name, question.body, answerSize, glm::vec2(-answerX, -140.0f),
+                               left.caption, left.color, 40);
+    question.right = MakeButton(right.name, question.body, answerSize, glm::vec2(answerX, -140.0f),
+                                right.caption, right.color, 40);
+    return question;
 }
 
 }  // namespace table

@@ -83,6 +83,28 @@ public:
     // A framed dialog body: a gold rim with the body inside; returns the body's object.
     static platform::GameObject* Dialog(const std::string& name, platform::GameObject* parent,
                                         glm::vec2 size, glm::vec2 pos = glm::vec2(0.0f));
+
+    // One answer of a question dialog.
+    struct Answer {
+        std::string name;
+        std::string caption;
+        platform::Color color;
+    };
+    // The pieces of a question dialog.
+    struct Question {
+        platform::GameObject* root = nullptr;  // covers the canvas, on its own sorting layer
+        platform::GameObject* body = nullptr;
+        platform::Button* left = nullptr;
+        platform::Button* right = nullptr;
+    };
+    // A modal question under `canvasRoot`: shade, dialog, title, message and two answers side
+    // by side, `answerWidth` wide and `answerX` off the centre. The root is left active, for
+    // the caller to add its component and switch it off.
+    static Question QuestionDialog(const std::string& name, platform::GameObject* canvasRoot,
+                                   int sortingOrder, const std::string& title,
+                                   const std::string& message, const Answer& left,
+                                   const Answer& right, float answerWidth = 300.0f,
+                                   float answerX = 180.0f);
 };
 
 }  // namespace table

@@ -587,28 +587,35 @@ void UIManager::CloseNewGamePanel() {
     if (platform::GameObject* object = newGameBilPanel->PanelObject()) object->SetActive(false);
 }
 
-void UIManager::OnBlindNilChanged(bool value) {
+void UIManager::AskRuleSwitch(bool value, const char* event,
+                              void (engine::SpadesSettings::*store)(bool),
+                              void (ISettingsPanelView::*show)(bool)) {
     platform::WeakRef<UIManager> self(this);
     AskNewGame(
-        [self, value] {
+        [self, value, event, store, show] {
             UIManager* hub = self.Get();
             if (hub == nullptr) return;
             foundation::GameEventsLogger::LogEvent(
-                kBlindNilEvent, foundation::AnalyticParams::New("Value", value), true);
-            if (hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetBlindNilValue(value);
-            hub->CloseNewGamePanel();
+                event, foundation::AnalyticParams::New("Value", value), true);
             if (engine::GameplaySettings* settings = LiveSettings())
-                settings->gameSettings->EnableBlindNil(value);
+                (settings->gameSettings.get()->*store)(value);
+            if (hub->settingsPanelController != nullptr)
+                (hub->settingsPanelController->*show)(value);
+            hub->CloseNewGamePanel();
             hub->ReloadGame();
         },
-        [self, value] {
+        [self, value, show] {
             UIManager* hub = self.Get();
             if (hub == nullptr) return;
             if (hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetBlindNilValue(!value);
+                (hub->settingsPanelController->*show)(!value);
             hub->CloseNewGamePanel();
         });
+}
+
+void UIManager::OnBlindNilChanged(bool value) {
+    AskRuleSwitch(value, kBlindNilEvent, &engine::SpadesSettings::EnableBlindNil,
+                  &ISettingsPanelView::SetBlindNilValue);
 }
 
 void UIManager::OnMatchScoreToggles(int score) {
@@ -644,27 +651,8 @@ void UIManager::OnMatchScoreToggles(int score) {
 }
 
 void UIManager::OnSandbagPenaltyChanged(bool value) {
-    platform::WeakRef<UIManager> self(this);
-    AskNewGame(
-        [self, value] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            foundation::GameEventsLogger::LogEvent(
-                kSandbagEvent, foundation::AnalyticParams::New("Value", value), true);
-            if (engine::GameplaySettings* settings = LiveSettings())
-                settings->gameSettings->EnableSandbagPenalty(value);
-            if (hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetSandbagPenaltyValue(value);
-            hub->CloseNewGamePanel();
-            hub->ReloadGame();
-        },
-        [self, value] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            if (hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetSandbagPenaltyValue(!value);
-            hub->CloseNewGamePanel();
-        });
+    AskRuleSwitch(value, kSandbagEvent, &engine::SpadesSettings::EnableSandbagPenalty,
+                  &ISettingsPanelView::SetSandbagPenaltyValue);
 }
 
 void UIManager::OnSoundsChanged(bool value) {

@@ -14,6 +14,10 @@
 #include "platform/weak_ref.h"
 #include "table/ui_manager_interfaces.h"
 
+namespace engine {
+class SpadesSettings;
+}  // namespace engine
+
 namespace foundation {
 class SimpleDialog;
 }  // namespace foundation
@@ -153,6 +157,10 @@ private:
     // Opens the rule-change question with these answers; false when there is no panel.
     bool AskNewGame(std::function<void()> yes, std::function<void()> no);
     void CloseNewGamePanel();
+    // A rule switch that takes a new game: yes logs `event` with the value, stores the rule
+    // with `store`, shows it with `show` and reloads; no shows the switch as it was.
+    void AskRuleSwitch(bool value, const char* event, void (engine::SpadesSettings::*store)(bool),
+                       void (ISettingsPanelView::*show)(bool));
 
     void OnBidTypeSelectionPanelHiddingFinished();
     void OnBidPanelHiddingFinished();

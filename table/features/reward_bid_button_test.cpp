@@ -21,7 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
-#include "table/features/fake_ads_manager.h"
+#include "services/fake_ads_manager.h"
 #include "table/features/reward_bid_button_ui_controller.h"
 #include "table/features/reward_bid_logic.h"
 #include "table/table_test_support.h"
@@ -58,6 +58,7 @@ protected:
         plate_->textBid = Label(plateGo, "Bid");
         plate_->usShine = platform::GameObject::Create("Shine", plateGo, true);
 
+        ads_.interstitialReady = false;  // no interstitial gets in the way
         ads_.Attach();
         ads_.rewardedReady = true;
         foundation::GameEventsLogger::ClearLogged();
@@ -103,7 +104,7 @@ protected:
     bool Up() const { return RewardBidButton::isActive && offer_->uiController->isVisible; }
     platform::Text* Caption() const { return offer_->uiController->text; }
 
-    testing::FakeAdsManager ads_;
+    services::testing::FakeAdsManager ads_;
     std::unique_ptr<SeatRig<Human>> south_;
     std::unique_ptr<SeatRig<Human>> north_;
     engine::Spades* spades_ = nullptr;

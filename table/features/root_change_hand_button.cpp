@@ -1,14 +1,9 @@
 #include "table/features/root_change_hand_button.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/deck.h"
 #include "engine/player_log_history.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
-#include "foundation/analytic_params.h"
-#include "foundation/game_events_logger.h"
 #include "foundation/haptic_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -18,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "services/ads_provider.h"
 #include "table/features/change_hand_storage.h"
+#include "table/features/offer_analytics.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/panel_kit.h"
 
@@ -97,17 +93,7 @@ void RootChangeHandButton::OnRedealt() {
 }
 
 void RootChangeHandButton::TrackChangeHands() {
-    try {
-        const engine::PlayerLogHistory& stats = engine::StatsManager::PlayerLogHistory();
-        foundation::AnalyticParams params;
-        params.Add("skipped_today", stats.TodaySkip)
-            .Add("rounds_today", stats.TodayRoundsPlayed)
-            .Add("skipped", stats.SkippedGames)
-            .Add("rounds", stats.RoundsPlayed);
-        foundation::GameEventsLogger::LogEvent("change_hands", params, true);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("ERROR CANT SEND CHANGE HANDS: ") + e.what() + " ");
-    }
+    OfferAnalytics::TrackPlayEvent("change_hands", "ERROR CANT SEND CHANGE HANDS: ");
 }
 
 void RootChangeHandButton::RemoveClicks() {
@@ -125,12 +111,8 @@ RootChangeHandButton* RootChangeHandButton::Create(platform::GameObject* parent,
     platform::Engine::BuildScope scope;
     platform::GameObject* root = PanelKit::Rect("RootChangeHandButton", parent, size, pos);
     auto* offer = root->AddComponent<RootChangeHandButton>();
-    platform::Button* button =
-        PanelKit::MakeButton("AdsChangeButton", root, size, glm::vec2(0.0f), "Change Hand",
-                             platform::Color32(30, 130, 140), 36);
-    AddAdBadge(button->gameObject(), size);
-    button->gameObject()->SetActive(false);
-    offer->adsChangeButton = button;
+    offer->adsChangeButton =
+        AddAdOfferButton(root, size, "Change Hand", platform::Color32(30, 130, 140));
     return offer;
 }
 

@@ -7,8 +7,8 @@
 #include "foundation/game_events_logger.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "services/fake_ads_manager.h"
 #include "table/features/change_hand_storage.h"
-#include "table/features/fake_ads_manager.h"
 #include "table/table_test_support.h"
 
 namespace table {
@@ -19,13 +19,14 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         ChangeHandStorage::StartShowRound = 1;
+        ads_.interstitialReady = false;  // no interstitial gets in the way
         ads_.Attach();
         ads_.rewardedReady = true;
         foundation::GameEventsLogger::ClearLogged();
         button_ = RootChangeHandButton::Create(canvasRoot, glm::vec2(0.0f));
     }
 
-    testing::FakeAdsManager ads_;
+    services::testing::FakeAdsManager ads_;
     RootChangeHandButton* button_ = nullptr;
 };
 
@@ -60,7 +61,7 @@ TEST_F(ChangeHandTest, NoAdReadyChangesNothing) {
     button_->TryInit();
     button_->adsChangeButton->Press();
     EXPECT_TRUE(ads_.shownSources.empty());
-    EXPECT_EQ(ads_.loadRequests, 1);
+    EXPECT_EQ(ads_.RewardedLoadRequests(), 1);
     EXPECT_TRUE(button_->IsShown());
     EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("change_hands"), 0);
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -11,8 +10,6 @@
 #include "engine/player_log_history.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
-#include "foundation/analytic_params.h"
-#include "foundation/game_events_logger.h"
 #include "foundation/haptic_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -22,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/weak_ref.h"
 #include "services/ads_provider.h"
+#include "table/features/offer_analytics.h"
 #include "table/features/power_hand_storage.h"
 #include "table/panel_kit.h"
 
@@ -199,19 +197,9 @@ void RootPowerHandButton::PowerHand(bool byHighReward) {
 }
 
 void RootPowerHandButton::TrackPowerHands() {
-    try {
-        Log("📊 Sending PowerHand event to analytics");
-        const engine::PlayerLogHistory& stats = engine::StatsManager::PlayerLogHistory();
-        foundation::AnalyticParams params;
-        params.Add("skipped_today", stats.TodaySkip)
-            .Add("rounds_today", stats.TodayRoundsPlayed)
-            .Add("skipped", stats.SkippedGames)
-            .Add("rounds", stats.RoundsPlayed);
-        foundation::GameEventsLogger::LogEvent("power_hands", params, true);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(kTag) +
-                             "❌ ERROR: Failed to send PowerHand analytics: " + e.what() + " ");
-    }
+    Log("📊 Sending PowerHand event to analytics");
+    OfferAnalytics::TrackPlayEvent(
+        "power_hands", std::string(kTag) + "❌ ERROR: Failed to send PowerHand analytics: ");
 }
 
 bool RootPowerHandButton::IsRedealing() const {
@@ -267,17 +255,22 @@ platform::GameObject* AddAdBadge(platform::GameObject* button, glm::vec2 buttonS
     return plate->gameObject();
 }
 
+platform::Button* AddAdOfferButton(platform::GameObject* root, glm::vec2 size,
+                                   const std::string& caption, platform::Color color) {
+    platform::Button* button =
+        PanelKit::MakeButton("AdsChangeButton", root, size, glm::vec2(0.0f), caption, color, 36);
+    AddAdBadge(button->gameObject(), size);
+    button->gameObject()->SetActive(false);
+    return button;
+}
+
 RootPowerHandButton* RootPowerHandButton::Create(platform::GameObject* parent, glm::vec2 pos,
                                                  glm::vec2 size) {
     platform::Engine::BuildScope scope;
     platform::GameObject* root = PanelKit::Rect("RootPowerHandButton", parent, size, pos);
     auto* offer = root->AddComponent<RootPowerHandButton>();
-    platform::Button* button =
-        PanelKit::MakeButton("AdsChangeButton", root, size, glm::vec2(0.0f), "Power Hand",
-                             platform::Color32(150, 60, 170), 36);
-    AddAdBadge(button->gameObject(), size);
-    button->gameObject()->SetActive(false);
-    offer->adsChangeButton = button;
+    offer->adsChangeButton =
+        AddAdOfferButton(root, size, "Power Hand", platform::Color32(150, 60, 170));
     return offer;
 }
 

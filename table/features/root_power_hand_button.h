@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/deck.h"
 #include "platform/component.h"
+#include "platform/ui/color.h"
 #include "platform/weak_ref.h"
 #include "table/root_hand_offers.h"
 
@@ -78,5 +80,8 @@ bool IsHandRedealRunning();
 
 // An ad badge ("AD" on a small plate) in the top right corner of a button of `buttonSize`.
 platform::GameObject* AddAdBadge(platform::GameObject* button, glm::vec2 buttonSize);
+// The hidden "AdsChangeButton" of a hand offer under `root`, filling it, with its ad badge.
+platform::Button* AddAdOfferButton(platform::GameObject* root, glm::vec2 size,
+                                   const std::string& caption, platform::Color color);
 
 }  // namespace table

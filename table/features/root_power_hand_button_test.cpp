@@ -11,7 +11,7 @@
 #include "platform/player_prefs.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
-#include "table/features/fake_ads_manager.h"
+#include "services/fake_ads_manager.h"
 #include "table/features/power_hand_storage.h"
 #include "table/table_test_support.h"
 
@@ -29,6 +29,7 @@ protected:
         auto clock = std::make_unique<platform::FakeCalendarClock>(Clock::now());
         clock_ = clock.get();
         platform::Clocks::SetCalendar(std::move(clock));
+        ads_.interstitialReady = false;  // no interstitial gets in the way
         ads_.Attach();
         foundation::GameEventsLogger::ClearLogged();
         button_ = RootPowerHandButton::Create(canvasRoot, glm::vec2(0.0f));
@@ -57,7 +58,7 @@ protected:
         spades->GetData() = GameWith({stats}, {engine::Team::Stats{}});
     }
 
-    testing::FakeAdsManager ads_;
+    services::testing::FakeAdsManager ads_;
     platform::FakeCalendarClock* clock_ = nullptr;
     RootPowerHandButton* button_ = nullptr;
 };
@@ -157,7 +158,7 @@ TEST_F(PowerHandTest, TapWithNoAdReadyOnlyAsksForALoad) {
     ASSERT_TRUE(button_->TryInit({}));  // the first test ever passes without an ad
     button_->adsChangeButton->Press();
     EXPECT_TRUE(ads_.shownSources.empty());
-    EXPECT_EQ(ads_.loadRequests, 1);
+    EXPECT_EQ(ads_.RewardedLoadRequests(), 1);
     EXPECT_FALSE(ads_.HasPendingAd());
     EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("power_hands"), 0);
     button_->Deinit();

@@ -13,7 +13,7 @@
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "table/features/fake_ads_manager.h"
+#include "services/fake_ads_manager.h"
 #include "table/features/save_nil_storage.h"
 #include "table/table_test_support.h"
 
@@ -36,6 +36,7 @@ protected:
             outcomes_.push_back(saved);
             scaleAtOutcome_ = panel_->transform()->localScale().x;
         });
+        ads_.interstitialReady = false;  // no interstitial gets in the way
         ads_.Attach();
         ads_.rewardedReady = true;
         foundation::GameEventsLogger::ClearLogged();
@@ -58,7 +59,7 @@ protected:
     bool PanelUp() const { return panel_->gameObject()->activeSelf(); }
     float Fill() const { return panel_->timerSliderImage->fillAmount(); }
 
-    testing::FakeAdsManager ads_;
+    services::testing::FakeAdsManager ads_;
     std::unique_ptr<engine::SeatRig<engine::Human>> rig_;
     SaveNilPanelView* panel_ = nullptr;
     std::vector<bool> outcomes_;
@@ -114,7 +115,7 @@ TEST_F(SaveNilTest, NoAdReadyStillStopsTheBarAndNothingElse) {
     Seconds(0.5);
     panel_->saveButton->Press();
     EXPECT_TRUE(ads_.shownSources.empty());
-    EXPECT_EQ(ads_.loadRequests, 1);
+    EXPECT_EQ(ads_.RewardedLoadRequests(), 1);
     EXPECT_FALSE(panel_->IsCountingDown());
     Seconds(11.0);
     EXPECT_TRUE(outcomes_.empty());
