@@ -34,9 +34,12 @@ void Log(const std::string& text) {
 }
 
 double SecondsSinceLastUse() {
-    const auto elapsed =
-        platform::Clocks::Calendar().Now() - PowerHandStorage::LastTimePowerHandUsed();
-    return std::chrono::duration<double>(elapsed).count();
+    // "Never used" is the earliest time there is; in whole ticks the difference would overflow.
+    using Seconds = std::chrono::duration<double>;
+    const double now = Seconds(platform::Clocks::Calendar().Now().time_since_epoch()).count();
+    const double last =
+        Seconds(PowerHandStorage::LastTimePowerHandUsed().time_since_epoch()).count();
+    return now - last;
 }
 
 std::string Fixed1(double value) {
