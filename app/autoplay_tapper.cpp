@@ -13,6 +13,7 @@
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input_pump.h"
+#include "platform/scene_manager.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -53,16 +54,20 @@ platform::GameObject* Pressable(const platform::WeakRef<platform::Button>& butto
     return Pressable(button.Get());
 }
 
-// Every panel of a type, active or not. Searching the whole world for each dialog on every
-// frame would cost more than the rest of the frame, so the list is taken again only now and
-// then, or as soon as one of its panels is gone (a reloaded table builds new ones).
+// Every panel of a type, active or not. Searching the whole world for each dialog costs more
+// than the rest of a frame, so the list is taken again only every ten seconds or so, when
+// another scene is up, or as soon as one of its panels is gone (a reloaded table builds new
+// ones).
 template <class Panel>
 std::vector<Panel*> PanelsOf() {
-    constexpr long long kRefreshFrames = 60;
+    constexpr long long kRefreshFrames = 600;
     static long long takenAt = -1;
+    static std::string takenInScene;
     static std::vector<platform::WeakRef<Panel>> cached;
     const long long now = platform::Time::FrameCount();
-    bool stale = takenAt < 0 || now < takenAt || now - takenAt >= kRefreshFrames;
+    const std::string& scene = platform::SceneManager::ActiveSceneName();
+    bool stale =
+        takenAt < 0 || now < takenAt || now - takenAt >= kRefreshFrames || scene != takenInScene;
     for (const auto& panel : cached)
         stale = stale || !panel;
     if (stale) {
@@ -70,6 +75,7 @@ std::vector<Panel*> PanelsOf() {
         for (Panel* panel : platform::FindObjectsOfType<Panel>(true))
             cached.emplace_back(panel);
         takenAt = now;
+        takenInScene = scene;
     }
     std::vector<Panel*> live;
     for (const auto& panel : cached)

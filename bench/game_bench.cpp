@@ -1,7 +1,8 @@
 // Wall time of whole headless games at the default timings, in process: the table scene runs
-// on the virtual clock, every seat plays itself and every request of the game is answered at
-// once, as by --headless --autoplay. The counter virtual_s_per_wall_s is how many seconds of
-// game time pass per second of wall time (target: at least 300 on one core).
+// on the virtual clock, the computer seats play themselves and the autopilot of
+// --headless --autoplay plays South and answers every dialog by tapping. The counter
+// virtual_s_per_wall_s is how many seconds of game time pass per second of wall time (target: at
+// least 300 on one core).
 
 #include <benchmark/benchmark.h>
 
@@ -12,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/bid_type.h"
-#include "engine/human.h"
+#include "app/autoplay_tapper.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
-#include "platform/event.h"
 #include "platform/input/screen.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
@@ -30,42 +29,7 @@
 
 namespace {
 
-using engine::Human;
 using engine::Spades;
-
-// A player who always continues: bids the bid logic's bid in the open, and carries on at
-// every end-of-hand dialog, result and cheer.
-struct Autopilot {
-    std::vector<platform::Subscription> subscriptions;
-    Spades::CheeringHandler previousCheering;
-
-    Autopilot() {
-        subscriptions.push_back(Human::selectBidSizeEvent.Subscribe(
-            [](Human* human, Human::BidSizeContinuation answer) {
-                if (answer) answer(human->FindBestBidSize());
-            }));
-        subscriptions.push_back(
-            Human::selectBidTypeEvent.Subscribe([](Human*, Human::BidTypeContinuation answer) {
-                if (answer) answer(engine::BidType::SeeCards);
-            }));
-        auto proceed = [](Spades::Data*, Spades::DoneCallback done) {
-            if (done) done();
-        };
-        subscriptions.push_back(Spades::requestEndRound.Subscribe(proceed));
-        subscriptions.push_back(Spades::gameWinEvent.Subscribe(proceed));
-        subscriptions.push_back(Spades::gameLoseEvent.Subscribe(proceed));
-        previousCheering = Spades::cheeringEvent;
-        Spades::cheeringEvent = [previous = previousCheering](const std::string& text,
-                                                              Spades::DoneCallback done) {
-            if (previous) previous(text, [] {});
-            if (done) done();
-        };
-    }
-    ~Autopilot() {
-        subscriptions.clear();
-        Spades::cheeringEvent = previousCheering;
-    }
-};
 
 void BM_HeadlessGame(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -85,7 +49,7 @@ void BM_HeadlessGame(benchmark::State& state) {
     platform::Random::Seed(2024);
     Spades::isReloaded = false;
     {
-        Autopilot autopilot;
+        app::AutoplayTapper::Install(nullptr);
         scenes::RegisterScenes();
         scenes::LoadFirstScene();
         platform::Engine& engine = platform::Engine::Instance();
