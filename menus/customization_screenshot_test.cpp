@@ -10,13 +10,12 @@
 #include "menus/customization_test_support.h"
 #include "platform/render/renderer.h"
 #include "scenes/table_art.h"
+#include "table/screenshot_test_support.h"
 
 namespace menus {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using table::testing::Rgb;
 
 class CustomizationScreenshotTest : public testing::CustomizationTest {
 protected:
@@ -33,23 +32,14 @@ protected:
     }
     // Draws one frame and keeps it.
     void Capture() {
-        renderer->Invalidate();
-        platform::Engine::Instance().SetRenderHook([this] { renderer->Draw(); });
-        platform::Engine::Instance().RunFrame(1.0 / 60.0);
-        platform::Engine::Instance().SetRenderHook(nullptr);
-        frame = renderer->CaptureFrame();
+        frame = table::testing::DrawFrame(*renderer);
         ASSERT_NE(frame, nullptr);
         if (const char* out = std::getenv("SPADES_SCREENSHOT_DIR"))
             IMG_SavePNG(frame.get(), (std::string(out) + "/customization.png").c_str());
     }
     // The colour at the centre of `object` plus `offset` (screen pixels, y up).
     Rgb At(platform::GameObject* object, glm::vec2 offset = glm::vec2(0.0f)) {
-        glm::vec2 center;
-        EXPECT_TRUE(platform::EventSystem::ScreenCenter(object, center));
-        const int x = static_cast<int>(center.x + offset.x);
-        const int y = frame->h - 1 - static_cast<int>(center.y + offset.y);
-        const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return {px[0], px[1], px[2]};
+        return table::testing::ColourAt(frame.get(), object, offset);
     }
     static void ExpectGold(Rgb c) {
         EXPECT_GT(c.r, 180);
@@ -58,7 +48,7 @@ protected:
     }
 
     std::unique_ptr<platform::Renderer> renderer;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> frame{nullptr, SDL_FreeSurface};
+    table::testing::Frame frame{nullptr, SDL_FreeSurface};
 };
 
 TEST_F(CustomizationScreenshotTest, TableGridShowsSelectionNewAndLockedCells) {

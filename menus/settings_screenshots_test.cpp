@@ -16,14 +16,13 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "table/screenshot_test_support.h"
 #include "table/table_test_support.h"
 
 namespace menus {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using table::testing::Rgb;
 
 class SettingsScreenshotTest : public table::testing::PanelTest {
 protected:
@@ -38,19 +37,8 @@ protected:
     }
     // The colour drawn at the centre of `c` plus `offset` (screen pixels, y up).
     Rgb At(platform::Component* c, glm::vec2 offset = glm::vec2(0.0f)) {
-        glm::vec2 center;
-        EXPECT_TRUE(platform::EventSystem::ScreenCenter(c->gameObject(), center));
-        renderer->Invalidate();
-        platform::Engine::Instance().SetRenderHook([this] { renderer->Draw(); });
-        platform::Engine::Instance().RunFrame(1.0 / 60.0);
-        platform::Engine::Instance().SetRenderHook(nullptr);
-        auto frame = renderer->CaptureFrame();
-        EXPECT_NE(frame, nullptr);
-        if (frame == nullptr) return {0, 0, 0};
-        const int x = static_cast<int>(center.x + offset.x);
-        const int y = frame->h - 1 - static_cast<int>(center.y + offset.y);
-        const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return {px[0], px[1], px[2]};
+        const table::testing::Frame frame = table::testing::DrawFrame(*renderer);
+        return table::testing::ColourAt(frame.get(), c->gameObject(), offset);
     }
     static void ExpectGreen(Rgb c) {
         EXPECT_GT(c.g, c.r + 40);

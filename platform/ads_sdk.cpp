@@ -390,8 +390,10 @@ void FullScreenAd::ShowOverlay() {
     OnAdPaid.Raise(AdValue{AdsSdk::kTestValueMicros, AdsSdk::kTestCurrency});
 }
 
-void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*request*/,
-                          LoadCallback callback) {
+template <class Ad>
+void FullScreenAd::LoadLater(
+    const std::string& adUnitId,
+    std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> callback) {
     std::optional<AdError> error = AdsSdk::LoadOutcome(adUnitId);
     AdsSdk::After(AdsSdk::LoadDelay(), [adUnitId, error, callback = std::move(callback)] {
         if (!callback) return;
@@ -399,8 +401,13 @@ void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*reques
             callback(nullptr, error);
             return;
         }
-        callback(std::make_shared<InterstitialAd>(adUnitId), std::nullopt);
+        callback(std::make_shared<Ad>(adUnitId), std::nullopt);
     });
+}
+
+void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*request*/,
+                          LoadCallback callback) {
+    LoadLater<InterstitialAd>(adUnitId, std::move(callback));
 }
 
 void InterstitialAd::Show() {
@@ -409,15 +416,7 @@ void InterstitialAd::Show() {
 
 void RewardedAd::Load(const std::string& adUnitId, const AdRequest& /*request*/,
                       LoadCallback callback) {
-    std::optional<AdError> error = AdsSdk::LoadOutcome(adUnitId);
-    AdsSdk::After(AdsSdk::LoadDelay(), [adUnitId, error, callback = std::move(callback)] {
-        if (!callback) return;
-        if (error) {
-            callback(nullptr, error);
-            return;
-        }
-        callback(std::make_shared<RewardedAd>(adUnitId), std::nullopt);
-    });
+    LoadLater<RewardedAd>(adUnitId, std::move(callback));
 }
 
 void RewardedAd::Show(std::function<void(Reward)> userEarnedReward) {

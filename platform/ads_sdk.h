@@ -115,6 +115,11 @@ public:
     void OnCountdownEnded();
 
 protected:
+    // Answers `callback` after the SDK's load delay with a new ad of type Ad, or its error.
+    template <class Ad>
+    static void LoadLater(
+        const std::string& adUnitId,
+        std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> callback);
     void ShowOverlay();
     // Removes the overlay without any callback (SDK reset).
     void TakeDown();

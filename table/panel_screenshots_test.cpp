@@ -17,6 +17,7 @@
 #include "table/end_hand_stats_shrink_controller_ui.h"
 #include "table/panel_kit.h"
 #include "table/scores_panel_controller_ui.h"
+#include "table/screenshot_test_support.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/table_test_support.h"
 #include "table/team_round_stats_controller_ui.h"
@@ -25,9 +26,7 @@
 namespace table {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using testing::Rgb;
 
 class PanelScreenshotTest : public testing::PanelTest {
 protected:
@@ -53,22 +52,10 @@ protected:
         s.LastScore = total - handScore;
         return s;
     }
-    // The colour drawn at the centre of `object` plus `offset` (screen pixels, y up).
+    // The colour drawn at the centre of `c` plus `offset` (screen pixels, y up).
     Rgb At(platform::Component* c, glm::vec2 offset = glm::vec2(0.0f)) {
-        glm::vec2 center;
-        EXPECT_TRUE(platform::EventSystem::ScreenCenter(c->gameObject(), center));
-        // Only the frame looked at is drawn.
-        renderer->Invalidate();
-        platform::Engine::Instance().SetRenderHook([this] { renderer->Draw(); });
-        platform::Engine::Instance().RunFrame(1.0 / 60.0);
-        platform::Engine::Instance().SetRenderHook(nullptr);
-        auto frame = renderer->CaptureFrame();
-        EXPECT_NE(frame, nullptr);
-        if (frame == nullptr) return {0, 0, 0};
-        const int x = static_cast<int>(center.x + offset.x);
-        const int y = frame->h - 1 - static_cast<int>(center.y + offset.y);
-        const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return {px[0], px[1], px[2]};
+        const testing::Frame frame = testing::DrawFrame(*renderer);
+        return testing::ColourAt(frame.get(), c->gameObject(), offset);
     }
     static void ExpectGreen(Rgb c) {
         EXPECT_GT(c.g, c.r + 40);
