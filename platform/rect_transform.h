@@ -51,6 +51,8 @@ public:
     }
     glm::vec2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(glm::vec2 position) {
+        // Setting the same place again changes nothing drawn (views refresh every frame).
+        if (position == anchoredPosition_) return;
         anchoredPosition_ = position;
         SceneRevision::Bump();
     }

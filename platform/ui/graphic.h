@@ -18,6 +18,7 @@ class Graphic : public Component {
 public:
     Color color() const { return color_; }
     void SetColor(Color color) {
+        if (color == color_) return;  // the same tint again changes nothing drawn
         color_ = color;
         SceneRevision::Bump();
     }
