@@ -59,8 +59,12 @@ case "$mode" in
     ;;
   sanitize)
     build "$root/build-sanitize" -DSPADES_WERROR=ON -DSPADES_SANITIZE=ON -DSPADES_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -L unit
+    # Unit tests, then the end-to-end suites named *SanitizedTest, which run
+    # the instrumented program itself on a bounded, seeded share of their cases.
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -L unit
+    ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -L e2e \
+      -R 'SanitizedTest\.' --no-tests=ignore
     ;;
   *)
     echo "setup: unknown mode '$mode' (build, run, test, sanitize)" >&2
