@@ -36,9 +36,9 @@ void to_json(nlohmann::ordered_json& j, const AnimationSettings& s) {
 }
 
 void from_json(const nlohmann::ordered_json& j, AnimationSettings& s) {
-    JsonAsObject(j, "AnimationSettings");
     s = AnimationSettings{};
-    JsonReadBool(j, "slowCardAnimation", s.slowCardAnimation);
+    JsonLenientRecord r(j, "AnimationSettings");
+    r.Bool("slowCardAnimation", s.slowCardAnimation);
 }
 
 void to_json(nlohmann::ordered_json& j, const SoundSettings& s) {
@@ -48,10 +48,10 @@ void to_json(nlohmann::ordered_json& j, const SoundSettings& s) {
 }
 
 void from_json(const nlohmann::ordered_json& j, SoundSettings& s) {
-    JsonAsObject(j, "SoundSettings");
     s = SoundSettings{};
-    JsonReadBool(j, "isMusicOn", s.isMusicOn);
-    JsonReadBool(j, "isSoundEffectsOn", s.isSoundEffectsOn);
+    JsonLenientRecord r(j, "SoundSettings");
+    r.Bool("isMusicOn", s.isMusicOn);
+    r.Bool("isSoundEffectsOn", s.isSoundEffectsOn);
 }
 
 void to_json(nlohmann::ordered_json& j, const HapticSettings& s) {
@@ -60,9 +60,9 @@ void to_json(nlohmann::ordered_json& j, const HapticSettings& s) {
 }
 
 void from_json(const nlohmann::ordered_json& j, HapticSettings& s) {
-    JsonAsObject(j, "HapticSettings");
     s = HapticSettings{};
-    JsonReadBool(j, "isVibrationOn", s.isVibrationOn);
+    JsonLenientRecord r(j, "HapticSettings");
+    r.Bool("isVibrationOn", s.isVibrationOn);
 }
 
 namespace {
@@ -72,10 +72,14 @@ nlohmann::ordered_json OrNull(const std::shared_ptr<T>& p) {
     return p ? nlohmann::ordered_json(*p) : nlohmann::ordered_json(nullptr);
 }
 
+// A sub-record read member by member into a new one. When the stored record has none (missing,
+// null or not an object) the table's initial one serves: a new record would mean a match
+// score of 0 and every option off.
 template <class T>
-void ReadSub(const nlohmann::ordered_json& j, const char* key, std::shared_ptr<T>& out) {
-    out = std::make_shared<T>();
-    if (const auto* v = JsonMember(j, key); v && !v->is_null()) *out = v->get<T>();
+void ReadSub(const nlohmann::ordered_json& j, const char* key, std::shared_ptr<T>& out,
+             const std::shared_ptr<T>& initial) {
+    const auto* v = JsonMember(j, key);
+    out = std::make_shared<T>(v && v->is_object() ? v->get<T>() : *initial);
 }
 
 }  // namespace
@@ -90,10 +94,11 @@ void to_json(nlohmann::ordered_json& j, const GameplaySettings& s) {
 
 void from_json(const nlohmann::ordered_json& j, GameplaySettings& s) {
     JsonAsObject(j, GameplaySettings::kSaveId);
-    ReadSub(j, "GameSettings", s.gameSettings);
-    ReadSub(j, "SoundSettings", s.soundSettings);
-    ReadSub(j, "AnimationSettings", s.animSettings);
-    ReadSub(j, "HapticSettings", s.hapticSettings);
+    const GameplaySettings initial = GameplaySettings::SceneDefaults();
+    ReadSub(j, "GameSettings", s.gameSettings, initial.gameSettings);
+    ReadSub(j, "SoundSettings", s.soundSettings, initial.soundSettings);
+    ReadSub(j, "AnimationSettings", s.animSettings, initial.animSettings);
+    ReadSub(j, "HapticSettings", s.hapticSettings, initial.hapticSettings);
 }
 
 std::optional<GameplaySettings> ReadGameplaySettings(const nlohmann::ordered_json& j,

@@ -62,7 +62,9 @@ void from_json(const nlohmann::ordered_json& j, HapticSettings& s);
 // "GameSettings", "SoundSettings", "AnimationSettings", "HapticSettings", each with every
 // field under its field name.
 void to_json(nlohmann::ordered_json& j, const GameplaySettings& s);
-// Fills new sub-records member by member (a missing member keeps a new record's value).
+// Fills new sub-records member by member (a missing or mistyped member keeps a new record's
+// value); a sub-record the stored text lacks, or holds as null or not as an object, is the
+// table's initial one.
 void from_json(const nlohmann::ordered_json& j, GameplaySettings& s);
 
 // Reads a stored "app_settings" record; none (with `error` set) on any failure. Never throws.

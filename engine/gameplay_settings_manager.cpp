@@ -6,6 +6,7 @@
 #include "engine/card_view_settings.h"
 #include "foundation/firebase_initializer.h"
 #include "foundation/save_manager.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -51,15 +52,22 @@ bool GameplaySettingsManager::LoadSave() {
         if (save == nullptr) return false;
         const std::optional<std::string> text = save->LoadSave(SaveId());
         if (!text || text->empty()) return false;
-        std::string error;
-        std::optional<GameplaySettings> stored =
-            ReadGameplaySettings(nlohmann::ordered_json::parse(*text), error);
+        std::string error = "not readable JSON";
+        const std::optional<nlohmann::ordered_json> record = platform::Json::ParseOrdered(*text);
+        std::optional<GameplaySettings> stored;
+        if (record) stored = ReadGameplaySettings(*record, error);
         if (!stored) {
             platform::Log::Error("Stored settings ignored: " + error);
             return false;
         }
         // Match scores outside 250/500/750 were already turned into 500 by the reader.
         settings = std::move(*stored);
+        // Stored options are the player's own: they were taken over from remote configuration
+        // when the first game started, even if the preferences that said so were lost since.
+        if (record->contains("GameSettings") && (*record)["GameSettings"].is_object() &&
+            !SpadesSettings::IsFetchedRemoteSettings()) {
+            SpadesSettings::SetIsFetchedRemoteSettings(true);
+        }
         return true;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("Stored settings ignored: ") + e.what());

@@ -22,6 +22,7 @@ TEST(GameplaySettingsJson, StoredFormUsesFieldNames) {
 TEST(GameplaySettingsJson, ReadFillsNewSubRecordsAndMendsTheMatchScore) {
     std::string error;
     auto s = ReadGameplaySettings(OJ::parse(R"({"GameSettings":{"matchScore":750,"blindNil":true},
+                      "SoundSettings":{"isSoundEffectsOn":true},
                       "AnimationSettings":{"slowCardAnimation":true}})"),
                                   error);
     ASSERT_TRUE(s) << error;
@@ -38,10 +39,39 @@ TEST(GameplaySettingsJson, ReadFillsNewSubRecordsAndMendsTheMatchScore) {
         ASSERT_TRUE(s) << error;
         EXPECT_EQ(s->gameSettings->matchScore, 500) << stored;
     }
-    for (const char* bad :
-         {R"([])", R"({"GameSettings":[]})", R"({"SoundSettings":{"isMusicOn":"yes"}})",
-          R"({"GameSettings":{"matchScore":"500"}})"}) {
-        EXPECT_FALSE(ReadGameplaySettings(OJ::parse(bad), error)) << bad;
+    EXPECT_FALSE(ReadGameplaySettings(OJ::parse("[]"), error));
+}
+
+TEST(GameplaySettingsJson, ABadMemberOrSubRecordCostsOnlyItself) {
+    struct Case {
+        const char* stored;
+        int matchScore;
+        bool blindNil, playHint, music, slow;
+    };
+    // A sub-record that is missing, null or not an object is the table's initial one (match
+    // score 500, hints and music on); a bad member keeps a new record's value.
+    const Case cases[] = {
+        {R"({"SoundSettings":{"isMusicOn":false},"AnimationSettings":{"slowCardAnimation":true}})",
+         500, false, true, false, true},
+        {R"({"GameSettings":null,"SoundSettings":null})", 500, false, true, true, false},
+        {R"({"GameSettings":[],"SoundSettings":7})", 500, false, true, true, false},
+        {R"({"GameSettings":{"matchScore":"750","blindNil":true,"playHint":1},
+             "SoundSettings":{"isMusicOn":"yes"},"AnimationSettings":{"slowCardAnimation":true}})",
+         500, true, false, false, true},
+        {R"({"GameSettings":{"matchScore":1e30,"blindNil":true,"playHint":true,"playHint":false}})",
+         500, true, false, true, false},
+        {R"({"GameSettings":{"matchScore":250.0,"difficultyLevel":99999999999}})", 250, false,
+         false, true, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto s = ReadGameplaySettings(OJ::parse(c.stored), error);
+        ASSERT_TRUE(s) << c.stored << error;
+        EXPECT_EQ(s->gameSettings->matchScore, c.matchScore) << c.stored;
+        EXPECT_EQ(s->gameSettings->blindNil, c.blindNil) << c.stored;
+        EXPECT_EQ(s->gameSettings->playHint, c.playHint) << c.stored;
+        EXPECT_EQ(s->soundSettings->isMusicOn, c.music) << c.stored;
+        EXPECT_EQ(s->animSettings->slowCardAnimation, c.slow) << c.stored;
     }
 }
 

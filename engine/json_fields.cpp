@@ -1,7 +1,9 @@
 #include "engine/json_fields.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -84,6 +86,55 @@ void JsonReadFloat(const OrderedJson& obj, const char* key, float& out) {
 
 void JsonReadString(const OrderedJson& obj, const char* key, std::string& out) {
     if (const auto* v = JsonMember(obj, key)) out = JsonAsString(*v, key);
+}
+
+JsonLenientRecord::JsonLenientRecord(const OrderedJson& obj, std::string what)
+    : obj_(obj), what_(std::move(what)), notObject_(!obj.is_object()) {}
+
+const OrderedJson* JsonLenientRecord::Find(const char* key) {
+    if (notObject_) return nullptr;
+    const auto it = obj_.find(key);
+    return it == obj_.end() ? nullptr : &*it;
+}
+
+void JsonLenientRecord::Int(const char* key, std::int32_t& out, std::int32_t lo,
+                            std::int32_t hi) {
+    const OrderedJson* v = Find(key);
+    if (v == nullptr) return;
+    double value = 0;
+    if (v->is_number_unsigned()) {
+        value = static_cast<double>(v->get<std::uint64_t>());
+    } else if (v->is_number_integer()) {
+        value = static_cast<double>(v->get<std::int64_t>());
+    } else if (v->is_number_float() && std::isfinite(v->get<double>()) &&
+               v->get<double>() == std::floor(v->get<double>())) {
+        value = v->get<double>();
+    } else {
+        skipped_.push_back(key);
+        return;
+    }
+    // Exact for every 32-bit value; beyond them only the side matters.
+    out = static_cast<std::int32_t>(std::clamp(value, static_cast<double>(lo),
+                                               static_cast<double>(hi)));
+}
+
+void JsonLenientRecord::Bool(const char* key, bool& out) {
+    const OrderedJson* v = Find(key);
+    if (v == nullptr) return;
+    if (v->is_boolean()) {
+        out = v->get<bool>();
+    } else {
+        skipped_.push_back(key);
+    }
+}
+
+std::string JsonLenientRecord::Problems() const {
+    if (notObject_) return what_ + ": not an object";
+    if (skipped_.empty()) return {};
+    std::string text = what_ + ":";
+    for (std::size_t i = 0; i < skipped_.size(); ++i)
+        text += (i == 0 ? " " : ", ") + skipped_[i];
+    return text;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,5 +35,40 @@ void JsonReadInt(const OrderedJson& obj, const char* key, std::int32_t& out);
 void JsonReadBool(const OrderedJson& obj, const char* key, bool& out);
 void JsonReadFloat(const OrderedJson& obj, const char* key, float& out);
 void JsonReadString(const OrderedJson& obj, const char* key, std::string& out);
+
+// Reads a stored record member by member where one bad member must cost only itself: a member
+// of the wrong type keeps the target's value (a fresh record's default) and is noted; integers
+// of any size are clamped into the given range. Not an object: every member keeps its value.
+class JsonLenientRecord {
+public:
+    JsonLenientRecord(const OrderedJson& obj, std::string what);
+
+    void Int(const char* key, std::int32_t& out,
+             std::int32_t lo = std::numeric_limits<std::int32_t>::min(),
+             std::int32_t hi = std::numeric_limits<std::int32_t>::max());
+    void Bool(const char* key, bool& out);
+    // Any other member: `read` may throw for a bad value, which then keeps `out`.
+    template <class T, class Read>
+    void Member(const char* key, T& out, Read read) {
+        const OrderedJson* v = Find(key);
+        if (v == nullptr) return;
+        try {
+            out = read(*v);
+        } catch (const std::exception&) {
+            skipped_.push_back(key);
+        }
+    }
+
+    // "what: a, b" naming the members that kept their value; empty when none did.
+    std::string Problems() const;
+
+private:
+    const OrderedJson* Find(const char* key);
+
+    const OrderedJson& obj_;
+    std::string what_;
+    bool notObject_ = false;
+    std::vector<std::string> skipped_;
+};
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/player_log_history.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <utility>
 
 #include "engine/json_fields.h"
+#include "platform/clamped_math.h"
 #include "platform/player_prefs.h"
 
 namespace engine {
@@ -46,7 +49,8 @@ void PlayerLogHistory::SetCoinAnalytics(std::function<void(int balance)> report)
 PlayerLogHistory::PlayerLogHistory() : FirstSession(Today()) {}
 
 int PlayerLogHistory::Coin() const {
-    return platform::PlayerPrefs::GetInt(kCoinKey, 0);
+    // A hand-edited negative balance is not a debt.
+    return std::max(0, platform::PlayerPrefs::GetInt(kCoinKey, 0));
 }
 
 void PlayerLogHistory::SetCoin(int value) {
@@ -69,16 +73,16 @@ void PlayerLogHistory::SetSession(int value) {
         TodayRoundsPlayed = 0;
         ShortSession = Today();
         _tSession = 1;
-        DaysInGame += 1;
+        DaysInGame = platform::AddClamped(DaysInGame, 1);
     } else {
-        _tSession += 1;
+        _tSession = platform::AddClamped(_tSession, 1);
     }
 }
 
 void PlayerLogHistory::SetWinGame(int value) {
     _winGame = value;
     if (IsToday(WinSession)) {
-        _tWinGame += 1;
+        _tWinGame = platform::AddClamped(_tWinGame, 1);
     } else {
         TodaySkip = 0;
         _tWinGame = 1;
@@ -89,8 +93,8 @@ void PlayerLogHistory::SetWinGame(int value) {
 }
 
 double PlayerLogHistory::WinningRatio() const {
-    const int games = WinGames + LoseGames;
-    return games == 0 ? 0.0 : static_cast<double>(WinGames) / games;
+    const double games = static_cast<double>(WinGames) + LoseGames;
+    return games == 0 ? 0.0 : WinGames / games;
 }
 
 int PlayerLogHistory::WinGameToday() {
@@ -102,33 +106,37 @@ int PlayerLogHistory::WinGameToday() {
 }
 
 int PlayerLogHistory::DaysFromFirstSession() const {
-    if (!FirstSession) return 0;
-    return static_cast<int>((LocalDay(Today()) - LocalDay(*FirstSession)).count());
+    // Never set means the earliest date there is (year 1), so such a record is not in its
+    // first days.
+    const std::chrono::sys_days first =
+        FirstSession ? LocalDay(*FirstSession)
+                     : std::chrono::sys_days{std::chrono::year{1} / 1 / 1};
+    return static_cast<int>((LocalDay(Today()) - first).count());
 }
 
 void PlayerLogHistory::TrackNewGame() {
-    TodayGames += 1;
-    StartedGames += 1;
+    TodayGames = platform::AddClamped(TodayGames, 1);
+    StartedGames = platform::AddClamped(StartedGames, 1);
 }
 
 void PlayerLogHistory::TrackLoseGame() {
-    TodayLost += 1;
-    LoseGames += 1;
+    TodayLost = platform::AddClamped(TodayLost, 1);
+    LoseGames = platform::AddClamped(LoseGames, 1);
 }
 
 void PlayerLogHistory::TrackSkipGame() {
-    TodaySkip += 1;
-    SkippedGames += 1;
+    TodaySkip = platform::AddClamped(TodaySkip, 1);
+    SkippedGames = platform::AddClamped(SkippedGames, 1);
 }
 
 void PlayerLogHistory::TrackRoundPlay() {
-    RoundsPlayed += 1;
-    TodayRoundsPlayed += 1;
+    RoundsPlayed = platform::AddClamped(RoundsPlayed, 1);
+    TodayRoundsPlayed = platform::AddClamped(TodayRoundsPlayed, 1);
 }
 
 void PlayerLogHistory::TrackWin() {
-    SetWinGame(WinGame() + 1);
-    WinGames += 1;
+    SetWinGame(platform::AddClamped(WinGame(), 1));
+    WinGames = platform::AddClamped(WinGames, 1);
 }
 
 std::string FormatStatsDate(const PlayerLogHistory::Date& date) {
@@ -183,34 +191,38 @@ void to_json(nlohmann::ordered_json& j, const PlayerLogHistory& h) {
     j["TodayWinGame"] = h._tWinGame;
 }
 
-namespace {
-
-void ReadDate(const nlohmann::ordered_json& j, const char* key, PlayerLogHistory::Date& out) {
-    if (const auto* v = JsonMember(j, key)) out = ParseStatsDate(JsonAsString(*v, key));
+std::string ReadPlayerLogHistory(const nlohmann::ordered_json& j, PlayerLogHistory& h) {
+    JsonLenientRecord r(j, "PlayerLogHistory");
+    // Counters never go below 0; a date after today was not a real session.
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const auto date = [](const nlohmann::ordered_json& v) {
+        PlayerLogHistory::Date d = ParseStatsDate(JsonAsString(v, "date"));
+        if (d && *d > Today()) d = Today();
+        return d;
+    };
+    r.Int("TodayGames", h.TodayGames, 0, kMax);
+    r.Int("TodayLost", h.TodayLost, 0, kMax);
+    r.Int("TodaySkip", h.TodaySkip, 0, kMax);
+    r.Int("StartedGames", h.StartedGames, 0, kMax);
+    r.Int("WinGames", h.WinGames, 0, kMax);
+    r.Int("SkippedGames", h.SkippedGames, 0, kMax);
+    r.Int("LoseGames", h.LoseGames, 0, kMax);
+    r.Int("RoundsPlayed", h.RoundsPlayed, 0, kMax);
+    r.Int("TodayRoundsPlayed", h.TodayRoundsPlayed, 0, kMax);
+    r.Member("FirstSession", h.FirstSession, date);
+    r.Member("ShortSession", h.ShortSession, date);
+    r.Member("LongSession", h.LongSession, date);
+    r.Member("WinSession", h.WinSession, date);
+    r.Int("DaysInGame", h.DaysInGame, 0, kMax);
+    r.Int("Session", h._session, 0, kMax);
+    r.Int("TodaySession", h._tSession, 0, kMax);
+    r.Int("WinGame", h._winGame, 0, kMax);
+    r.Int("TodayWinGame", h._tWinGame, 0, kMax);
+    return r.Problems();
 }
 
-}  // namespace
-
 void from_json(const nlohmann::ordered_json& j, PlayerLogHistory& h) {
-    JsonAsObject(j, "PlayerLogHistory");
-    JsonReadInt(j, "TodayGames", h.TodayGames);
-    JsonReadInt(j, "TodayLost", h.TodayLost);
-    JsonReadInt(j, "TodaySkip", h.TodaySkip);
-    JsonReadInt(j, "StartedGames", h.StartedGames);
-    JsonReadInt(j, "WinGames", h.WinGames);
-    JsonReadInt(j, "SkippedGames", h.SkippedGames);
-    JsonReadInt(j, "LoseGames", h.LoseGames);
-    JsonReadInt(j, "RoundsPlayed", h.RoundsPlayed);
-    JsonReadInt(j, "TodayRoundsPlayed", h.TodayRoundsPlayed);
-    ReadDate(j, "FirstSession", h.FirstSession);
-    ReadDate(j, "ShortSession", h.ShortSession);
-    ReadDate(j, "LongSession", h.LongSession);
-    ReadDate(j, "WinSession", h.WinSession);
-    JsonReadInt(j, "DaysInGame", h.DaysInGame);
-    JsonReadInt(j, "Session", h._session);
-    JsonReadInt(j, "TodaySession", h._tSession);
-    JsonReadInt(j, "WinGame", h._winGame);
-    JsonReadInt(j, "TodayWinGame", h._tWinGame);
+    ReadPlayerLogHistory(j, h);
 }
 
 std::optional<std::string> RoundMilestoneEventName(const PlayerLogHistory& h) {

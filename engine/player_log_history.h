@@ -62,7 +62,7 @@ public:
     int GamesPlayed() const { return WinGames + LoseGames; }
     // Today's wins; the count starts again on a new day.
     int WinGameToday();
-    // Whole calendar days from FirstSession to today (0 when never set).
+    // Whole calendar days from FirstSession to today (from year 1 when never set).
     int DaysFromFirstSession() const;
 
     void TrackNewGame();
@@ -73,7 +73,7 @@ public:
 
 private:
     friend void to_json(nlohmann::ordered_json& j, const PlayerLogHistory& h);
-    friend void from_json(const nlohmann::ordered_json& j, PlayerLogHistory& h);
+    friend std::string ReadPlayerLogHistory(const nlohmann::ordered_json& j, PlayerLogHistory& h);
 
     std::int32_t _session = 0;
     std::int32_t _tSession = 0;
@@ -85,7 +85,10 @@ private:
 // "WinGame", "TodayWinGame" for the private counters); dates as ISO 8601 local date-time
 // with offset, "0001-01-01T00:00:00" when never set.
 void to_json(nlohmann::ordered_json& j, const PlayerLogHistory& h);
-// Strict: a member of the wrong type or an unreadable date throws; missing ones stay.
+// Member by member: a missing member, or one of the wrong type, or an unreadable date keeps
+// its value; counters are clamped to 0 and up, dates to today at the latest. Returns the
+// members that kept their value ("" when none; also names a record that is not an object).
+std::string ReadPlayerLogHistory(const nlohmann::ordered_json& j, PlayerLogHistory& h);
 void from_json(const nlohmann::ordered_json& j, PlayerLogHistory& h);
 
 // "2026-12-26T00:00:00+01:00" for a local time; the never-set text for none.

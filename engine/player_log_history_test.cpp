@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/stats_manager.h"
 #include "engine/testing_data_folder.h"
+#include "platform/clamped_math.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -118,12 +121,84 @@ TEST_F(StatsTest, WinsCountPerDay) {
 }
 
 TEST_F(StatsTest, UnreadableRecordIsLoggedAndAFreshOneCounts) {
-    platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, R"({"Session": "many"})");
-    platform::ScopedLogCapture log;
+    for (const std::string& text : {std::string(R"({"Session": 4)"), std::string("[1]"),
+                                    std::string("\"x\""), std::string(100, '[')}) {
+        StatsManager::Forget();
+        platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, text);
+        platform::ScopedLogCapture log;
+        auto& h = StatsManager::PlayerLogHistory();
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1) << text;
+        EXPECT_EQ(h.Session(), 1) << text;
+        EXPECT_EQ(h.DaysFromFirstSession(), 0) << text;
+    }
+}
+
+TEST_F(StatsTest, OneBadMemberCostsOnlyItselfAndValuesAreClamped) {
+    struct Case {
+        const char* stored;
+        int winGames, loseGames, rounds, session;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {R"({"WinGames":"x","LoseGames":7,"RoundsPlayed":30,"Session":4})", 0, 7, 30, 5},
+        {R"({"WinGames":12,"LoseGames":null,"RoundsPlayed":[1],"Session":{}})", 12, 0, 0, 1},
+        {R"({"WinGames":-5,"LoseGames":99999999999,"RoundsPlayed":3.0,"Session":2147483647})", 0,
+         kMax, 3, kMax},
+        {R"({"WinGames":8,"FirstSession":"yesterday","ShortSession":7,"Session":1})", 8, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        StatsManager::Forget();
+        platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, c.stored);
+        platform::ScopedLogCapture log;
+        auto& h = StatsManager::PlayerLogHistory();
+        EXPECT_EQ(h.WinGames, c.winGames) << c.stored;
+        EXPECT_EQ(h.LoseGames, c.loseGames) << c.stored;
+        EXPECT_EQ(h.RoundsPlayed, c.rounds) << c.stored;
+        EXPECT_EQ(h.Session(), c.session) << c.stored;
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 0) << c.stored;
+        // Counters that grow with play stop at the top instead of wrapping.
+        h.TrackWin();
+        h.TrackLoseGame();
+        h.TrackRoundPlay();
+        EXPECT_GT(h.WinGames, 0);
+        EXPECT_GT(h.LoseGames, 0);
+        EXPECT_GE(h.WinningRatio(), 0.0);
+    }
+}
+
+TEST_F(StatsTest, StoredDatesOfAnyYearAreSafe) {
+    std::vector<std::string> sent;
+    StatsManager::SetEventLogger([&](const std::string& name) { sent.push_back(name); });
+    // Never set (year 1): a record this old is past its first days.
+    for (const char* first : {"0001-01-01T00:00:00", "0002-01-01T00:00:00+00:00",
+                              "1200-05-05T00:00:00+00:00"}) {
+        StatsManager::Forget();
+        platform::PlayerPrefs::SetString(StatsManager::kPrefsKey,
+                                         std::string(R"({"RoundsPlayed":1,"FirstSession":")") +
+                                             first + "\"}");
+        auto& h = StatsManager::PlayerLogHistory();
+        EXPECT_GT(h.DaysFromFirstSession(), 3) << first;
+        h.TrackRoundPlay();
+        StatsManager::CheckRoundMilestonesAndSendEvents();
+        EXPECT_TRUE(sent.empty()) << first;
+    }
+    // A date after today was no real session: today.
+    StatsManager::Forget();
+    platform::PlayerPrefs::SetString(
+        StatsManager::kPrefsKey,
+        R"({"FirstSession":"9999-12-31T00:00:00+00:00","WinSession":"9999-01-01T00:00:00"})");
     auto& h = StatsManager::PlayerLogHistory();
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
-    EXPECT_EQ(h.Session(), 1);
     EXPECT_EQ(h.DaysFromFirstSession(), 0);
+    EXPECT_EQ(h.WinGameToday(), 0);
+}
+
+TEST_F(StatsTest, CoinBalanceNeverWrapsOrGoesNegative) {
+    auto& h = StatsManager::PlayerLogHistory();
+    h.SetCoin(std::numeric_limits<int>::max());
+    h.SetCoin(platform::AddClamped(h.Coin(), 3));
+    EXPECT_EQ(h.Coin(), std::numeric_limits<int>::max());
+    platform::PlayerPrefs::SetInt("Coin", -40);
+    EXPECT_EQ(h.Coin(), 0);
 }
 
 TEST_F(StatsTest, ResetKeepsFirstSessionAndCoinListeners) {

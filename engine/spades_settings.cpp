@@ -126,20 +126,21 @@ void to_json(nlohmann::ordered_json& j, const SpadesSettings& s) {
 }
 
 void from_json(const nlohmann::ordered_json& j, SpadesSettings& s) {
-    JsonAsObject(j, "GameSettings");
     s = SpadesSettings{};
-    JsonReadInt(j, "matchScore", s.matchScore);
+    // Member by member: a bad member keeps a new record's value, the others are the player's.
+    JsonLenientRecord r(j, "GameSettings");
+    r.Int("matchScore", s.matchScore);
     s.matchScore = NormalizeMatchScore(s.matchScore);
-    JsonReadBool(j, "blindNil", s.blindNil);
-    JsonReadBool(j, "confirmCardSelection", s.confirmCardSelection);
+    r.Bool("blindNil", s.blindNil);
+    r.Bool("confirmCardSelection", s.confirmCardSelection);
     std::int32_t level = 0;
-    JsonReadInt(j, "difficultyLevel", level);
+    r.Int("difficultyLevel", level);
     s.difficultyLevel = (level >= 0 && level <= 2) ? static_cast<engine::DifficultyLevel>(level)
                                                    : engine::DifficultyLevel::Easy;
-    JsonReadBool(j, "sandbagPenalty", s.sandbagPenalty);
-    JsonReadBool(j, "playedCards", s.playedCards);
-    JsonReadBool(j, "bidHint", s.bidHint);
-    JsonReadBool(j, "playHint", s.playHint);
+    r.Bool("sandbagPenalty", s.sandbagPenalty);
+    r.Bool("playedCards", s.playedCards);
+    r.Bool("bidHint", s.bidHint);
+    r.Bool("playHint", s.playHint);
 }
 
 }  // namespace engine

@@ -72,8 +72,8 @@ int NormalizeMatchScore(int value);
 
 // Every field under its field name; enumeration as a number.
 void to_json(nlohmann::ordered_json& j, const SpadesSettings& s);
-// Strict; a missing member keeps the value a new record starts with. A stored match score
-// other than 250, 500 or 750 becomes 500.
+// Member by member; a missing or mistyped member keeps the value a new record starts with. A
+// stored match score other than 250, 500 or 750 becomes 500.
 void from_json(const nlohmann::ordered_json& j, SpadesSettings& s);
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/stats_manager.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/json_fields.h"
+#include "platform/clamped_math.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -48,18 +51,21 @@ void StatsManager::Load() {
         return;
     }
     const std::string text = platform::PlayerPrefs::GetString(kPrefsKey, "{}");
-    const auto j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    try {
-        if (j.is_discarded()) throw JsonFieldError("not valid JSON");
+    const std::optional<nlohmann::ordered_json> j = platform::Json::ParseOrdered(text);
+    if (!j || !j->is_object()) {
+        platform::Log::Error("[StatsManager] Cannot read the statistics record: not a JSON object");
+    } else {
+        // One bad member costs only itself; the others are the player's.
         engine::PlayerLogHistory parsed;
-        from_json(j, parsed);
+        const std::string problems = ReadPlayerLogHistory(*j, parsed);
+        if (!problems.empty()) {
+            platform::Log::Warning("[StatsManager] Statistics members kept at their defaults: " +
+                                   problems);
+        }
         Replace(std::move(parsed));
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("[StatsManager] Cannot read the statistics record: ") +
-                             e.what());
     }
     auto& record = *Current();
-    record.SetSession(record.Session() + 1);
+    record.SetSession(platform::AddClamped(record.Session(), 1));
 }
 
 void StatsManager::Save() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/data_folder.h"
-#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/object.h"
 #include "platform/player_prefs.h"
 
@@ -82,7 +82,7 @@ bool SaveManager::Save() {
     ordered_json file = ordered_json::object();
     file["data"] = data;
     const std::string text = file.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    if (!platform::Files::WriteAtomic(SaveFilePath(), text)) {
+    if (!Document().Write(text)) {
         platform::Log::Error(
             "[SaveManager] The save file was not written; the previous one is kept");
         return false;
@@ -94,28 +94,24 @@ bool SaveManager::Save() {
 
 bool SaveManager::LoadSave() {
     loadedSave_.reset();
-    const std::string path = SaveFilePath();
-    if (!platform::Files::Exists(path)) return false;
-    const std::optional<std::string> text = platform::Files::ReadText(path);
-    if (!text) {
-        platform::Log::Warning("[SaveManager] " + path + " could not be read; treated as absent");
-        return false;
-    }
-    ordered_json file = ordered_json::parse(*text, nullptr, false);
-    if (file.is_discarded() || !file.is_object()) {
-        platform::Log::Warning("[SaveManager] " + path + " is damaged; treated as absent");
-        return false;
-    }
-    auto data = file.find("data");
-    if (data == file.end() || data->is_null()) {
+    // A damaged file is set aside and the last good copy serves; see StoredDocument.
+    std::optional<ordered_json> file = Document().Read([](const ordered_json& doc) {
+        if (!doc.is_object()) return false;
+        auto data = doc.find("data");
+        return data == doc.end() || data->is_null() || data->is_object();
+    });
+    if (!file) return false;
+    auto data = file->find("data");
+    if (data == file->end() || data->is_null()) {
         loadedSave_ = ordered_json::object();
-    } else if (data->is_object()) {
-        loadedSave_ = std::move(*data);
     } else {
-        platform::Log::Warning("[SaveManager] " + path + " is damaged; treated as absent");
-        return false;
+        loadedSave_ = std::move(*data);
     }
     return true;
+}
+
+platform::StoredDocument SaveManager::Document() const {
+    return platform::StoredDocument(SaveFilePath(), "[SaveManager]");
 }
 
 std::optional<std::string> SaveManager::LoadSave(const std::string& saveId) {

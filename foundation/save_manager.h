@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,9 @@
 #include "foundation/i_local_singleton.h"
 #include "foundation/i_saveable.h"
 #include "foundation/singleton.h"
+#include "platform/json.h"
 #include "platform/log.h"
+#include "platform/stored_document.h"
 
 namespace foundation {
 
@@ -19,8 +22,9 @@ namespace foundation {
 // saveable, written whole at fixed moments (pause, destruction, settings closed, each scored
 // hand) and read lazily, once, when the first saveable asks for its record.
 //
-// A write goes to a temporary file that replaces the old one only when complete; a failed
-// write is logged and keeps the old file. A damaged file reads as absent.
+// A write goes to a temporary file that replaces the old one only when complete, then to the
+// last good copy beside it; a failed write is logged and keeps the old file. A damaged file is
+// set aside and the last good copy read in its place (platform::StoredDocument).
 class SaveManager : public Singleton<SaveManager>, public ILocalSingleton {
 public:
     SaveManager();
@@ -68,6 +72,7 @@ private:
     };
 
     bool IsLive(const Entry& entry) const;
+    platform::StoredDocument Document() const;
     static void LogLoadFailure(const std::string& saveId, const std::exception& error);
 
     std::vector<Entry> saveables_;
@@ -82,10 +87,11 @@ std::optional<M> SaveManager::LoadSave(ISaveable& saveable) {
     if (!text || text->empty()) return std::nullopt;
     try {
         if constexpr (requires(const nlohmann::ordered_json& j, M& m) { from_json(j, m); }) {
-            return nlohmann::ordered_json::parse(*text).template get<M>();
+            if (auto doc = platform::Json::ParseOrdered(*text)) return doc->template get<M>();
         } else {
-            return nlohmann::json::parse(*text).template get<M>();
+            if (auto doc = platform::Json::Parse(*text)) return doc->template get<M>();
         }
+        throw std::runtime_error("not readable JSON");
     } catch (const std::exception& error) {
         LogLoadFailure(id, error);
         return std::nullopt;

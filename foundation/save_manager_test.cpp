@@ -111,7 +111,9 @@ TEST_F(SaveManagerTest, MissingAndDamagedFilesReadAsAbsent) {
         ScopedLogCapture capture;
         EXPECT_FALSE(manager->LoadSave("gamestate_data").has_value()) << text;
         EXPECT_FALSE(manager->HasLoadedSave());  // the next request tries the file again
-        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << text;
+        // No good copy yet: set aside, and the game starts fresh.
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1) << text;
+        EXPECT_FALSE(fs::exists(dir_ / "save.json")) << text;
     }
     // A record that is not what its reader expects is absent too, not a crash.
     ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", R"({"data":{"app_settings":[1]}})"));
@@ -123,6 +125,13 @@ TEST_F(SaveManagerTest, MissingAndDamagedFilesReadAsAbsent) {
     manager->Register(&game);
     ASSERT_TRUE(manager->Save());
     EXPECT_EQ(FileText(), R"({"data":{"gamestate_data":{"State":2,"Round":1}}})");
+
+    // From now on a damaged file gives way to the last good copy.
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", R"({"data":{"gamestate_data":{"St)"));
+    ScopedLogCapture log;
+    ASSERT_TRUE(manager->LoadSave());
+    EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"State":2,"Round":1})");
+    EXPECT_EQ(log.CountContaining("save.json.last-good"), 1);
 }
 
 TEST_F(SaveManagerTest, LoadAfterSaveNeverRewinds) {

@@ -1,8 +1,9 @@
 #include "platform/data_folder.h"
 
 #include <cstdlib>
+#include <system_error>
 
-#include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
 
@@ -13,12 +14,36 @@ namespace {
 struct DataFolderState {
     fs::path path;
     bool chosen = false;
-    bool ensured = false;
+    // Creating the folder is tried once per choice, so a folder that cannot exist costs one
+    // log line, not one per file the game touches.
+    bool tried = false;
+    std::string problem;
 };
 
 DataFolderState& State() {
     static DataFolderState state;
     return state;
+}
+
+void Ensure(DataFolderState& state) {
+    if (state.tried) return;
+    state.tried = true;
+    std::error_code ec;
+    if (state.path.empty()) {
+        state.problem = "no HOME, no XDG_DATA_HOME and no working folder";
+    } else if (!fs::is_directory(state.path, ec)) {
+        fs::create_directories(state.path, ec);
+        if (ec) {
+            state.problem = ec.message();
+        } else if (!fs::is_directory(state.path, ec)) {
+            state.problem = "something else is in its place";
+        }
+    }
+    if (!state.problem.empty()) {
+        Log::Error("The data folder " + (state.path.empty() ? std::string("(none)")
+                                                             : state.path.string()) +
+                   " cannot be used (" + state.problem + "); progress is not being kept");
+    }
 }
 
 }  // namespace
@@ -29,7 +54,10 @@ fs::path DataFolder::Default() {
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "spades";
     const char* home = std::getenv("HOME");
     if (home && *home) return fs::path(home) / ".local" / "share" / "spades";
-    return fs::current_path() / ".spades";
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    if (ec || here.empty()) return {};
+    return here / ".spades";
 }
 
 const fs::path& DataFolder::Path() {
@@ -38,15 +66,28 @@ const fs::path& DataFolder::Path() {
         state.path = Default();
         state.chosen = true;
     }
-    if (!state.ensured) state.ensured = Files::EnsureDir(state.path);
+    Ensure(state);
     return state.path;
+}
+
+bool DataFolder::Usable() {
+    Path();
+    return State().problem.empty();
+}
+
+const std::string& DataFolder::Problem() {
+    Path();
+    return State().problem;
 }
 
 void DataFolder::Set(const fs::path& path) {
     DataFolderState& state = State();
     state.chosen = !path.empty();
-    state.path = path.empty() ? fs::path() : fs::absolute(path);
-    state.ensured = false;
+    std::error_code ec;
+    state.path = path.empty() ? fs::path() : fs::absolute(path, ec);
+    if (ec) state.path = path;
+    state.tried = false;
+    state.problem.clear();
 }
 
 }  // namespace platform

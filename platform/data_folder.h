@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -8,11 +9,18 @@ namespace platform {
 // ~/.local/share/spades. Created when first asked for.
 class DataFolder {
 public:
+    // The folder, also when it is not usable (files named in it then cannot be written).
     static const std::filesystem::path& Path();
     // Chooses the folder (from --data-dir); an empty path goes back to the default.
     static void Set(const std::filesystem::path& path);
-    // The default folder from the environment, without creating it.
+    // The default folder from the environment, without creating it; empty when the environment
+    // names none and the working folder is gone.
     static std::filesystem::path Default();
+    // Whether the folder exists (creating it once if needed). An unusable folder is logged once,
+    // with the folder and the reason; nothing the game writes there is then kept.
+    static bool Usable();
+    // Why the folder is not usable; empty while it is.
+    static const std::string& Problem();
 };
 
 }  // namespace platform

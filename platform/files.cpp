@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -91,15 +90,22 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> Files::ReadText(const fs::path& path) {
+std::optional<std::string> Files::ReadText(const fs::path& path, std::size_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in pieces up to the limit, so a file that grows while read is bounded too.
+    std::string text;
+    char buffer[64 * 1024];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if (text.size() + n > maxBytes) return std::nullopt;
+        text.append(buffer, n);
+    }
     if (in.bad()) return std::nullopt;
-    return text.str();
+    return text;
 }
 
 bool Files::Exists(const fs::path& path) {

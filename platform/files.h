@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,12 @@ public:
     // it, then renames it over the old file. On any failure the old file is kept, the temporary
     // file is removed, the reason is logged and false is returned.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
-    // The whole file, or none when it cannot be read.
-    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // Nothing the game reads from a file comes near this; a larger file reads as unreadable.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
+    // The whole file, or none when it cannot be read or is larger than `maxBytes`.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path,
+                                               std::size_t maxBytes = kMaxReadBytes);
     static bool Exists(const std::filesystem::path& path);
     // Creates the folder and its parents when missing; false (logged) when that fails.
     static bool EnsureDir(const std::filesystem::path& path);

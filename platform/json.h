@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,8 +17,18 @@ using ordered_json = nlohmann::ordered_json;
 // becomes the caller's default.
 class Json {
 public:
+    // Limits no real document comes near. Past them a text is refused like a damaged one, so a
+    // hostile file cannot exhaust the memory or, nested deeply, the stack of later dumps, copies
+    // and comparisons (those recurse).
+    static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+    static constexpr int kMaxDepth = 64;
+
+    // The one way outside or stored JSON text is read: none when it is not JSON, or is larger
+    // or deeper than the limits.
     static std::optional<json> Parse(std::string_view text);
     static std::optional<ordered_json> ParseOrdered(std::string_view text);
+    // Whether `text` is within the size and depth limits (it need not be valid JSON).
+    static bool WithinLimits(std::string_view text);
 
     // The member `key` of `object` as a T, or `def` when `object` is not an object, the member is
     // missing, or it has another type. Integers must fit T; a float member accepts integers.

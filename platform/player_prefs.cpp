@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/stored_document.h"
 
 namespace platform {
 
@@ -38,13 +40,9 @@ PrefsState& Loaded() {
     state.file = folder / "prefs.json";
     state.loaded = true;
     state.dirty = false;
-    if (auto text = Files::ReadText(state.file)) {
-        auto parsed = Json::Parse(*text);
-        if (parsed && parsed->is_object()) {
-            state.values = std::move(*parsed);
-        } else {
-            Log::Warning("PlayerPrefs: " + state.file.string() + " is damaged; starting empty");
-        }
+    const StoredDocument document(state.file, "PlayerPrefs");
+    if (auto stored = document.Read([](const ordered_json& doc) { return doc.is_object(); })) {
+        state.values = json(std::move(*stored));
     }
     return state;
 }
@@ -89,7 +87,12 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     const json& values = Loaded().values;
     auto it = values.find(key);
     if (it == values.end() || !it->is_number_float()) return defaultValue;
-    return static_cast<float>(it->get<double>());
+    const double stored = it->get<double>();
+    // A hand-edited 1e300 does not fit a float.
+    if (!std::isfinite(stored) || std::fabs(stored) > std::numeric_limits<float>::max()) {
+        return defaultValue;
+    }
+    return static_cast<float>(stored);
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
@@ -128,7 +131,7 @@ bool PlayerPrefs::Save() {
     if (!state.dirty) return true;
     // Invalid UTF-8 in a text value is replaced rather than failing the whole write.
     const std::string text = state.values.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (!Files::WriteAtomic(state.file, text)) return false;
+    if (!StoredDocument(state.file, "PlayerPrefs").Write(text)) return false;
     state.dirty = false;
     return true;
 }

@@ -5,9 +5,9 @@
 namespace platform {
 
 // Small typed key/value store kept in prefs.json in the data folder. Values change in memory;
-// Save() writes the file (atomically) when something changed. The file is read on first use; a
-// damaged file is logged and read as empty. Reading a key stored with another type gives the
-// default.
+// Save() writes the file (atomically, and its last good copy) when something changed. The file is
+// read on first use; a damaged file is set aside and the last good copy serves (StoredDocument).
+// Reading a key stored with another type gives the default.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);

@@ -78,19 +78,40 @@ TEST_F(PlayerPrefsTest, DefaultsForMissingAndMistypedKeys) {
     EXPECT_EQ(*Files::ReadText(File()), "{}");
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileReadsAsEmpty) {
-    const std::string damaged[] = {"{\"Coin\": 12", "[1,2]", "", "\xff\xfe"};
-    for (const std::string& text : damaged) {
-        ASSERT_TRUE(Files::WriteAtomic(File(), text));
-        PlayerPrefs::Reload();
-        ScopedLogCapture capture;
-        EXPECT_EQ(PlayerPrefs::GetInt("Coin", 3), 3) << text;
-        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << text;
-    }
-    PlayerPrefs::SetInt("Coin", 4);
+TEST_F(PlayerPrefsTest, DamagedFileFallsBackToTheLastGoodCopy) {
+    PlayerPrefs::SetInt("Coin", 120);
+    PlayerPrefs::SetInt("tutor_deal_finished", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    // An editor that saved half the file.
+    const std::string whole = *Files::ReadText(File());
+    ASSERT_TRUE(Files::WriteAtomic(File(), whole.substr(0, whole.size() - 1)));
     PlayerPrefs::Reload();
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 4);
+    {
+        ScopedLogCapture capture;
+        EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 120);
+        EXPECT_EQ(PlayerPrefs::GetInt("tutor_deal_finished"), 1);
+        EXPECT_EQ(capture.CountContaining("prefs.json.damaged-1"), 1);
+    }
+    // The launch counter's save at start does not touch the damaged file.
+    PlayerPrefs::SetInt("launch_count", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(*Files::ReadText(dir_ / "prefs.json.damaged-1"), whole.substr(0, whole.size() - 1));
+
+    // With no good copy the game starts fresh, still keeping the damaged file.
+    fs::remove(dir_ / "prefs.json.last-good");
+    ASSERT_TRUE(Files::WriteAtomic(File(), "[1,2]"));
+    PlayerPrefs::Reload();
+    ScopedLogCapture capture;
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 3), 3);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.json.damaged-2"));
+}
+
+TEST_F(PlayerPrefsTest, HugeStoredFloatReadsAsTheDefault) {
+    ASSERT_TRUE(Files::WriteAtomic(File(), R"({"volume":1e300,"koef":-1e39})"));
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("koef", 0.5f), 0.5f);
 }
 
 TEST_F(PlayerPrefsTest, FailedSaveKeepsOldFileAndRetries) {

@@ -1,5 +1,6 @@
 #include "platform/time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -123,7 +124,13 @@ std::tm CalendarClock::ToLocal(TimePoint t) {
 CalendarClock::TimePoint CalendarClock::FromLocal(const std::tm& local) {
     std::tm copy = local;
     copy.tm_isdst = -1;  // let the zone rules decide
-    return std::chrono::system_clock::from_time_t(std::mktime(&copy));
+    const std::time_t seconds = std::mktime(&copy);
+    // The clock's ticks hold about 292 years either side of 1970; a stored date beyond that
+    // (year 2, year 9999) stops at the end instead of wrapping.
+    using Ticks = TimePoint::duration;
+    constexpr auto kLimit = std::chrono::duration_cast<std::chrono::seconds>(Ticks::max()).count() - 1;
+    const auto clamped = std::clamp<long long>(seconds, -kLimit, kLimit);
+    return TimePoint(std::chrono::duration_cast<Ticks>(std::chrono::seconds(clamped)));
 }
 
 CalendarClock::TimePoint CalendarClock::LocalMidnight(TimePoint t) {

@@ -108,3 +108,21 @@ TEST_F(TimeTest, ParseRejectsTextThatIsNotAnInvariantTime) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(CalendarTest, DatesBeyondTheClockStopAtItsEnds) {
+    // Stored dates of year 2 or 9999 (a hand-edited file) must not wrap around.
+    const auto year2 = CalendarClock::ParseInvariant("01/01/0002 00:00:00");
+    const auto year2200 = CalendarClock::ParseInvariant("01/01/2200 00:00:00");
+    const auto year9999 = CalendarClock::ParseInvariant("12/31/9999 23:59:59");
+    const auto year1971 = CalendarClock::ParseInvariant("01/01/1971 00:00:00");
+    ASSERT_TRUE(year2 && year2200 && year9999 && year1971);
+    EXPECT_LT(*year2, *year1971);
+    EXPECT_GT(*year9999, *year2200);
+    EXPECT_GE(CalendarClock::ToLocal(*year9999).tm_year + 1900, 2262);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/stored_document.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path named = file;
+    named += suffix;
+    return named;
+}
+
+// A write into an unusable data folder fails without a line of its own: the folder said it once.
+bool FolderUnusable(const fs::path& file) {
+    return file.parent_path() == DataFolder::Path() && !DataFolder::Usable();
+}
+
+}  // namespace
+
+StoredDocument::StoredDocument(fs::path file, std::string owner)
+    : file_(std::move(file)), owner_(std::move(owner)) {}
+
+fs::path StoredDocument::LastGoodPath() const {
+    return WithSuffix(file_, ".last-good");
+}
+
+std::optional<ordered_json> StoredDocument::Good(const std::optional<std::string>& text,
+                                                 const Accept& accept) const {
+    if (!text) return std::nullopt;
+    std::optional<ordered_json> doc = Json::ParseOrdered(*text);
+    if (!doc || (accept && !accept(*doc))) return std::nullopt;
+    return doc;
+}
+
+fs::path StoredDocument::SetAside() const {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path aside = WithSuffix(file_, ".damaged-" + std::to_string(n));
+        if (fs::exists(aside, ec) || ec) continue;
+        fs::rename(file_, aside, ec);
+        return ec ? fs::path() : aside;
+    }
+    return {};
+}
+
+std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return std::nullopt;
+    const std::optional<std::string> text = Files::ReadText(file_, Json::kMaxBytes);
+    if (std::optional<ordered_json> doc = Good(text, accept)) {
+        // Refreshed only when it differs, so an unchanged start writes nothing.
+        const fs::path lastGood = LastGoodPath();
+        if (Files::ReadText(lastGood, Json::kMaxBytes) != text) Files::WriteAtomic(lastGood, *text);
+        return doc;
+    }
+    const fs::path aside = SetAside();
+    const fs::path lastGood = LastGoodPath();
+    const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
+    std::optional<ordered_json> good = Good(goodText, accept);
+    const std::string damaged = owner_ + ": " + file_.string() + " is damaged; " +
+                                (aside.empty() ? "it could not be moved aside"
+                                               : "set aside as " + aside.string());
+    if (!good) {
+        Log::Error(damaged + "; no good copy at " + lastGood.string() + ", starting fresh");
+        return std::nullopt;
+    }
+    Log::Error(damaged + "; using the last good copy " + lastGood.string());
+    // In its place again, so a run that ends before its first save still finds it. Never over
+    // a damaged file that could not be moved aside.
+    if (!aside.empty()) Files::WriteAtomic(file_, *goodText);
+    return good;
+}
+
+bool StoredDocument::Write(std::string_view text) const {
+    if (FolderUnusable(file_)) return false;
+    if (!Files::WriteAtomic(file_, text)) return false;
+    Files::WriteAtomic(LastGoodPath(), text);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/json.h"
+
+namespace platform {
+
+// A JSON document the game keeps for the player (prefs.json, save.json), with its last good copy
+// beside it as "<name>.last-good". A file that cannot be read is never overwritten and never the
+// end of the player's progress: it is moved aside as "<name>.damaged-N" (the first free N), the
+// last good copy takes its place, and one log line names both. Only with no good copy does the
+// owner start fresh.
+class StoredDocument {
+public:
+    // Whether a parsed document has the shape its owner can use.
+    using Accept = std::function<bool(const ordered_json&)>;
+
+    // `owner` starts the log lines ("PlayerPrefs", "[SaveManager]").
+    StoredDocument(std::filesystem::path file, std::string owner);
+
+    const std::filesystem::path& File() const { return file_; }
+    std::filesystem::path LastGoodPath() const;
+
+    // The document, read through the bounded JSON reader. A missing file gives none (a fresh
+    // start). A damaged one is set aside and the last good copy, when it is readable and
+    // accepted, is restored in its place and returned. A good file becomes the last good copy.
+    std::optional<ordered_json> Read(const Accept& accept = nullptr) const;
+
+    // Replaces the document with `text` (atomically), then its last good copy. False when the
+    // document itself was not written (logged; also when the data folder is unusable, which was
+    // logged once already); the old file is kept then.
+    bool Write(std::string_view text) const;
+
+private:
+    std::optional<ordered_json> Good(const std::optional<std::string>& text,
+                                     const Accept& accept) const;
+    std::filesystem::path SetAside() const;
+
+    std::filesystem::path file_;
+    std::string owner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/stored_document.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("spades_stored_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path File() const { return dir_ / "save.json"; }
+    fs::path dir_;
+};
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(JsonLimitsTest, DeepOrHugeTextIsRefusedLikeDamagedText) {
+    EXPECT_TRUE(Json::Parse(Nested(Json::kMaxDepth)).has_value());
+    EXPECT_FALSE(Json::Parse(Nested(Json::kMaxDepth + 1)).has_value());
+    EXPECT_FALSE(Json::ParseOrdered(Nested(50000)).has_value());
+    // Brackets inside texts do not nest, also after an escaped quote.
+    const std::string inText = "{\"a\":\"\\\"" + std::string(1000, '[') + "\"}";
+    EXPECT_TRUE(Json::Parse(inText).has_value());
+    std::string huge = "\"" + std::string(Json::kMaxBytes, 'x') + "\"";
+    EXPECT_FALSE(Json::Parse(huge).has_value());
+}
+
+TEST_F(StoredDocumentTest, DamagedFileIsSetAsideAndTheLastGoodCopyServes) {
+    const StoredDocument doc(File(), "[SaveManager]");
+    EXPECT_FALSE(doc.Read().has_value());  // missing: a fresh start, nothing written
+    EXPECT_FALSE(fs::exists(doc.LastGoodPath()));
+
+    const std::string good = R"({"data":{"app_settings":{"x":1}}})";
+    ASSERT_TRUE(doc.Write(good));
+    EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), good);
+
+    const std::string damaged[] = {good.substr(0, good.size() - 1), "", "\xff\xfe",
+                                   Nested(50000), "[1,2]"};
+    int n = 0;
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::WriteAtomic(File(), text));
+        ScopedLogCapture capture;
+        const auto read = doc.Read([](const ordered_json& j) { return j.is_object(); });
+        ASSERT_TRUE(read.has_value()) << text.substr(0, 20);
+        EXPECT_EQ(read->dump(), good);
+        // Never overwritten: each damaged file keeps its own name.
+        const fs::path aside = dir_ / ("save.json.damaged-" + std::to_string(++n));
+        EXPECT_EQ(Files::ReadText(aside), text);
+        EXPECT_EQ(Files::ReadText(File()), good);  // in place again
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].text.find(aside.string()), std::string::npos);
+        EXPECT_NE(capture.lines()[0].text.find(doc.LastGoodPath().string()), std::string::npos);
+    }
+
+    // A good file read at start becomes the last good copy.
+    const std::string edited = R"({"data":{}})";
+    ASSERT_TRUE(Files::WriteAtomic(File(), edited));
+    ASSERT_TRUE(doc.Read().has_value());
+    EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), edited);
+
+    // Both damaged: a fresh start.
+    ASSERT_TRUE(Files::WriteAtomic(File(), "{"));
+    ASSERT_TRUE(Files::WriteAtomic(doc.LastGoodPath(), "{"));
+    ScopedLogCapture capture;
+    EXPECT_FALSE(doc.Read().has_value());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(StoredDocumentTest, OversizedFileIsDamaged) {
+    const StoredDocument doc(File(), "PlayerPrefs");
+    ASSERT_TRUE(doc.Write("{}"));
+    ASSERT_TRUE(Files::WriteAtomic(File(), "{\"a\":\"" + std::string(Json::kMaxBytes, 'a') + "\"}"));
+    ScopedLogCapture capture;
+    const auto read = doc.Read();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->dump(), "{}");
+    EXPECT_TRUE(fs::exists(dir_ / "save.json.damaged-1"));
+}
+
+}  // namespace
+}  // namespace platform
