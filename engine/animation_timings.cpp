@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/json.h"
 
 namespace engine {
 
@@ -47,8 +48,8 @@ AnimationTimingsDict AllFallbacks() {
 
 AnimationTimingsDict ParseAnimationTimings(const std::string& text) {
     AnimationTimingsDict table;
-    const auto j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
+    const auto j = platform::Json::ParseOrdered(text).value_or(nlohmann::ordered_json());
+    if (!j.is_object()) {
         platform::Log::Error(std::string(kTag) +
                              "The timing table is not a JSON object; using fallbacks");
         return AllFallbacks();

@@ -2,6 +2,7 @@
 
 #include "engine/logic_container.h"
 #include "engine/spades_data.h"
+#include "platform/clamped_math.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ Team::Stats ScoreTeamHand(const SeatHandResult& first, const SeatHandResult& sec
     s.BagPenalty = sandbagPenalty ? -100 * ((s.Bags + previousBags) / 10) : 0;
     s.HandScore = s.BidScore + s.NilScore + s.BagPenalty;
     s.LastScore = previous ? previous->TotalScore : 0;
-    s.TotalScore = s.LastScore + s.HandScore;
+    s.TotalScore = platform::AddClamped(s.LastScore, s.HandScore);
     s.TotalBags = (previousBags + s.Bags) % 10;
     return s;
 }

@@ -26,6 +26,7 @@
 #include "table/features/save_nil_storage.h"
 #include "table/features/tutorial_manager.h"
 #include "table/spades_start_anim_handler.h"
+#include "platform/clamped_math.h"
 
 namespace engine {
 
@@ -309,7 +310,7 @@ platform::Routine Spades::PlayRound_Enter() {
     roundEndedEvent.Raise();
     currentRound->endTrick.Remove(this, &Spades::OnTrickEndEvent);
     currentRound->onBidsSet.Remove(this, &Spades::OnBidsSetFinished);
-    data.CurrendRoundIndex += 1;
+    data.CurrendRoundIndex = platform::AddClamped(data.CurrendRoundIndex, 1);
     SummarizeRoundStats();
     bots::BadPlayer::SetBadLevel(IsUsTrailing(data));
     for (Player* seat : players) {

@@ -6,6 +6,7 @@
 
 #include "engine/json_fields.h"
 #include "engine/spades_rules.h"
+#include "platform/json.h"
 
 namespace engine {
 
@@ -218,12 +219,12 @@ std::optional<SpadesData> ReadSpadesData(const nlohmann::ordered_json& j, std::s
 }
 
 std::optional<SpadesData> ReadSpadesDataText(const std::string& text, std::string& error) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
+    const std::optional<nlohmann::ordered_json> j = platform::Json::ParseOrdered(text);
+    if (!j) {
         error = "not valid JSON";
         return std::nullopt;
     }
-    return ReadSpadesData(j, error);
+    return ReadSpadesData(*j, error);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/team.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/json_fields.h"
@@ -45,6 +46,12 @@ void from_json(const nlohmann::ordered_json& j, Team::Stats& s) {
     JsonReadInt(j, "HandScore", s.HandScore);
     JsonReadInt(j, "LastScore", s.LastScore);
     JsonReadInt(j, "TotalScore", s.TotalScore);
+    // A hand-edited total far beyond any game, or bags outside what scoring keeps, is brought
+    // back into range so the next hand's sums stay exact.
+    constexpr std::int32_t kScoreLimit = 1'000'000;
+    s.LastScore = std::clamp(s.LastScore, -kScoreLimit, kScoreLimit);
+    s.TotalScore = std::clamp(s.TotalScore, -kScoreLimit, kScoreLimit);
+    s.TotalBags = std::clamp(s.TotalBags, 0, 9);
 }
 
 }  // namespace engine

@@ -254,7 +254,7 @@ int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
     if (!config || config->RawData.empty()) return defaultValue;
     if (std::optional<int> value = ParseInt(config->RawData)) return *value;
     try {
-        const platform::json j = platform::json::parse(config->RawData);
+        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
         if (j.is_number_integer()) {
             const auto v = j.get<std::int64_t>();
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
@@ -274,7 +274,7 @@ bool FirebaseInitializer::Get(const std::string& key, bool defaultValue) {
     if (text == "true") return true;
     if (text == "false") return false;
     try {
-        const platform::json j = platform::json::parse(config->RawData);
+        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
         if (j.is_boolean()) return j.get<bool>();
         if (j.is_number_integer()) return j.get<std::int64_t>() != 0;
         ParseWarning(key, "the value " + Trim(config->RawData) + " is not a flag");
@@ -289,7 +289,7 @@ float FirebaseInitializer::Get(const std::string& key, float defaultValue) {
     if (!config || config->RawData.empty()) return defaultValue;
     if (std::optional<float> value = ParseFloat(config->RawData)) return *value;
     try {
-        const platform::json j = platform::json::parse(config->RawData);
+        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
         if (j.is_number()) return j.get<float>();
         ParseWarning(key, "the value " + Trim(config->RawData) + " is not a number");
     } catch (const std::exception& e) {

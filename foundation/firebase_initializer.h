@@ -61,7 +61,7 @@ public:
         const std::optional<RawConfig> config = GetConfig(key);
         if (!config || config->RawData.empty()) return defaultValue;
         try {
-            return platform::json::parse(config->RawData).get<T>();
+            return platform::Json::ParseOrThrow(config->RawData).get<T>();
         } catch (const std::exception& e) {
             ParseWarning(key, e.what());
             return defaultValue;

@@ -1,6 +1,7 @@
 #include "foundation/launch_counter.h"
 
 #include "platform/player_prefs.h"
+#include "platform/clamped_math.h"
 
 namespace foundation {
 
@@ -13,7 +14,7 @@ void LaunchCounter::SetLaunchCount(int value) {
 }
 
 void LaunchCounter::Start() {
-    SetLaunchCount(LaunchCount() + 1);
+    SetLaunchCount(platform::AddClamped(LaunchCount(), 1));
     // Once per run, so a crash later in the run still counts this launch.
     platform::PlayerPrefs::Save();
 }

@@ -6,6 +6,7 @@
 #include "platform/analytics_log.h"
 #include "platform/log.h"
 #include "platform/main_thread_queue.h"
+#include "platform/json.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ const char* DeepLinkStatusName(DeepLinkStatus status) {
 
 DeepLinkEventArgs DeepLinkEventArgs::FromText(const std::string& text) {
     DeepLinkEventArgs args;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = Json::Parse(text).value_or(nlohmann::json());
     if (!json.is_object()) return args;
     const std::string status = Field(json, "status");
     if (status == "FOUND")
@@ -143,7 +144,7 @@ void AttributionSdk::AFLog(const std::string& method, const std::string& text) {
 std::map<std::string, nlohmann::json> AttributionSdk::CallbackStringToDictionary(
     const std::string& json) {
     std::map<std::string, nlohmann::json> result;
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json parsed = Json::Parse(json).value_or(nlohmann::json());
     if (!parsed.is_object()) return result;
     for (auto it = parsed.begin(); it != parsed.end(); ++it)
         result[it.key()] = it.value();

@@ -106,3 +106,43 @@ TEST_F(FilesTest, DataFolderDefaultFollowsEnvironment) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DataFolderTest, AnUnusableFolderIsSaidOnceAndNothingIsWrittenThere) {
+    const fs::path dir = fs::temp_directory_path() / ("spades_df_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Files::WriteAtomic(dir / "spades", "a file in the folder's place");
+    ScopedLogCapture capture;
+    DataFolder::Set(dir / "spades");
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(DataFolder::Usable());
+    EXPECT_EQ(DataFolder::Path(), dir / "spades");
+    EXPECT_FALSE(DataFolder::Problem().empty());
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_NE(capture.lines()[0].text.find((dir / "spades").string()), std::string::npos);
+
+    // No HOME, no XDG_DATA_HOME and the working folder deleted: no folder, and no abort.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdgValue = xdg ? xdg : "";
+    const fs::path here = fs::current_path();
+    fs::create_directories(dir / "gone");
+    fs::current_path(dir / "gone");
+    fs::remove(dir / "gone");
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(DataFolder::Default().empty());
+    DataFolder::Set({});
+    EXPECT_FALSE(DataFolder::Usable());
+    fs::current_path(here);
+    if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+    if (xdg) ::setenv("XDG_DATA_HOME", xdgValue.c_str(), 1);
+    DataFolder::Set({});
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/json.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace platform {
 
 bool Json::WithinLimits(std::string_view text) {
@@ -40,6 +43,18 @@ std::optional<ordered_json> Json::ParseOrdered(std::string_view text) {
     ordered_json value = ordered_json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+json Json::ParseOrThrow(std::string_view text) {
+    std::optional<json> value = Parse(text);
+    if (!value) throw std::runtime_error("not JSON within the size and depth limits");
+    return std::move(*value);
+}
+
+ordered_json Json::ParseOrderedOrThrow(std::string_view text) {
+    std::optional<ordered_json> value = ParseOrdered(text);
+    if (!value) throw std::runtime_error("not JSON within the size and depth limits");
+    return std::move(*value);
 }
 
 }  // namespace platform

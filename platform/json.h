@@ -27,6 +27,9 @@ public:
     // or deeper than the limits.
     static std::optional<json> Parse(std::string_view text);
     static std::optional<ordered_json> ParseOrdered(std::string_view text);
+    // The same read for callers that report failures as exceptions: throws std::runtime_error.
+    static json ParseOrThrow(std::string_view text);
+    static ordered_json ParseOrderedOrThrow(std::string_view text);
     // Whether `text` is within the size and depth limits (it need not be valid JSON).
     static bool WithinLimits(std::string_view text);
 

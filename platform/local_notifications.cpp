@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/main_thread_queue.h"
 #include "platform/time.h"
+#include "platform/json.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ bool ParseLocal(const std::string& text, std::chrono::system_clock::time_point& 
 void Load() {
     std::optional<std::string> text = Files::ReadText(LocalNotifications::Path());
     if (!text) return;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json = Json::Parse(*text).value_or(nlohmann::json());
     if (!json.is_object() || !json.contains("pending") || !json["pending"].is_array()) {
         Log::Warning("[Notifications] notifications.json could not be read; starting empty");
         return;

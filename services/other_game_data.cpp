@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/render/texture_registry.h"
@@ -11,12 +13,69 @@
 
 namespace services {
 
+namespace {
+
+unsigned BigEndian(std::string_view bytes, std::size_t at, int width) {
+    unsigned value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Width and height from the header of a PNG (IHDR) or a JPEG (its first frame marker).
+std::optional<std::pair<long long, long long>> ImageSize(std::string_view b) {
+    static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
+    if (b.size() >= 24 && b.substr(0, 8) == kPng && b.substr(12, 4) == "IHDR") {
+        return std::pair<long long, long long>(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
+    }
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF ||
+        static_cast<unsigned char>(b[1]) != 0xD8) {
+        return std::nullopt;
+    }
+    std::size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (static_cast<unsigned char>(b[at]) != 0xFF) return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(b[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const unsigned length = BigEndian(b, at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                           marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            return std::pair<long long, long long>(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ImageWithinLimits(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > kMaxImageBytes) return false;
+    const auto size = ImageSize(bytes);
+    if (!size) return false;
+    const auto [w, h] = *size;
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide &&
+           w * h <= kMaxImagePixels;
+}
+
 platform::SpritePtr OtherGameData::GetImage() {
     if (Image.empty()) return nullptr;
     if (texture_) return texture_;
-    std::optional<std::string> bytes = Base64::Decode(Image);
+    // Base64 holds three bytes in four characters: a text this long cannot be a small image.
+    std::optional<std::string> bytes;
+    if (Image.size() / 4 * 3 <= kMaxImageBytes + 3) bytes = Base64::Decode(Image);
     SDL_Surface* surface = nullptr;
-    if (bytes && !bytes->empty()) {
+    if (bytes && ImageWithinLimits(*bytes)) {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (stream != nullptr) surface = IMG_Load_RW(stream, 1);
     }

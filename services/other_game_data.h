@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +25,14 @@ struct OtherGameData {
 private:
     platform::SpritePtr texture_;
 };
+
+// A tile picture comes from remote data, so its size is checked from the file's header before
+// anything is decoded: a PNG or JPEG of at most kMaxImageBytes whose header claims at most
+// kMaxImageSide pixels a side and kMaxImagePixels in all. Anything else is refused.
+inline constexpr std::size_t kMaxImageBytes = std::size_t{2} << 20;
+inline constexpr int kMaxImageSide = 2048;
+inline constexpr long long kMaxImagePixels = 1024LL * 1024;
+bool ImageWithinLimits(std::string_view bytes);
 
 // The remote value "other_games_android".
 struct OtherGameDataCollection {

@@ -127,5 +127,47 @@ TEST_F(OtherGamesTest, BadJsonShowsAnEmptyStripWithoutArrows) {
     EXPECT_FALSE(view->Loader()->IsLoading());
 }
 
+// The first bytes of a PNG whose header claims `w` x `h`; nothing after the header.
+std::string PngHeader(unsigned w, unsigned h) {
+    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (unsigned v : {w, h}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<char>((v >> shift) & 0xFF));
+    }
+    return b + std::string("\x08\x06\0\0\0", 5) + std::string(100, '\0');
+}
+
+// A JPEG start with a frame marker claiming `w` x `h`, after an application segment.
+std::string JpegHeader(unsigned w, unsigned h) {
+    std::string b("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08", 13);
+    for (unsigned v : {h, w}) {
+        b.push_back(static_cast<char>(v >> 8));
+        b.push_back(static_cast<char>(v & 0xFF));
+    }
+    return b + std::string(40, '\0');
+}
+
+TEST(OtherGameImageLimits, SizeIsCheckedFromTheHeaderBeforeDecoding) {
+    const std::optional<std::string> small = Base64::Decode(PngBase64());
+    ASSERT_TRUE(small);
+    EXPECT_TRUE(ImageWithinLimits(*small));
+    EXPECT_TRUE(ImageWithinLimits(PngHeader(256, 128)));
+    EXPECT_TRUE(ImageWithinLimits(JpegHeader(300, 200)));
+    for (const std::string& refused :
+         {PngHeader(20000, 20000), PngHeader(2049, 1), PngHeader(1024, 1025), PngHeader(0, 5),
+          JpegHeader(20000, 20000), JpegHeader(0, 10), std::string("GIF89a") + std::string(40, 0),
+          std::string(), std::string(kMaxImageBytes + 1, '\0')}) {
+        EXPECT_FALSE(ImageWithinLimits(refused)) << refused.size();
+    }
+    platform::ScopedLogCapture log;
+    OtherGameData huge;
+    huge.Image = Base64::Encode(PngHeader(20000, 20000));
+    EXPECT_EQ(huge.GetImage(), nullptr);
+    EXPECT_EQ(log.CountText("Can`t Decode Image"), 1);
+    OtherGameData good;
+    good.Image = PngBase64();
+    EXPECT_NE(good.GetImage(), nullptr);
+}
+
 }  // namespace
 }  // namespace services

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/remote_config.h"
+#include "platform/json.h"
 
 namespace services {
 
@@ -11,7 +12,7 @@ std::optional<std::vector<OtherGameData>> RemoteConfigOtherGamesLoader::Parse(
     const std::string& text) {
     if (text.empty()) return std::nullopt;
     try {
-        return nlohmann::json::parse(text).get<OtherGameDataCollection>().Items;
+        return platform::Json::ParseOrThrow(text).get<OtherGameDataCollection>().Items;
     } catch (const std::exception&) {
         platform::Log::Warning("Can`t parse json str: " + text);
         return std::nullopt;

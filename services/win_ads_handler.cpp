@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/ads_provider.h"
+#include "platform/clamped_math.h"
 
 namespace services {
 
@@ -32,7 +33,7 @@ void WinAdsHandler::WatchAds() {
     AdsProvider::RunRewarded(kSourceId, [self] {
         foundation::GameEventsLogger::LogEvent(kEvent);
         engine::PlayerLogHistory& history = engine::StatsManager::PlayerLogHistory();
-        history.SetCoin(history.Coin() + 1);
+        history.SetCoin(platform::AddClamped(history.Coin(), 1));
         if (WinAdsHandler* handler = self.Get()) handler->OnWatched();
     });
 }

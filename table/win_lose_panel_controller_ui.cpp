@@ -18,6 +18,7 @@
 #include "table/panel_kit.h"
 #include "table/table_hooks.h"
 #include "table/team_base_stats_panel_handler.h"
+#include "platform/clamped_math.h"
 
 namespace table {
 
@@ -133,7 +134,7 @@ void WinLosePanelControllerUI::Credit(int count) {
     credited_ = true;
     creditedCoins_ = count;
     engine::PlayerLogHistory& history = engine::StatsManager::PlayerLogHistory();
-    history.SetCoin(history.Coin() + count);
+    history.SetCoin(platform::AddClamped(history.Coin(), count));
 }
 
 void WinLosePanelControllerUI::LaunchCoin(int count) {

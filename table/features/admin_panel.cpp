@@ -14,6 +14,7 @@
 #include "platform/weak_ref.h"
 #include "table/panel_kit.h"
 #include "table/scores_button_controller.h"
+#include "platform/clamped_math.h"
 
 namespace table {
 
@@ -26,7 +27,7 @@ void Admin::Update() {
 
 void Admin::AddCoin(int value) {
     engine::PlayerLogHistory& stats = engine::StatsManager::PlayerLogHistory();
-    stats.SetCoin(stats.Coin() + 3 * value);
+    stats.SetCoin(platform::AddClamped(stats.Coin(), 3 * value));
 }
 
 void Admin::AddRound(int value) {
