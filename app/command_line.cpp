@@ -1,12 +1,27 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <functional>
-#include <map>
 
 namespace app {
 
 namespace {
+
+// Help column where the descriptions start.
+constexpr std::size_t kHelpColumn = 25;
+
+// One line of the options table: a flag sets its field, a valued option reads its text.
+struct OptionSpec {
+    const char* names;            // CLI11 form: "--help,-h"
+    const char* value = nullptr;  // what the help shows after the name; null for a flag
+    const char* help;             // lines after the first are continuations
+    bool Options::*flag = nullptr;
+    // False when the text is not a value this option takes.
+    std::function<bool(const std::string&, Options&)> read = nullptr;
+};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out, T minimum) {
@@ -15,6 +30,20 @@ bool ParseNumber(const std::string& text, T& out, T minimum) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < minimum) return false;
     out = value;
+    return true;
+}
+
+template <typename T>
+bool ReadNumber(const std::string& text, std::optional<T>& field, T minimum) {
+    T value{};
+    if (!ParseNumber(text, value, minimum)) return false;
+    field = value;
+    return true;
+}
+
+bool ReadPath(const std::string& text, std::optional<std::string>& field) {
+    if (text.empty()) return false;
+    field = text;
     return true;
 }
 
@@ -30,106 +59,192 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// The options in the order the help lists them; a new option is one more entry here.
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::vector<OptionSpec> table = {
+        {.names = "--help,-h", .help = "show this help and exit", .flag = &Options::help},
+        {.names = "--version", .help = "show the version and exit", .flag = &Options::version},
+        {.names = "--headless",
+         .help = "run without a window, audio device or real clock",
+         .flag = &Options::headless},
+        {.names = "--data-dir",
+         .value = "DIR",
+         .help = "keep the save file and settings in DIR",
+         .read = [](const std::string& v, Options& o) { return ReadPath(v, o.dataDir); }},
+        {.names = "--seed",
+         .value = "N",
+         .help = "seed every random draw with N",
+         .read = [](const std::string& v,
+                    Options& o) { return ReadNumber<std::uint64_t>(v, o.seed, 0); }},
+        {.names = "--autoplay",
+         .help = "play the South seat and answer every dialog automatically",
+         .flag = &Options::autoplay},
+        {.names = "--print-taps",
+         .help = "with --autoplay in a window: print each tap as \"tap X Y\"\n"
+                 "(window pixels) for an outside driver to click, instead\n"
+                 "of tapping",
+         .flag = &Options::printTaps},
+        {.names = "--games",
+         .value = "N",
+         .help = "quit once the N-th game has finished",
+         .read = [](const std::string& v, Options& o) { return ReadNumber(v, o.games, 1); }},
+        {.names = "--frames",
+         .value = "N",
+         .help = "quit after N frames",
+         .read = [](const std::string& v, Options& o) { return ReadNumber(v, o.frames, 0LL); }},
+        {.names = "--screenshot",
+         .value = "FILE",
+         .help = "write the last frame to FILE as PNG at exit",
+         .read = [](const std::string& v, Options& o) { return ReadPath(v, o.screenshot); }},
+        {.names = "--session-log",
+         .value = "FILE",
+         .help = "write the session's hand log to FILE at exit",
+         .read = [](const std::string& v, Options& o) { return ReadPath(v, o.sessionLog); }},
+        {.names = "--remote-config",
+         .value = "FILE",
+         .help = "read remote configuration values from FILE",
+         .read = [](const std::string& v, Options& o) { return ReadPath(v, o.remoteConfig); }},
+        {.names = "--window",
+         .value = "WxH",
+         .help = "open the window at W by H pixels (default 1280x720)",
+         .read = [](const std::string& v,
+                    Options& o) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
+    };
+    return table;
+}
+
+void AppendHelp(std::string& out, std::string left, const std::string& help) {
+    left = "  " + left;
+    left.resize(std::max(kHelpColumn, left.size() + 1), ' ');
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = help.find('\n', begin);
+        out += left + help.substr(begin, end - begin) + "\n";
+        if (end == std::string::npos) break;
+        begin = end + 1;
+        left.assign(kHelpColumn, ' ');
+    }
+}
+
+// A value an option refused, thrown from its callback so that parsing stops at it.
+struct BadValue {
+    std::string option;
+    std::string value;
+};
+
+std::string UnknownOption(const std::string& arg) {
+    return "spades: unknown option '" + arg + "' (see --help)";
+}
+
+const OptionSpec* Find(const std::string& arg) {
+    for (const OptionSpec& option : OptionTable()) {
+        const std::string names = option.names;
+        for (std::size_t begin = 0; begin <= names.size();) {
+            const std::size_t end = std::min(names.find(',', begin), names.size());
+            if (names.compare(begin, end - begin, arg) == 0) return &option;
+            begin = end + 1;
+        }
+    }
+    return nullptr;
+}
+
+// The game's answer to an argument CLI11 would read otherwise: a bare "--" (to CLI11 the end of
+// the options), grouped short options ("-hx"), a flag given a value ("--headless=yes"; CLI11
+// takes "=true" for the flag itself) and an empty value after "=" ("--frames="; CLI11 takes the
+// next argument instead).
+std::optional<std::string> ReadOtherwiseByCli11(const std::string& arg) {
+    if (arg == "--" || (arg.size() > 2 && arg[0] == '-' && arg[1] != '-'))
+        return UnknownOption(arg);
+    const std::size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return std::nullopt;
+    const std::string name = arg.substr(0, eq);
+    const OptionSpec* option = Find(name);
+    if (option == nullptr) return std::nullopt;
+    if (option->value == nullptr) return "spades: option " + name + " takes no value";
+    if (eq + 1 == arg.size()) return "spades: bad value '' for option " + name + " (see --help)";
+    return std::nullopt;
+}
+
+// The arguments through CLI11; the first bad one gives the error.
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    CLI::App cli;
+    cli.set_help_flag();  // --help is ours, with its own text
+    for (const OptionSpec& option : OptionTable()) {
+        CLI::Option* added = nullptr;
+        if (option.value == nullptr) {
+            bool Options::*field = option.flag;
+            added = cli.add_flag_callback(option.names, [&o, field] { o.*field = true; });
+        } else {
+            const std::string name = option.names;
+            const auto& read = option.read;
+            // Read where it stands, so the first bad argument on the line is the one named.
+            added =
+                cli.add_option_function<std::string>(name,
+                                                     [&o, name, &read](const std::string& value) {
+                                                         if (!read(value, o))
+                                                             throw BadValue{name, value};
+                                                     })
+                    ->trigger_on_parse();
+        }
+        added->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+
+    // An unknown argument before the failing one is what the player sees first.
+    const auto firstError = [&](std::string error) {
+        const std::vector<std::string> unknown = cli.remaining();
+        return unknown.empty() ? error : UnknownOption(unknown.front());
+    };
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        cli.parse(reversed);
+    } catch (const BadValue& bad) {
+        result.error = firstError("spades: bad value '" + bad.value + "' for option " + bad.option +
+                                  " (see --help)");
+    } catch (const CLI::ExtrasError&) {
+        result.error = UnknownOption(cli.remaining().front());
+    } catch (const CLI::ArgumentMismatch&) {
+        // Only an option that ends the line can miss its value.
+        result.error = firstError("spades: option " + args.back() + " needs a value (see --help)");
+    } catch (const CLI::ParseError& e) {
+        result.error = firstError(std::string("spades: ") + e.what() + " (see --help)");
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string UsageText() {
-    return "Usage: spades [options]\n"
-           "Partnership Spades: you sit South with a computer partner against two computer seats.\n"
-           "\n"
-           "Options:\n"
-           "  --help                 show this help and exit\n"
-           "  --version              show the version and exit\n"
-           "  --headless             run without a window, audio device or real clock\n"
-           "  --data-dir DIR         keep the save file and settings in DIR\n"
-           "  --seed N               seed every random draw with N\n"
-           "  --autoplay             play the South seat and answer every dialog automatically\n"
-           "  --print-taps           with --autoplay in a window: print each tap as \"tap X Y\"\n"
-           "                         (window pixels) for an outside driver to click, instead\n"
-           "                         of tapping\n"
-           "  --games N              quit once the N-th game has finished\n"
-           "  --frames N             quit after N frames\n"
-           "  --screenshot FILE      write the last frame to FILE as PNG at exit\n"
-           "  --session-log FILE     write the session's hand log to FILE at exit\n"
-           "  --remote-config FILE   read remote configuration values from FILE\n"
-           "  --window WxH           open the window at W by H pixels (default 1280x720)\n";
+    std::string text =
+        "Usage: spades [options]\n"
+        "Partnership Spades: you sit South with a computer partner against two computer seats.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionSpec& option : OptionTable()) {
+        const std::string names = option.names;
+        std::string left = names.substr(0, names.find(','));
+        if (option.value != nullptr) left += std::string(" ") + option.value;
+        AppendHelp(text, left, option.help);
+    }
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-    ParseResult result;
-    Options& o = result.options;
-
-    using Flag = std::function<void()>;
-    using Valued = std::function<bool(const std::string&)>;
-    const std::map<std::string, Flag> flags = {
-        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
-        {"--version", [&] { o.version = true; }},   {"--headless", [&] { o.headless = true; }},
-        {"--autoplay", [&] { o.autoplay = true; }}, {"--print-taps", [&] { o.printTaps = true; }},
-    };
-    const std::map<std::string, Valued> valued = {
-        {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
-        {"--seed",
-         [&](const std::string& v) {
-             std::uint64_t s = 0;
-             return ParseNumber<std::uint64_t>(v, s, 0) && (o.seed = s, true);
-         }},
-        {"--games",
-         [&](const std::string& v) {
-             int n = 0;
-             return ParseNumber(v, n, 1) && (o.games = n, true);
-         }},
-        {"--frames",
-         [&](const std::string& v) {
-             long long n = 0;
-             return ParseNumber(v, n, 0LL) && (o.frames = n, true);
-         }},
-        {"--screenshot",
-         [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
-        {"--session-log",
-         [&](const std::string& v) { return !v.empty() && (o.sessionLog = v, true); }},
-        {"--remote-config",
-         [&](const std::string& v) { return !v.empty() && (o.remoteConfig = v, true); }},
-        {"--window",
-         [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
-    };
-
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
+        if (std::optional<std::string> error = ReadOtherwiseByCli11(args[i])) {
+            ParseResult before = ParseOptions({args.begin(), args.begin() + i});
+            if (before.ok()) before.error = *error;
+            return before;
         }
-        if (auto f = flags.find(arg); f != flags.end()) {
-            if (inlineValue) {
-                result.error = "spades: option " + arg + " takes no value";
-                return result;
-            }
-            f->second();
-            continue;
-        }
-        auto v = valued.find(arg);
-        if (v == valued.end()) {
-            result.error = "spades: unknown option '" + args[i] + "' (see --help)";
-            return result;
-        }
-        std::string value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            result.error = "spades: option " + arg + " needs a value (see --help)";
-            return result;
-        }
-        if (!v->second(value)) {
-            result.error = "spades: bad value '" + value + "' for option " + arg + " (see --help)";
-            return result;
-        }
+        // An option's value is the next argument, whatever it looks like.
+        const OptionSpec* option = Find(args[i]);
+        if (option != nullptr && option->value != nullptr) ++i;
     }
-    if (o.printTaps && (!o.autoplay || o.headless)) {
+    ParseResult result = ParseOptions(args);
+    const Options& o = result.options;
+    if (result.ok() && o.printTaps && (!o.autoplay || o.headless))
         result.error = "spades: option --print-taps needs --autoplay and a window";
-        return result;
-    }
     return result;
 }
 

@@ -48,6 +48,41 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {
     }
 }
 
+TEST(CommandLine, GivesTheExactLineForTheFirstBadArgument) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus=3"}, "spades: unknown option '--bogus=3' (see --help)"},
+        {{"--"}, "spades: unknown option '--' (see --help)"},
+        {{"-hx"}, "spades: unknown option '-hx' (see --help)"},
+        {{"--headless=true"}, "spades: option --headless takes no value"},
+        {{"--help=1"}, "spades: option --help takes no value"},
+        {{"--games"}, "spades: option --games needs a value (see --help)"},
+        {{"--frames="}, "spades: bad value '' for option --frames (see --help)"},
+        {{"--seed", "-1"}, "spades: bad value '-1' for option --seed (see --help)"},
+        {{"--print-taps", "--window", "10x10"},
+         "spades: option --print-taps needs --autoplay and a window"},
+        // The first bad argument on the line is the one named, whatever kind it is.
+        {{"--bogus", "--frames", "ten"}, "spades: unknown option '--bogus' (see --help)"},
+        {{"--frames", "ten", "--bogus"},
+         "spades: bad value 'ten' for option --frames (see --help)"},
+        {{"stray", "--headless=yes"}, "spades: unknown option 'stray' (see --help)"},
+        {{"--games", "0", "--"}, "spades: bad value '0' for option --games (see --help)"},
+        {{"--frames", "1", "--print-taps", "--headless=1"},
+         "spades: option --headless takes no value"},
+    };
+    for (const auto& [args, line] : cases)
+        EXPECT_EQ(ParseCommandLine(args).error, line) << args[0];
+}
+
+TEST(CommandLine, TakesTheNextArgumentAsTheValueAndTheLastRepeatWins) {
+    auto r = ParseCommandLine(
+        {"--data-dir", "--headless", "--seed", "1", "--seed=2", "--screenshot", "-x"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.dataDir, "--headless");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.seed, 2u);
+    EXPECT_EQ(r.options.screenshot, "-x");
+}
+
 TEST(CommandLine, DefaultsToAWindowedGame) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.ok());

@@ -1,5 +1,10 @@
 #include "engine/card.h"
 
+#include <utf8.h>
+
+#include <cstdint>
+#include <iterator>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/game_object.h"
@@ -29,24 +34,6 @@ platform::Image* ChildImage(platform::GameObject* object, const char* name) {
         }
     }
     return child != nullptr ? child->GetComponent<platform::Image>() : nullptr;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
@@ -209,7 +196,7 @@ char32_t Card::PlayingCardCodePoint(const Data& card) {
 
 std::string Card::ToString() const {
     std::string text;
-    AppendUtf8(text, PlayingCardCodePoint(data));
+    utf8::append(static_cast<std::uint32_t>(PlayingCardCodePoint(data)), std::back_inserter(text));
     return text;
 }
 

@@ -53,8 +53,6 @@ public:
     float Width = 0.0f;
     float Height = 0.0f;
     platform::RectTransform* Rect = nullptr;
-    // Anchored height the human's card returns to when lowered; 0 = not recorded yet.
-    float DownY = 0.0f;
     platform::Event<Card*> clicked;
 
     // Builds the card template under `parent`: a rect object with a rotate root holding the

@@ -52,10 +52,8 @@ platform::Routine Deck::DealCards(std::vector<std::pair<Player*, std::vector<Car
 
     for (auto& [seat, cards] : playersCard) {
         std::stable_sort(cards.begin(), cards.end(), CardLess);
-        for (Card* c : cards) {
-            c->DownY = 0.0f;
+        for (Card* c : cards)
             seat->AddCard(c);
-        }
         seat->UpdateCardsData();
     }
 

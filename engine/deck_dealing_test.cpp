@@ -127,8 +127,6 @@ TEST_F(DeckDealingTest, AnimatedDealEndsWithThirteenSortedCardsPerSeat) {
     const std::vector<Card*>& mine = seats_[0]->Hand()->Cards;
     for (std::size_t i = 1; i < mine.size(); ++i)
         EXPECT_TRUE(mine[i]->frontImg->gameObject()->activeSelf()) << i;
-    for (Card* c : seats_[0]->Hand()->Cards)
-        EXPECT_EQ(c->DownY, 0.0f);
 }
 
 TEST_F(DeckDealingTest, RestoredDealPlacesCardsAtOnce) {

@@ -51,11 +51,6 @@ void InstallCardValueReader() {
 Player::Player() = default;
 Player::~Player() = default;
 
-bool Player::IsTutorialGame() {
-    SpadesManagerHelper* helper = SpadesManagerHelper::Existing();
-    return helper != nullptr && helper->IsTutorial();
-}
-
 // --- Lifecycle -------------------------------------------------------------------------
 
 void Player::Awake() {
@@ -254,7 +249,7 @@ platform::Routine Player::BidInOpen() {
     platform::Routine select = SelectBidSize(onBid);
     co_await std::move(select);
     RecordBid(bid, BidType::SeeCards);
-    if (!IsTutorialGame()) {
+    if (!SpadesManagerHelper::IsTutorialGame()) {
         TableFeedback::PlaySound("BidMessage");
         platform::Routine show = ShowBidMessage(bid, BidType::SeeCards);
         co_await std::move(show);
@@ -329,7 +324,7 @@ void Player::ClearBidScoresText() {
 }
 
 void Player::UpdateBidView() {
-    if (IsTutorialGame() && !IsHuman()) {
+    if (SpadesManagerHelper::IsTutorialGame() && !IsHuman()) {
         SetBidScoreText("", "");
         return;
     }
@@ -345,7 +340,7 @@ void Player::UpdateBidView() {
 
 void Player::SetBidScoreText(const std::string& current, const std::string& next) {
     std::string text = next.empty() ? std::string() : current + " / " + next;
-    if (IsTutorialGame()) text = "Tricks: " + text;
+    if (SpadesManagerHelper::IsTutorialGame()) text = "Tricks: " + text;
     if (scoresText != nullptr) scoresText->SetText(text);
     UpdateNilPanel();
 }

@@ -207,9 +207,6 @@ public:
     // Null when the seat has no rename button.
     platform::TweenPtr FadeInEditNameButton(glm::vec3 startPos, AnimationValue timing);
 
-    // Whether the running game is the tutorial game (false with no game running).
-    static bool IsTutorialGame();
-
 protected:
     // The shared part of the bid routines after the bid is known.
     void RecordBid(int bid, BidType type);

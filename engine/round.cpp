@@ -40,17 +40,8 @@ using SoundEvent = foundation::SoundManager::SoundEvent;
 // How far the second plate moves aside while the bids are placed (world units).
 constexpr float kPlateShift = 100.0f;
 
-void LogLine(const std::string& text) {
-    SessionLogger::Log("\n" + text);
-}
-
 AnimationValue Timing(GameplayAnimationTypes type) {
     return GameplaySettingsManager::Timing(type);
-}
-
-bool IsTutorialGame() {
-    SpadesManagerHelper* facade = SpadesManagerHelper::Instance();
-    return facade != nullptr && facade->IsTutorial();
 }
 
 void MovePlate(TeamScore* plate, float dy) {
@@ -88,7 +79,7 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
     SpadesManagerHelper* facade = SpadesManagerHelper::Instance();
     SpadesSettings* live = GameplaySettingsManager::LiveGameSettings();
     const bool liveBlindNil = live != nullptr && live->BlindNil();
-    LogLine("[ROUND]");
+    SessionLogger::LogLine("[ROUND]");
 
     // The deck sits at a random seat for the deal.
     Player* deckSeat = players[platform::Random::Range(0, 4)];
@@ -133,14 +124,14 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
     }
     for (Player* seat : players) {
         if (seat == nullptr) continue;
-        LogLine("PLAYER [" + std::string(PositionName(seat->Position())) + "] HAND:[" +
-                seat->GetHandInfo() + "] BID: [" + std::to_string(seat->Container()->PlayerBid) +
-                "]");
+        SessionLogger::LogLine("PLAYER [" + std::string(PositionName(seat->Position())) +
+                               "] HAND:[" + seat->GetHandInfo() + "] BID: [" +
+                               std::to_string(seat->Container()->PlayerBid) + "]");
     }
 
     while (data->TricksLeft > 0) {
         bots::BadPlayer::CheckBadGame();
-        LogLine("TRICK:[" + std::to_string(14 - data->TricksLeft) + "]");
+        SessionLogger::LogLine("TRICK:[" + std::to_string(14 - data->TricksLeft) + "]");
         const int leader =
             data->PrevTrickWinner == -1 ? firstTrickPlayerIndex : data->PrevTrickWinner;
         trick_ = std::make_unique<engine::Trick>(players, leader, data->SpadesBroken);
@@ -155,15 +146,15 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
         Player* winnerSeat = players[winner];
         Player* credited = winnerSeat;
         // In the tutorial the partner's tricks count for the player.
-        if (IsTutorialGame() && winnerSeat != nullptr &&
+        if (SpadesManagerHelper::IsTutorialGame() && winnerSeat != nullptr &&
             winnerSeat->Position() == PlayerPosition::North) {
             for (Player* seat : players) {
                 if (seat != nullptr && seat->Position() == PlayerPosition::South) credited = seat;
             }
         }
-        LogLine("TRICK WINNER: [" +
-                std::string(winnerSeat != nullptr ? PositionName(winnerSeat->Position()) : "") +
-                "]");
+        SessionLogger::LogLine(
+            "TRICK WINNER: [" +
+            std::string(winnerSeat != nullptr ? PositionName(winnerSeat->Position()) : "") + "]");
         if (trick_->IsSpadesBroken()) data->SpadesBroken = true;
         if (credited != nullptr) credited->Container()->Tricks += 1;
         data->TricksLeft -= 1;
@@ -230,7 +221,7 @@ platform::Routine Round::DealCards(bool showFace) {
     } else if (deck != nullptr) {
         if (deck->Size() < Deck::kCardCount) deck->Create();
         deck->Show();
-        if (!IsTutorialGame()) {
+        if (!SpadesManagerHelper::IsTutorialGame()) {
             deck->Shuffle();
             for (Player* seat : players) {
                 if (seat == nullptr) continue;
@@ -314,7 +305,7 @@ platform::Routine Round::SetupBids() {
         LogicContainer* c = seat->Container();
         seat->SetBidScores(c->Tricks, noted[index], c->BidType);
     }
-    if (IsTutorialGame()) co_return;
+    if (SpadesManagerHelper::IsTutorialGame()) co_return;
     const AnimationValue pause = Timing(GameplayAnimationTypes::HideBidBubbleInterval);
     co_await platform::WaitForSeconds{pause.CurrentDuration};
     for (int i = 0; i < 4; ++i) {

@@ -99,6 +99,11 @@ bool SpadesManagerHelper::IsTutorial() const {
     return data != nullptr && data->IsTutorial;
 }
 
+bool SpadesManagerHelper::IsTutorialGame() {
+    const SpadesManagerHelper* helper = Existing();
+    return helper != nullptr && helper->IsTutorial();
+}
+
 std::vector<platform::Transform*> SpadesManagerHelper::ScoreTexts() const {
     std::vector<platform::Transform*> texts;
     for (Player* seat : Players()) {

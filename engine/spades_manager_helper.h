@@ -59,6 +59,9 @@ public:
     std::array<Team, 2>* Teams() const;
     std::array<TeamScore*, 2> TeamScores() const;
     bool IsTutorial() const;
+    // Whether the live facade's game is the tutorial game; false with no facade. The one check
+    // every part of the table reads.
+    static bool IsTutorialGame();
 
     // The transforms of the seats' score labels, in seat order.
     std::vector<platform::Transform*> ScoreTexts() const;

@@ -1,10 +1,9 @@
 #include "engine/spades_settings.h"
 
-#include <cctype>
-#include <climits>
 #include <utility>
 
 #include "engine/json_fields.h"
+#include "platform/number_text.h"
 #include "platform/player_prefs.h"
 
 namespace engine {
@@ -36,26 +35,7 @@ void SpadesSettings::SetRemoteSource(RemoteSource source) {
 }
 
 int ParseInvariantInt(const std::string& text) {
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const size_t digitsStart = i;
-    long long value = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) return 0;
-        ++i;
-    }
-    if (i == digitsStart) return 0;
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i != n) return 0;
-    if (negative) value = -value;
-    if (value < INT_MIN || value > INT_MAX) return 0;
-    return static_cast<int>(value);
+    return platform::ParseInt(text).value_or(0);
 }
 
 int NormalizeMatchScore(int value) {

@@ -29,10 +29,6 @@ void SetShown(platform::Text* label, bool shown) {
 
 }  // namespace
 
-bool TeamScore::IsTutorial() {
-    return Player::IsTutorialGame();
-}
-
 void TeamScore::Start() {
     _duration = GameplaySettingsManager::Timing(GameplayAnimationTypes::ScaleStatsPanelOnTrick)
                     .CurrentDuration;
@@ -43,7 +39,8 @@ void TeamScore::OnDestroy() {
 }
 
 void TeamScore::SetState(bool state) {
-    if (sideType == Team::SideType::Them) gameObject()->SetActive(!IsTutorial());
+    if (sideType == Team::SideType::Them)
+        gameObject()->SetActive(!SpadesManagerHelper::IsTutorialGame());
     SetCanvas(!state);
     isCanTween = state;
     if (!state) return;
@@ -111,7 +108,7 @@ void TeamScore::UpdateBidScore() {
     // A new game gives the seats new knowledge records; never read the ones of the last game.
     for (std::size_t i = 0; i < _logicContainers.size() && i < players.size(); ++i)
         _logicContainers[i] = players[i] != nullptr ? players[i]->Container() : nullptr;
-    const bool tutorial = IsTutorial();
+    const bool tutorial = SpadesManagerHelper::IsTutorialGame();
     int tricks = 0;
     int bid = 0;
     int humanBid = 0;

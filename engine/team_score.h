@@ -56,7 +56,6 @@ public:
     void Shake();
 
     const std::vector<Player*>& Players() const { return players; }
-    static bool IsTutorial();
 
 private:
     // The hand-score preview of this side: from the controller, else from the plate's own seats.

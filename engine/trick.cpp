@@ -23,10 +23,6 @@ using SoundEvent = foundation::SoundManager::SoundEvent;
 
 constexpr float kDimDuration = 0.5f;
 
-void LogLine(const std::string& text) {
-    SessionLogger::Log("\n" + text);
-}
-
 }  // namespace
 
 Trick::Trick(std::array<Player*, 4> seats, int leader, bool broken)
@@ -67,7 +63,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
         const int index = (book.Leader() + k) % 4;
         Player* seat = players[index];
         if (seat == nullptr) continue;
-        LogLine("PLAYER:[" + std::string(PositionName(seat->Position())) + "]");
+        SessionLogger::LogLine("PLAYER:[" + std::string(PositionName(seat->Position())) + "]");
 
         // The leader's card first: it decides the led suit for the seat and its partner.
         const std::vector<Card*> played = GetPlayedCards();
@@ -76,7 +72,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
             partner->UpdateLegalCards(played, spadesBroken);
 
         co_await seat->DisableNotLegalCards();
-        LogLine("TRICKS:[" + std::to_string(seat->Container()->Tricks) + "]");
+        SessionLogger::LogLine("TRICKS:[" + std::to_string(seat->Container()->Tricks) + "]");
         const bool human = seat->IsHuman();
         if (human && facade != nullptr) facade->SetBlockFormationToggles(false);
 
@@ -97,7 +93,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
         }
         if (card == nullptr) continue;
 
-        LogLine("PLAY:[" + card->GetData().ToString() + "]");
+        SessionLogger::LogLine("PLAY:[" + card->GetData().ToString() + "]");
         if (!human) seat->RemoveCard(card);
 
         book.PlayersCards[index] = card->GetData();

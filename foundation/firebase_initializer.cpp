@@ -1,7 +1,7 @@
 #include "foundation/firebase_initializer.h"
 
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -10,22 +10,13 @@
 #include "platform/cloud_analytics.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/resources.h"
 #include "platform/weak_ref.h"
 
 namespace foundation {
 
 namespace {
-
-std::string Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 // Keys come from code, but a key never names a file outside the two folders.
 bool ValidKey(const std::string& key) {
@@ -41,30 +32,6 @@ std::string Lower(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// A decimal integer with optional sign and white space around; none when it is
-// not one.
-std::optional<int> ParseInt(const std::string& raw) {
-    std::string text = Trim(raw);
-    if (!text.empty() && text[0] == '+') text.erase(0, 1);
-    if (text.empty() || text[0] == '+') return std::nullopt;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// A number as written in the invariant culture (dot for decimals, optional
-// exponent).
-std::optional<float> ParseFloat(const std::string& raw) {
-    std::string text = Trim(raw);
-    if (!text.empty() && text[0] == '+') text.erase(0, 1);
-    if (text.empty() || text[0] == '+') return std::nullopt;
-    float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -209,7 +176,7 @@ std::optional<RawConfig> FirebaseInitializer::GetConfig(const std::string& key) 
         if (!remote.empty()) {
             config.Key = key;
             config.Source = RawConfig::SourceType::Firebase;
-            config.RawData = Trim(remote);
+            config.RawData = platform::Trim(remote);
             found = true;
         }
     }
@@ -252,7 +219,7 @@ std::string FirebaseInitializer::Get(const std::string& key, const std::string& 
 int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
     const std::optional<RawConfig> config = GetConfig(key);
     if (!config || config->RawData.empty()) return defaultValue;
-    if (std::optional<int> value = ParseInt(config->RawData)) return *value;
+    if (std::optional<int> value = platform::ParseInt(config->RawData)) return *value;
     try {
         const platform::json j = platform::Json::ParseOrThrow(config->RawData);
         if (j.is_number_integer()) {
@@ -260,7 +227,8 @@ int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                 return static_cast<int>(v);
         }
-        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a 32-bit integer");
+        ParseWarning(key, "the value " + std::string(platform::Trim(config->RawData)) +
+                              " is not a 32-bit integer");
     } catch (const std::exception& e) {
         ParseWarning(key, e.what());
     }
@@ -270,14 +238,15 @@ int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
 bool FirebaseInitializer::Get(const std::string& key, bool defaultValue) {
     const std::optional<RawConfig> config = GetConfig(key);
     if (!config || config->RawData.empty()) return defaultValue;
-    const std::string text = Lower(Trim(config->RawData));
+    const std::string text = Lower(std::string(platform::Trim(config->RawData)));
     if (text == "true") return true;
     if (text == "false") return false;
     try {
         const platform::json j = platform::Json::ParseOrThrow(config->RawData);
         if (j.is_boolean()) return j.get<bool>();
         if (j.is_number_integer()) return j.get<std::int64_t>() != 0;
-        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a flag");
+        ParseWarning(
+            key, "the value " + std::string(platform::Trim(config->RawData)) + " is not a flag");
     } catch (const std::exception& e) {
         ParseWarning(key, e.what());
     }
@@ -287,11 +256,17 @@ bool FirebaseInitializer::Get(const std::string& key, bool defaultValue) {
 float FirebaseInitializer::Get(const std::string& key, float defaultValue) {
     const std::optional<RawConfig> config = GetConfig(key);
     if (!config || config->RawData.empty()) return defaultValue;
-    if (std::optional<float> value = ParseFloat(config->RawData)) return *value;
+    if (std::optional<float> value = platform::ParseFloat(config->RawData)) return *value;
     try {
         const platform::json j = platform::Json::ParseOrThrow(config->RawData);
-        if (j.is_number()) return j.get<float>();
-        ParseWarning(key, "the value " + Trim(config->RawData) + " is not a number");
+        // A number the parser refused for its size; one too large must not become infinity.
+        if (j.is_number()) {
+            const double value = j.get<double>();
+            if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+                return static_cast<float>(value);
+        }
+        ParseWarning(
+            key, "the value " + std::string(platform::Trim(config->RawData)) + " is not a number");
     } catch (const std::exception& e) {
         ParseWarning(key, e.what());
     }

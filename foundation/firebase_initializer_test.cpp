@@ -145,6 +145,11 @@ TEST_F(FirebaseInitializerTest, ParsesEachTypeOrFallsBackWithAWarning) {
         {"1", 1, true, 1.0f},
         {" -2e1 ", std::nullopt, std::nullopt, -20.0f},
         {"1,5", std::nullopt, std::nullopt, std::nullopt},
+        // A second sign, an infinity or a float out of range is not a number.
+        {"+-5", std::nullopt, std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt, std::nullopt},
+        {"-nan", std::nullopt, std::nullopt, std::nullopt},
+        {"1e39", std::nullopt, std::nullopt, std::nullopt},
     };
     std::map<std::string, std::string> remote;
     for (std::size_t i = 0; i < std::size(cases); ++i)

@@ -1,13 +1,12 @@
 #include "foundation/game_manager.h"
 
-#include <cctype>
-#include <charconv>
 #include <exception>
 
 #include "foundation/game_manager_services.h"
 #include "foundation/local_singletons_remover.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/player_prefs.h"
 #include "platform/scene_manager.h"
 
@@ -80,23 +79,7 @@ void GameManager::QuitGame() {
 }
 
 int GameManager::ParseBackStyle(const std::string& text) {
-    // Like a decimal integer parse that tolerates surrounding blanks and a sign.
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    if (begin < end && text[begin] == '+') {
-        ++begin;
-        if (begin < end && text[begin] == '-') return 0;
-    }
-    if (begin == end) return 0;
-    int value = 0;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last) return 0;
-    return value;
+    return platform::ParseInt(text).value_or(0);
 }
 
 }  // namespace foundation

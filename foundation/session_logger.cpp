@@ -19,6 +19,10 @@ void SessionLogger::Log(const std::string& str) {
     log += '\n';
 }
 
+void SessionLogger::LogLine(const std::string& str) {
+    Log("\n" + str);
+}
+
 const std::string& SessionLogger::GetLog() {
     return Buffer();
 }

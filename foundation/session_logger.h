@@ -11,6 +11,9 @@ class SessionLogger {
 public:
     // Appends `str` and a line feed.
     static void Log(const std::string& str);
+    // Appends a line feed, then `str` and a line feed: each entry of the hand log starts on a
+    // line of its own after a blank one.
+    static void LogLine(const std::string& str);
     static const std::string& GetLog();
     // Writes the whole log to `path` (atomically); false when that failed (logged).
     static bool WriteTo(const std::filesystem::path& path);

@@ -219,8 +219,7 @@ std::vector<engine::CardData> PlayedCardPanelController::TrickCards() const {
 
 bool PlayedCardPanelController::IsTutorial() const {
     if (isTutorialGame) return isTutorialGame();
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    return helper != nullptr && helper->IsTutorial();
+    return engine::SpadesManagerHelper::IsTutorialGame();
 }
 
 bool PlayedCardPanelController::IsOptionOn() const {

@@ -276,8 +276,7 @@ void UIManager::OnDestroy() {
 
 bool UIManager::IsTutorial() const {
     if (isTutorialGame) return isTutorialGame();
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    return helper != nullptr && helper->IsTutorial();
+    return engine::SpadesManagerHelper::IsTutorialGame();
 }
 
 // ---- Bids ----------------------------------------------------------------------------------

@@ -1,67 +1,51 @@
 #include "platform/ui/utf8.h"
 
+#include <utf8.h>
+
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
-// Decodes one code point at `pos`; returns its byte length, or 0 for an invalid sequence.
-// Overlong forms, surrogates and values past U+10FFFF are invalid.
+// Decodes one code point at `pos`; returns its byte length, or 0 when the byte there does not
+// start a valid sequence (overlong forms, surrogates and values past U+10FFFF are invalid). Each
+// such byte then stands for one replacement character on its own.
 std::size_t Decode(std::string_view s, std::size_t pos, char32_t& cp) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char b0 = byte(pos);
-    std::size_t len = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + len > s.size()) return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        unsigned char b = byte(pos + i);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
+    const char* at = s.data() + pos;
+    // No sequence is longer than four bytes: validating those is enough for the first one.
+    const char* window = s.data() + std::min(s.size(), pos + 4);
+    if (utf8::find_invalid(at, window) == at) return 0;
+    const char* next = at;
+    cp = utf8::unchecked::next(next);
+    return static_cast<std::size_t>(next - at);
+}
+
+// UTF-16 units of the character at `pos` and its byte length (an invalid byte: 1 and 1).
+std::size_t Step(std::string_view s, std::size_t pos, std::size_t& units) {
+    char32_t cp = 0;
+    const std::size_t len = Decode(s, pos, cp);
+    units = len != 0 && cp >= 0x10000 ? 2 : 1;
+    return len != 0 ? len : 1;
 }
 
 }  // namespace
 
 std::size_t Utf16Length(std::string_view utf8) {
-    std::size_t units = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        std::size_t len = Decode(utf8, pos, cp);
-        if (len == 0) {
-            ++units;
-            ++pos;
-            continue;
-        }
-        units += cp >= 0x10000 ? 2 : 1;
-        pos += len;
-    }
-    return units;
+    std::size_t total = 0;
+    for (std::size_t pos = 0, units = 0; pos < utf8.size(); total += units)
+        pos += Step(utf8, pos, units);
+    return total;
 }
 
 std::string_view TruncateUtf16(std::string_view utf8, std::size_t limit) {
-    std::size_t units = 0;
+    std::size_t total = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        char32_t cp = 0;
-        std::size_t len = Decode(utf8, pos, cp);
-        std::size_t width = (len != 0 && cp >= 0x10000) ? 2 : 1;
-        if (len == 0) len = 1;
-        if (units + width > limit) break;
-        units += width;
+        std::size_t units = 0;
+        const std::size_t len = Step(utf8, pos, units);
+        if (total + units > limit) break;
+        total += units;
         pos += len;
     }
     return utf8.substr(0, pos);
@@ -73,9 +57,9 @@ std::string SanitizeUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         char32_t cp = 0;
-        std::size_t len = Decode(bytes, pos, cp);
+        const std::size_t len = Decode(bytes, pos, cp);
         if (len == 0) {
-            out += "\xEF\xBF\xBD";
+            utf8::append(0xFFFDu, std::back_inserter(out));
             ++pos;
         } else {
             out.append(bytes.substr(pos, len));
@@ -86,14 +70,11 @@ std::string SanitizeUtf8(std::string_view bytes) {
 }
 
 std::string_view DropLastCodePoint(std::string_view utf8) {
-    if (utf8.empty()) return utf8;
-    std::size_t pos = utf8.size() - 1;
-    // Step back over continuation bytes, at most three.
-    for (int i = 0; i < 3 && pos > 0 && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80;
-         ++i) {
-        --pos;
-    }
-    return utf8.substr(0, pos);
+    // Walks forward, so an invalid byte goes as the one character it counts as.
+    std::size_t last = 0;
+    for (std::size_t pos = 0, units = 0; pos < utf8.size(); pos += Step(utf8, pos, units))
+        last = pos;
+    return utf8.substr(0, last);
 }
 
 }  // namespace platform
