@@ -57,7 +57,6 @@ protected:
         platform::Engine::Instance().Reset();
         platform::EventSystem::Reset();
         platform::Input::Reset();
-        TableHooks::Reset();
         platform::Random::Seed(7);
         engine::Spades::isReloaded = false;
         platform::Canvas::SetScreenSize(glm::vec2(1920.0f, 1080.0f));
@@ -69,7 +68,6 @@ protected:
         platform::Engine::Instance().Reset();
         subs.clear();
         engine::Spades::cheeringEvent = nullptr;
-        TableHooks::Reset();
         foundation::SingletonBase::ResetFlags();
     }
 

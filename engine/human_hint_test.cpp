@@ -1,14 +1,17 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bots/player_model.h"
 #include "engine/card.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/human.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/spades.h"
+#include "engine/spades_manager_helper.h"
 #include "engine/spades_settings.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/singleton_base.h"
@@ -17,6 +20,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
+#include "platform/time.h"
 #include "scenes/table_scene.h"
 #include "table/features/tutorial_manager.h"
 #include "table/hint_handler.h"
@@ -59,6 +63,7 @@ protected:
         hints_ = human_->onHint.Subscribe([this] { ++hintCount_; });
     }
     void TearDown() override {
+        platform::Clocks::Reset();
         played_.Reset();
         hints_.Reset();
         platform::Engine::Instance().Reset();
@@ -77,6 +82,13 @@ protected:
     void FinishTurn() {
         for (int i = 0; i < 10 && human_->IsSelectingAllowed; ++i)
             platform::Engine::Instance().RunFrame();
+    }
+    static std::string SouthHoldCard() {
+        for (bots::PlayerModel* model : SpadesManagerHelper::Existing()->PlayerModels) {
+            if (model != nullptr && model->SeatId == 0 && model->HoldCard)
+                return model->HoldCard->ToCardData().ToString();
+        }
+        return "none";
     }
     Card* OtherPlayableCard(const Card* notThis) const {
         for (Card* c : human_->LegalCards()) {
@@ -123,14 +135,31 @@ TEST_P(HumanHintTest, HintRaisesThePlayLogicCardAndTappingItTakesTheHint) {
     FinishTurn();
     EXPECT_EQ(playedCards_, std::vector<std::string>{expected});
     EXPECT_EQ(human_->selectedCard, nullptr);
+    // The bots' view of the table holds the player's card as it holds theirs.
+    EXPECT_EQ(SouthHoldCard(), expected);
 }
 
 TEST_P(HumanHintTest, TappingAnotherCardAfterTheHintLeavesTheHint) {
+    // Play on to a turn with a choice: a single playable card leaves nothing else to tap. The
+    // confirmation guard runs on the clock, which the next turn must clear.
+    auto owned = std::make_unique<platform::FakeMonotonicClock>(100.0);
+    platform::FakeMonotonicClock* clock = owned.get();
+    platform::Clocks::SetMonotonic(std::move(owned));
+    for (int turn = 0; turn < 13 && human_->LegalCards().size() < 2; ++turn) {
+        Tap(human_->LegalCards().front());
+        if (GetParam()) TapArea();
+        FinishTurn();
+        clock->Advance(5.0);
+        for (int i = 0; i < 200000 && !human_->IsSelectingAllowed; ++i)
+            platform::Engine::Instance().RunFrame();
+        ASSERT_TRUE(human_->IsSelectingAllowed);
+    }
+    playedCards_.clear();
     human_->OnHint();
     Card* suggested = human_->selectedCard;
     ASSERT_NE(suggested, nullptr);
     Card* other = OtherPlayableCard(suggested);
-    if (other == nullptr) GTEST_SKIP() << "a single playable card";
+    ASSERT_NE(other, nullptr);
     Tap(other);
     EXPECT_FALSE(HighlightShown());
     EXPECT_EQ(human_->selectedCard, other);

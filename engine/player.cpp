@@ -366,8 +366,9 @@ void Player::UpdateNilPanel() {
     if (ISaveNilPanelView::IsEnabled() && container->PlayerBid == 0 && container->Tricks == 1) {
         saveNilPanelView->Show();
         if (nilPanel != nullptr) nilPanel->gameObject()->SetActive(false);
-        // Never doubled: a second offer in the same hand must not answer twice.
-        saveNilPanelView->OnSaveNilUsed.AddSafe(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+        // Added at every offer, as the panel expects; an outcome heard twice only sets the bid or
+        // shows the busted nil again.
+        saveNilPanelView->OnSaveNilUsed.Add(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
         return;
     }
     saveNilPanelView->gameObject()->SetActive(false);

@@ -16,5 +16,7 @@ inline PlayerPosition PartnerOf(PlayerPosition p) {
     return static_cast<PlayerPosition>((static_cast<int>(p) + 2) % kSeatCount);
 }
 const char* PositionName(PlayerPosition p);  // "South", "West", "North", "East"
+// The name a seat shows until the player renames it: "You" for South, else its position.
+const char* DefaultSeatName(PlayerPosition p);
 
 }  // namespace engine

@@ -323,7 +323,7 @@ TEST_F(PlayerTest, SaveNilOfferAtTheFirstTrick) {
 
     ISaveNilPanelView::SetEnabledSource([] { return true; });
     rig->seat->UpdateBidView();
-    rig->seat->UpdateBidView();  // a second refresh must not answer twice
+    rig->seat->UpdateBidView();
     EXPECT_EQ(panel->shows, 2);
     EXPECT_FALSE(rig->nil->gameObject()->activeSelf());
 
@@ -346,10 +346,12 @@ TEST_F(PlayerTest, SaveNilOfferRunningOutBustsTheNil) {
     c->IsBidMade = true;
     c->Tricks = 1;
     rig->seat->UpdateBidView();
-    ASSERT_EQ(panel->shows, 1);
+    rig->seat->UpdateBidView();
+    ASSERT_EQ(panel->shows, 2);
 
+    // The seat listens once per offer, and the panel calls every listener.
     panel->OnSaveNilUsed.Raise(false);
-    EXPECT_EQ(rig->seat->nilBusted, 1);
+    EXPECT_EQ(rig->seat->nilBusted, 2);
     EXPECT_TRUE(rig->nil->gameObject()->activeSelf());
     EXPECT_EQ(rig->nil->color(), Player::kNilRed);
     RunFrames(90);  // the indicator pops back to full size

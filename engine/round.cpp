@@ -185,7 +185,8 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
         }
         co_await sequence;
 
-        foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::LightImpact);
+        if (auto* haptics = foundation::HapticManager::Instance())
+            haptics->Play(foundation::HapticManager::HapticTypes::LightImpact);
         for (Card* card : trickCards) {
             card->Enable(true);
             card->SetDurationColor(true, 0.0f);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bots/bad_player.h"
 #include "engine/human.h"
 #include "engine/human_tap_player.h"
 #include "engine/logic_container.h"
@@ -47,8 +50,13 @@ protected:
             done();
         };
         subs.push_back(
-            Spades::requestEndRound.Subscribe([this](Spades::Data*, Spades::DoneCallback done) {
+            Spades::requestEndRound.Subscribe([this](Spades::Data* d, Spades::DoneCallback done) {
                 ++endRoundRequests;
+                // The weak-play chance took one step: up when US trails, down otherwise.
+                const bots::BadPlayer::BotSettings& row = bots::BadPlayer::currentSettings();
+                const int step = IsUsTrailing(*d) ? row.increaseValue : row.reduceValue;
+                koefSteps.push_back({std::clamp<int>(koefAtBids + step, row.minValue, row.maxValue),
+                                     bots::BadPlayer::Koef()});
                 if (!holdEndRound) done();
             }));
         subs.push_back(
@@ -67,6 +75,7 @@ protected:
             const Spades::Data& d = Controller()->GetData();
             firstSeats.push_back(d.LastRoundStartingPlayerIndex);
             tutorialHands.push_back(d.IsTutorial);
+            koefAtBids = bots::BadPlayer::Koef();
         }));
         subs.push_back(Spades::TrickEnd.Subscribe([this] { ++tricksEnded; }));
         subs.push_back(Trick::spadesBrokenEvent.Subscribe([this](std::function<void()> done) {
@@ -145,6 +154,9 @@ protected:
     std::vector<int> trickSums;
     std::vector<int> brokenPerHand;
     int spadesBrokenInHand = 0;
+    // Per scored hand that goes on: the weak-play chance expected and the one set.
+    std::vector<std::pair<int, int>> koefSteps;
+    int koefAtBids = 0;
     int endRoundRequests = 0;
     int results = 0;
     int gamesStarted = 0;
@@ -195,6 +207,12 @@ TEST_F(SpadesGameTest, NormalGameReachesItsResultAndANewGameFollows) {
     EXPECT_EQ(Controller()->GetData().GetTeamPlayedRoundsCount(), 0);
     for (int sum : trickSums)
         EXPECT_EQ(sum, 13);
+    ASSERT_FALSE(brokenPerHand.empty());
+    for (int broken : brokenPerHand)
+        EXPECT_EQ(broken, 1);
+    ASSERT_FALSE(koefSteps.empty());
+    for (const auto& [expected, set] : koefSteps)
+        EXPECT_EQ(set, expected);
 }
 
 TEST_F(SpadesGameTest, SecondStartGameIsIgnored) {
@@ -302,7 +320,10 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     platform::WeakRef<Spades> oldRef(old);
     gamesStarted = 0;
     continued = 0;
+    bots::BadPlayer::SetKoef(bots::BadPlayer::currentSettings().maxValue);
     old->ReloadGame();
+    // A restart starts the weak play over.
+    EXPECT_EQ(bots::BadPlayer::Koef(), bots::BadPlayer::currentSettings().startingValue);
     ASSERT_TRUE(
         RunUntil([&] { return !oldRef && Controller() != nullptr && gamesStarted > 0; }, 10));
     EXPECT_EQ(continued, 0);

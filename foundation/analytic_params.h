@@ -1,6 +1,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,8 +36,12 @@ public:
     static std::string TextOf(bool value) { return value ? "True" : "False"; }
     static std::string TextOf(const std::string& value) { return value; }
     static std::string TextOf(std::string_view value) { return std::string(value); }
-    // A missing text is stored as an empty one rather than failing the whole event.
-    static std::string TextOf(const char* value) { return value ? value : ""; }
+    // Every parameter carries a value: a missing text is the caller's fault, not an empty value.
+    static std::string TextOf(const char* value) {
+        if (value == nullptr) throw std::invalid_argument("analytics parameter without a value");
+        return value;
+    }
+    static std::string TextOf(std::nullptr_t) = delete;
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) static std::string TextOf(T value) {
         return std::to_string(value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,13 @@ TEST(AnalyticParamsTest, KeysKeepTheirFirstPlaceAndValuesTheirTextForm) {
         {AnalyticParams::TextOf(2.0f), "2"},
         {AnalyticParams::TextOf("Fan"), "Fan"},
         {AnalyticParams::TextOf(std::string("Straight")), "Straight"},
-        {AnalyticParams::TextOf(static_cast<const char*>(nullptr)), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.expected);
+    // A value must be present: a missing text stores nothing.
+    AnalyticParams params = AnalyticParams::New("kept", 1);
+    EXPECT_THROW(params.Add("missing", static_cast<const char*>(nullptr)), std::invalid_argument);
+    EXPECT_EQ(params.Dict.size(), 1u);
 }
 
 TEST(ConstantsEventsTest, NamesEverySettingsControlAndRefusesOtherIds) {

@@ -36,17 +36,13 @@ public:
         StartCoroutine(LaunchRoutine(argument, isGroup));
     }
 
-    // Switches off the items of the last group that still exist. Items not launched yet would
-    // never be cleaned up, so they are destroyed instead.
+    // Switches off the items of the last group that still exist, launched or not.
     void ClearGroup() {
         try {
             for (const auto& ref : _itemsGroup) {
                 T* item = ref.Get();
                 if (item == nullptr || item->IsBeingDestroyed()) continue;
-                if (item->launched())
-                    item->gameObject()->SetActive(false);
-                else
-                    platform::Object::Destroy(item->gameObject());
+                item->gameObject()->SetActive(false);
             }
         } catch (const std::exception&) {
             // Hiding is best effort.

@@ -12,7 +12,7 @@ int& PlayCounter() {
 }
 }  // namespace
 
-bool HapticManager::IsHaptic() {
+bool HapticManager::IsHaptic() const {
     return platform::PlayerPrefs::GetInt(kIsHapticKey, 1) == 1;
 }
 
@@ -20,7 +20,7 @@ void HapticManager::SetIsHaptic(bool value) {
     platform::PlayerPrefs::SetInt(kIsHapticKey, value ? 1 : 0);
 }
 
-void HapticManager::Play(HapticTypes type) {
+void HapticManager::Play(HapticTypes type) const {
     if (!IsHaptic()) return;
     // The two enumerations list the library's types in the same order.
     platform::Haptics::PlayPreset(static_cast<platform::HapticPatterns>(static_cast<int>(type)));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "foundation/i_local_singleton.h"
+#include "foundation/singleton.h"
+
 namespace foundation {
 
-// Vibration patterns, played through the haptics library when vibration is
-// switched on. The switch is the preference "IsHaptic" (absent reads as on;
-// only 1 is on). It holds no state of its own, so every caller reaches it
-// directly.
-class HapticManager {
+// Vibration patterns, played through the haptics library when vibration is switched on. The
+// switch is the preference "IsHaptic" (absent reads as on; only 1 is on). One per table design,
+// like the sound manager; callers reach it through Instance().
+class HapticManager : public Singleton<HapticManager>, public ILocalSingleton {
 public:
     // The haptics library's pattern types, in its order.
     enum class HapticTypes {
@@ -24,13 +26,13 @@ public:
 
     static constexpr const char* kIsHapticKey = "IsHaptic";
 
-    static bool IsHaptic();
+    bool IsHaptic() const;
     // Stores 1 or 0.
-    static void SetIsHaptic(bool value);
+    void SetIsHaptic(bool value);
 
     // Plays the pattern (no fallback to a plain vibration, no controller rumble);
     // nothing while vibration is off.
-    static void Play(HapticTypes type);
+    void Play(HapticTypes type) const;
 
     // Plays performed since the last ClearPlayed (tests).
     static int PlayedCount();

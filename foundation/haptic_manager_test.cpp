@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/testing_data_folder.h"
+#include "platform/engine.h"
 #include "platform/haptics.h"
 #include "platform/player_prefs.h"
 
@@ -13,6 +14,11 @@ namespace {
 
 TEST(HapticManagerTest, VibratesOnlyWhileIsHapticIsOne) {
     engine::TestingDataFolder data;
+    platform::Engine::Instance().Reset();
+    // One live manager, made on demand and found again.
+    HapticManager* haptics = HapticManager::Instance();
+    ASSERT_NE(haptics, nullptr);
+    EXPECT_EQ(HapticManager::Instance(), haptics);
     struct Case {
         std::optional<int> stored;
         bool on;
@@ -23,18 +29,19 @@ TEST(HapticManagerTest, VibratesOnlyWhileIsHapticIsOne) {
         platform::PlayerPrefs::DeleteKey(HapticManager::kIsHapticKey);
         if (c.stored) platform::PlayerPrefs::SetInt(HapticManager::kIsHapticKey, *c.stored);
         platform::Haptics::Clear();
-        EXPECT_EQ(HapticManager::IsHaptic(), c.on);
-        HapticManager::Play(HapticManager::HapticTypes::LightImpact);
+        EXPECT_EQ(haptics->IsHaptic(), c.on);
+        haptics->Play(HapticManager::HapticTypes::LightImpact);
         ASSERT_EQ(platform::Haptics::Played().size(), c.on ? 1u : 0u);
         if (c.on) {
             EXPECT_EQ(platform::Haptics::Played()[0].pattern,
                       platform::HapticPatterns::LightImpact);
         }
     }
-    HapticManager::SetIsHaptic(false);
+    haptics->SetIsHaptic(false);
     EXPECT_EQ(platform::PlayerPrefs::GetInt(HapticManager::kIsHapticKey, -1), 0);
-    HapticManager::SetIsHaptic(true);
+    haptics->SetIsHaptic(true);
     EXPECT_EQ(platform::PlayerPrefs::GetInt(HapticManager::kIsHapticKey, -1), 1);
+    platform::Engine::Instance().Reset();
 }
 
 }  // namespace

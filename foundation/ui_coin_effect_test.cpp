@@ -142,14 +142,22 @@ TEST_F(UICoinEffectTest, DestroyedSpawnerBeforeTheDelayLaunchesNothing) {
     EXPECT_EQ(canvas->gameObject()->Find("Coin"), nullptr);
 }
 
-TEST_F(UICoinEffectTest, DisablingTheSpawnerSwitchesFlyingCoinsOff) {
-    spawner->LaunchCount(2);
-    Seconds(1.2);  // both launched
-    std::vector<UICoinEffect*> coins = LiveCoins();
-    ASSERT_EQ(coins.size(), 2u);
-    spawner->SetEnabled(false);
-    for (UICoinEffect* coin : coins)
-        EXPECT_FALSE(coin->gameObject()->activeSelf());
+TEST_F(UICoinEffectTest, DisablingTheSpawnerSwitchesItsCoinsOff) {
+    // Both launched; one launched and one still spreading.
+    for (double seconds : {1.2, 0.9}) {
+        SCOPED_TRACE(seconds);
+        spawner->LaunchCount(2);
+        Seconds(seconds);
+        std::vector<UICoinEffect*> coins = LiveCoins();
+        ASSERT_EQ(coins.size(), 2u);
+        spawner->SetEnabled(false);
+        Seconds(0.05);
+        for (UICoinEffect* coin : coins)
+            EXPECT_FALSE(coin->gameObject()->activeSelf());
+        EXPECT_EQ(LiveCoins().size(), 2u);  // switched off, not destroyed
+        spawner->SetEnabled(true);
+        Seconds(3.0);
+    }
 }
 
 }  // namespace

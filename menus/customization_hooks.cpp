@@ -5,6 +5,7 @@
 #include "menus/modification_card_skins.h"
 #include "menus/modifications_catalog.h"
 #include "menus/modifications_manager.h"
+#include "platform/log.h"
 #include "table/table_controller.h"
 
 namespace menus {
@@ -32,11 +33,16 @@ void InstallCustomizationHooks() {
             return &m->TableCollection().AsTableCollection();
         return &table::DefaultTableCollection::Instance();
     };
+    // The table always starts on the collection's third track; the player's choice plays once
+    // they pick it.
     foundation::SoundManager::startMusic = []() -> std::optional<SE> {
         return WithMusic([](MusicModificationCollection& music) -> std::optional<SE> {
-            MusicModificationItem* item = music.GetCurrentItem();
-            if (item == nullptr) return SE::Piano;
-            return item->value.audio;
+            constexpr std::size_t kStartTrack = 2;
+            if (music.Count() <= kStartTrack) {
+                platform::Log::Error("[SoundManager] The music collection has no third item");
+                return std::nullopt;
+            }
+            return music.Items()[kStartTrack].value.audio;
         });
     };
     foundation::SoundManager::musicOfItem = [](int id) -> std::optional<SE> {

@@ -29,7 +29,7 @@ TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager)
     // Before the table scene: the choice is stored for the collection to find.
     foundation::GameManagerServices::setCurrentCardBack(3, false);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("CURRENT_backs", -1), 3);
-    EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Piano);
+    EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Relax);
     EXPECT_EQ(foundation::SoundManager::musicOfItem(1), SE::Jazz);
     EXPECT_EQ(foundation::SoundManager::musicOfItem(99), std::nullopt);
 
@@ -50,8 +50,11 @@ TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager)
     EXPECT_EQ(tables->GetCurrentItem()->id(), 0);
     EXPECT_EQ(tables->GetItemByID(1)->GetHorizontalTexture()->name, "table/1/landscape");
     EXPECT_EQ(tables->GetItemByID(42), nullptr);
-    manager->MusicCollection().SetCurrent(2, false);
-    EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Relax);
+    // The start music is the third track whatever the player has chosen.
+    for (int chosen : {0, 1, 3}) {
+        manager->MusicCollection().SetCurrent(chosen, false);
+        EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Relax) << chosen;
+    }
 }
 
 }  // namespace

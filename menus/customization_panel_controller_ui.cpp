@@ -43,8 +43,8 @@ void CustomizationPanelControllerUI::OnEnable() {
     Listen(cardBackToggle.Get(), cardBackPanel.Get());
     Listen(musicToggle.Get(), musicPanel.Get());
     if (platform::GameObject* area = selectionPanel.Get()) area->SetActive(true);
-    // Coming back, the tab that is on shows its grid again (logged only when it is another
-    // grid than the one shown last).
+    // Coming back, the tab that is on shows its grid again, unlogged: opening the screen is not
+    // choosing a tab, and a tab that is already on cannot be tapped on again.
     const std::pair<platform::Toggle*, ModificationPanelControllerUI*> tabs[] = {
         {backgroundToggle.Get(), tablePanel.Get()},
         {cardFrontToggle.Get(), cardFrontPanel.Get()},
@@ -53,13 +53,9 @@ void CustomizationPanelControllerUI::OnEnable() {
     };
     for (const auto& [toggle, grid] : tabs) {
         if (toggle == nullptr || grid == nullptr || !toggle->isOn()) continue;
-        if (grid->titleEventOpened != _lastTitle) {
-            ShowGrid(grid);
-        } else {
-            current_ = grid;
-            grid->gameObject()->SetActive(true);
-            grid->ActivatePreviews();
-        }
+        current_ = grid;
+        grid->gameObject()->SetActive(true);
+        grid->ActivatePreviews();
         break;
     }
 }

@@ -89,10 +89,17 @@ TEST_F(CustomizationPanelTest, LockedCurrentItemFallsBackToTheFirst) {
 
 TEST_F(CustomizationPanelTest, TabsLogEachGridOnceAndKeepTheLastTitle) {
     Build();
+    // Opening the avatar picker logs the avatar grid only.
+    screen.panel->ShowAvatar();
+    Frames(1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("customization_avatars_opened"), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_table_opened"), 0);
+    screen.panel->Hide();
+    // Opening the screen shows the tab that is on without logging it: no tab was chosen.
     screen.panel->Show();
     Frames(1);
     EXPECT_TRUE(screen.panel->tablePanel->gameObject()->activeSelf());
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_table_opened"), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_table_opened"), 0);
     screen.panel->cardFrontToggle->SetIsOn(true);
     EXPECT_TRUE(screen.panel->cardFrontPanel->gameObject()->activeSelf());
     EXPECT_FALSE(screen.panel->tablePanel->gameObject()->activeSelf());
@@ -107,6 +114,8 @@ TEST_F(CustomizationPanelTest, TabsLogEachGridOnceAndKeepTheLastTitle) {
     EXPECT_EQ(screen.panel->lastTitle(), "setting_face_opened");
     EXPECT_TRUE(screen.panel->cardFrontPanel->gameObject()->activeSelf());
     EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_face_opened"), 1);
+    screen.panel->backgroundToggle->SetIsOn(true);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_table_opened"), 1);
     // The previews load when a grid is first shown.
     EXPECT_NE(Cell(screen.panel->cardFrontPanel.Get(), 0)->previewImage->sprite(), nullptr);
     EXPECT_EQ(Cell(Backs(), 0)->previewImage->sprite(), nullptr);

@@ -146,7 +146,8 @@ void SettingsPanelControllerUI::ApplySettigs(const engine::GameplaySettings& set
     SetMatchScoresValue(game.MatchScore());
     SetSoundsEnabledValue(settings.soundSettings->isSoundEffectsOn);
     SetMusicEnabledValue(settings.soundSettings->isMusicOn);
-    SetHapticEnabledValue(foundation::HapticManager::IsHaptic());
+    const foundation::HapticManager* haptics = foundation::HapticManager::Instance();
+    SetHapticEnabledValue(haptics != nullptr && haptics->IsHaptic());
     SetSlowCardAnimationValue(settings.animSettings->SlowCardAnimation());
     SetConfirmCardSelectionValue(game.ConfirmCardSelection());
     SetCardFormation(engine::SpadesSettings::IsFanFormation());

@@ -133,7 +133,7 @@ TEST_F(SettingsLogicTest, PlainOptionsApplyAtOnceWithoutAQuestion) {
         {"bidHint", view->bidHintToggle.Get(), [&] { return s.gameSettings->BidHint(); }},
         {"playHint", view->playHintToggle.Get(), [&] { return s.gameSettings->PlayHint(); }},
         {"vibration", view->enableHapticToggle.Get(),
-         [] { return foundation::HapticManager::IsHaptic(); }},
+         [] { return foundation::HapticManager::Instance()->IsHaptic(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,10 +153,10 @@ TEST_F(SettingsLogicTest, PlainOptionsApplyAtOnceWithoutAQuestion) {
 TEST_F(SettingsLogicTest, VibrationOnPlaysOneMediumPulseAndOffPlaysNone) {
     ASSERT_TRUE(view->enableHapticToggle->isOn());
     ASSERT_TRUE(Tap(view->enableHapticToggle.Get()));
-    EXPECT_FALSE(foundation::HapticManager::IsHaptic());
+    EXPECT_FALSE(foundation::HapticManager::Instance()->IsHaptic());
     EXPECT_EQ(foundation::HapticManager::PlayedCount(), 0);
     ASSERT_TRUE(Tap(view->enableHapticToggle.Get()));
-    EXPECT_TRUE(foundation::HapticManager::IsHaptic());
+    EXPECT_TRUE(foundation::HapticManager::Instance()->IsHaptic());
     EXPECT_EQ(foundation::HapticManager::PlayedCount(), 1);
 }
 

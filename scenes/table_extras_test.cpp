@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/autoplay_tapper.h"
 #include "engine/afk_manager.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/human.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "scenes/table_scene.h"
-#include "app/autoplay_tapper.h"
 #include "table/features/tutorial_manager.h"
 #include "table/played_card_panel_controller.h"
 #include "table/shake.h"
@@ -46,7 +46,6 @@ protected:
         platform::Engine::Instance().Reset();
         platform::EventSystem::Reset();
         platform::Input::Reset();
-        table::TableHooks::Reset();
         platform::Random::Seed(11);
         engine::Spades::isReloaded = false;
         platform::Canvas::SetScreenSize(glm::vec2(1920.0f, 1080.0f));
@@ -56,7 +55,6 @@ protected:
         platform::Engine::Instance().Reset();
         subs.clear();
         engine::Spades::cheeringEvent = nullptr;
-        table::TableHooks::Reset();
         table::Shake::afkTimeSource = nullptr;
         foundation::SingletonBase::ResetFlags();
     }

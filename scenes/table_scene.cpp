@@ -1,6 +1,9 @@
 #include "scenes/table_scene.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -34,14 +37,17 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "platform/weak_ref.h"
 #include "scenes/card_scale_zone.h"
 #include "scenes/table_art.h"
 #include "scenes/table_scene_parts.h"
+#include "services/ads_provider.h"
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
 #include "table/panel_kit.h"
 #include "table/spades_start_anim_handler.h"
 #include "table/table_controller.h"
+#include "table/table_hooks.h"
 #include "table/table_ui_builder.h"
 #include "table/team_intro_views.h"
 
@@ -59,7 +65,6 @@ using table::PanelKit;
 struct SeatPlace {
     PlayerPosition position;
     const char* name;
-    const char* defaultName;
     glm::vec2 anchor;
     glm::vec2 hand;
     float handAngle;  // about z: each hand's cards point their tops at the table's middle
@@ -96,7 +101,6 @@ const TableLayout kLandscape = {
     {{
         {PlayerPosition::South,
          "South",
-         "You",
          {0.5f, 0.0f},
          {0.0f, 140.0f},
          0.0f,
@@ -107,7 +111,6 @@ const TableLayout kLandscape = {
          {0.0f, -120.0f},
          0.0f},
         {PlayerPosition::West,
-         "West",
          "West",
          {0.0f, 0.5f},
          {105.0f, -30.0f},
@@ -120,7 +123,6 @@ const TableLayout kLandscape = {
          4.0f},
         {PlayerPosition::North,
          "North",
-         "North",
          {0.5f, 1.0f},
          {0.0f, -236.0f},
          180.0f,
@@ -131,7 +133,6 @@ const TableLayout kLandscape = {
          {0.0f, 120.0f},
          -3.0f},
         {PlayerPosition::East,
-         "East",
          "East",
          {1.0f, 0.5f},
          {-105.0f, -30.0f},
@@ -158,7 +159,6 @@ const TableLayout kPortrait = {
     {{
         {PlayerPosition::South,
          "South",
-         "You",
          {0.5f, 0.0f},
          {0.0f, 150.0f},
          0.0f,
@@ -169,7 +169,6 @@ const TableLayout kPortrait = {
          {0.0f, -150.0f},
          0.0f},
         {PlayerPosition::West,
-         "West",
          "West",
          {0.0f, 0.5f},
          {78.0f, 40.0f},
@@ -182,7 +181,6 @@ const TableLayout kPortrait = {
          4.0f},
         {PlayerPosition::North,
          "North",
-         "North",
          {0.5f, 1.0f},
          {0.0f, -320.0f},
          180.0f,
@@ -193,7 +191,6 @@ const TableLayout kPortrait = {
          {0.0f, 150.0f},
          -3.0f},
         {PlayerPosition::East,
-         "East",
          "East",
          {1.0f, 0.5f},
          {-78.0f, 40.0f},
@@ -313,7 +310,7 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
         seat = root->AddComponent<engine::Bot>();
     }
     seat->position = place.position;
-    seat->defaultName = place.defaultName;
+    seat->defaultName = engine::DefaultSeatName(place.position);
 
     // Won tricks shrink away under the seat's name plate.
     seat->discardPile = Child("DiscardPile", root, glm::vec2(0.0f), {10.0f, 10.0f})->transform();
@@ -327,7 +324,7 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
     seat->editNameButton = buttonGo->AddComponent<platform::Button>();
     const glm::vec2 line(layout.panelSize.x - 20.0f, layout.panelSize.y * 0.42f);
     seat->nameText = Label("NameText", buttonGo, line, {0.0f, layout.panelSize.y * 0.2f},
-                           place.defaultName, 30, PanelKit::kText, true);
+                           seat->defaultName, 30, PanelKit::kText, true);
     seat->scoresText = Label("ScoresText", buttonGo, line, {0.0f, -layout.panelSize.y * 0.22f}, "",
                              28, PanelKit::kTitle, true);
 
@@ -412,6 +409,38 @@ engine::TeamScore* BuildPlate(const std::string& name, engine::Team::SideType si
     return plate;
 }
 
+// What the table's panels read from the running game and the seats, and the banner ad they
+// bring back. Weak references: a panel may hold these after the seats are gone.
+std::shared_ptr<const table::TableHooks> MakeTableHooks(
+    engine::Spades* spades, const std::array<engine::Player*, 4>& seats) {
+    auto hooks = std::make_shared<table::TableHooks>();
+    std::array<platform::WeakRef<engine::Player>, 4> weakSeats;
+    for (engine::Player* seat : seats)
+        if (seat != nullptr) weakSeats[static_cast<std::size_t>(seat->position)] = seat;
+    const auto seatAt = [weakSeats](PlayerPosition position) {
+        return weakSeats[static_cast<std::size_t>(position)].Get();
+    };
+    platform::WeakRef<engine::Spades> core(spades);
+    hooks->showBanner = [] { services::AdsProvider::ShowBanner(); };
+    hooks->gameData = [core]() -> const engine::SpadesData* {
+        engine::Spades* game = core.Get();
+        return game != nullptr ? &game->GetData() : nullptr;
+    };
+    hooks->northBid = [seatAt] { return table::TableHooks::BidOf(seatAt(PlayerPosition::North)); };
+    hooks->requestBidHint = [seatAt](std::function<void(std::optional<int>)> callback) {
+        return table::TableHooks::RequestBidHintOf(seatAt(PlayerPosition::South), callback);
+    };
+    hooks->seatName = [seatAt](PlayerPosition position) -> std::optional<std::string> {
+        engine::Player* seat = seatAt(position);
+        if (seat == nullptr) return std::nullopt;
+        return seat->Name();
+    };
+    hooks->editSeatName = [seatAt](PlayerPosition position) {
+        if (engine::Player* seat = seatAt(position)) seat->OnEditNameButton();
+    };
+    return hooks;
+}
+
 }  // namespace
 
 void BuildTableScene() {
@@ -422,15 +451,18 @@ void BuildTableScene() {
     });
     engine::TableFeedback::SetHapticSink([](engine::TableFeedback::Impact impact) {
         using foundation::HapticManager;
-        HapticManager::Play(impact == engine::TableFeedback::Impact::Light
-                                ? HapticManager::HapticTypes::LightImpact
-                                : HapticManager::HapticTypes::MediumImpact);
+        HapticManager* haptics = HapticManager::Instance();
+        if (haptics == nullptr) return;
+        haptics->Play(impact == engine::TableFeedback::Impact::Light
+                          ? HapticManager::HapticTypes::LightImpact
+                          : HapticManager::HapticTypes::MediumImpact);
     });
     // Services the table reads first; as singletons they are kept across loads, and the
     // copies a reload brings remove themselves.
     GameObject::Create("GameplaySettingsManager")->AddComponent<engine::GameplaySettingsManager>();
     GameObject::Create("SpadesManagerHelper")->AddComponent<engine::SpadesManagerHelper>();
     GameObject::Create("TutorialManager")->AddComponent<table::TutorialManager>();
+    GameObject::Create("HapticManager")->AddComponent<foundation::HapticManager>();
     // The application shell: the start menu, the rate request, the game-result listener.
     GameObject::Create("GameManager")->AddComponent<foundation::GameManager>();
 
@@ -512,7 +544,7 @@ void BuildTableScene() {
     parts.us = us;
     parts.them = them;
     parts.spades = spades;
-    parts.ui = table::BuildTableUi(nullptr, us);
+    parts.ui = table::BuildTableUi(nullptr, us, MakeTableHooks(spades, seats));
 
     platform::Engine::BuildScope scope;
     InstallAds(parts);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "engine/player.h"
@@ -14,6 +17,11 @@
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
+#include "platform/ui/text.h"
+#include "table/drop_down_scores_panel.h"
+#include "table/scores_button_controller.h"
+#include "table/table_hooks.h"
+#include "table/team_base_stats_panel_handler.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +59,36 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
               (std::vector<engine::Player*>{spades->players[0], spades->players[2]}));
     EXPECT_EQ(spades->teamScores[1]->sideType, engine::Team::SideType::Them);
     EXPECT_EQ(engine::SpadesManagerHelper::Instance()->SpadesCore(), spades);
+
+    // Every panel that reads the table's hooks has the scene's one set, filled where the table
+    // cannot reach by itself.
+    std::vector<table::TableHooksUser*> users;
+    for (platform::Component* c : platform::FindObjectsOfType<platform::Component>(true))
+        if (auto* user = dynamic_cast<table::TableHooksUser*>(c)) users.push_back(user);
+    ASSERT_FALSE(users.empty());
+    const std::shared_ptr<const table::TableHooks> hooks = users.front()->hooks;
+    ASSERT_NE(hooks, nullptr);
+    for (table::TableHooksUser* user : users)
+        EXPECT_EQ(user->hooks, hooks);
+    EXPECT_TRUE(hooks->showBanner);
+    // The seats show one set of names, and the panels read the seats.
+    const char* names[] = {"You", "West", "North", "East"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Player* seat = spades->players[i];
+        EXPECT_EQ(seat->Name(), names[i]);
+        EXPECT_EQ(seat->nameText->text(), names[i]);
+        EXPECT_EQ(hooks->SeatName(seat->Position()), seat->Name());
+    }
+
+    // The teams' totals sit in the drop-down under the score button.
+    table::ScoresButtonController* scores =
+        platform::FindObjectOfType<table::ScoresButtonController>(true);
+    ASSERT_NE(scores, nullptr);
+    auto* dropDown = scores->gameObject()->GetComponentInChildren<table::DropDownScoresPanel>(true);
+    ASSERT_NE(dropDown, nullptr);
+    for (const auto& [side, row] : scores->statsUIDictionary)
+        EXPECT_EQ(row->gameObject()->GetComponentInParent<table::DropDownScoresPanel>(true),
+                  dropDown);
 
     platform::Engine::Instance().Reset();
     foundation::SingletonBase::ResetFlags();

@@ -52,7 +52,7 @@ class BidPanelTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        panel = SetBidPanelControllerUI::Create(canvasRoot);
+        panel = WithHooks([&] { return SetBidPanelControllerUI::Create(canvasRoot); });
         platform::GameObject* plateObject =
             platform::GameObject::Create("UsPlate", canvasRoot, true);
         plate = plateObject->AddComponent<engine::TeamScore>();
@@ -62,7 +62,7 @@ protected:
         panel->usTeamScore = plate;
         panel->rootPowerHandButton = &power;
         panel->rootChangeHandButton = &change;
-        TableHooks::Instance().northBid = [this] { return northBid; };
+        hooks->northBid = [this] { return northBid; };
     }
     void TearDown() override {
         // The panel observes the offers; they go before it.
@@ -153,11 +153,10 @@ TEST_F(BidPanelTest, HintSelectsWithoutAnswering) {
     };
     const Case cases[] = {{6, 6}, {std::nullopt, 0}};
     for (const Case& c : cases) {
-        TableHooks::Instance().requestBidHint =
-            [&c](std::function<void(std::optional<int>)> callback) {
-                callback(c.suggested);
-                return true;
-            };
+        hooks->requestBidHint = [&c](std::function<void(std::optional<int>)> callback) {
+            callback(c.suggested);
+            return true;
+        };
         Open();
         ASSERT_TRUE(panel->hintButton->gameObject()->activeSelf());
         ASSERT_TRUE(platform::EventSystem::Tap(panel->hintButton->gameObject()));
@@ -171,9 +170,7 @@ TEST_F(BidPanelTest, HintSelectsWithoutAnswering) {
 }
 
 TEST_F(BidPanelTest, HintFromANonHumanSouthDoesNothing) {
-    TableHooks::Instance().requestBidHint = [](std::function<void(std::optional<int>)>) {
-        return false;
-    };
+    hooks->requestBidHint = [](std::function<void(std::optional<int>)>) { return false; };
     Open();
     panel->hintButton->Press();
     EXPECT_EQ(panel->CachedBid, 1);
@@ -181,7 +178,7 @@ TEST_F(BidPanelTest, HintFromANonHumanSouthDoesNothing) {
 
 TEST_F(BidPanelTest, HintOptionHidesTheButtonForTheRequestAndSwitchesAtOnce) {
     bool option = false;
-    TableHooks::Instance().bidHintEnabled = [&option] { return option; };
+    hooks->bidHintEnabled = [&option] { return option; };
     Open();
     EXPECT_FALSE(panel->hintButton->gameObject()->activeSelf());
     panel->EnableHintButton(true);

@@ -16,14 +16,14 @@ void DropDownScoresPanel::Awake() {
 
 void DropDownScoresPanel::UpdateView() {
     const int state = platform::PlayerPrefs::GetInt(kStateKey, isActive ? 1 : 0);
-    if (state == 1 && TableHooks::IsTutorialDealFinished())
+    if (state == 1 && Hooks().IsTutorialDealFinished())
         Show();
     else if (isActive)
         Hide();
 }
 
 void DropDownScoresPanel::SaveState() {
-    if (!TableHooks::IsTutorialDealFinished()) return;
+    if (!Hooks().IsTutorialDealFinished()) return;
     platform::PlayerPrefs::SetInt(kStateKey, isActive ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "foundation/fade_in_out_panel.h"
+#include "table/table_hooks.h"
 
 namespace platform {
 class GameObject;
@@ -12,7 +13,7 @@ namespace table {
 
 // A drop-down panel whose open or closed state is remembered between launches (once the
 // tutorial hand is behind the player).
-class DropDownScoresPanel : public foundation::FadeInOutPanel {
+class DropDownScoresPanel : public foundation::FadeInOutPanel, public TableHooksUser {
 public:
     static constexpr const char* kStateKey = "drop_down_panel_scores_state";
 

@@ -23,11 +23,12 @@ namespace table {
 
 void EndHandPanelControllerUI::SubscribeOnContinue(std::function<void()> callback) {
     auto answered = std::make_shared<bool>(false);
-    onContinue.AddListener([answered, callback] {
+    platform::WeakRef<EndHandPanelControllerUI> self(this);
+    onContinue.AddListener([answered, callback, self] {
         // A second press while the dialog hides must not start a second next step.
         if (*answered) return;
         *answered = true;
-        TableHooks::ShowBanner();
+        if (EndHandPanelControllerUI* panel = self.Get()) panel->Hooks().ShowBanner();
         if (callback) callback();
     });
 }
@@ -150,7 +151,7 @@ void EndHandPanelControllerUI::SetExpandedView() {
 
 void EndHandPanelControllerUI::OnExpandButton() {
     SetExpandedView();
-    TableHooks::ShowBanner();
+    Hooks().ShowBanner();
 }
 
 void EndHandPanelControllerUI::Awake() {
@@ -167,8 +168,9 @@ void EndHandPanelControllerUI::Awake() {
 }
 
 void EndHandPanelControllerUI::OnEnable() {
-    if (automaticallyUpdateInfo) SetPlayersInfo(TableHooks::GameData());
-    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+    if (automaticallyUpdateInfo) SetPlayersInfo(Hooks().GameData());
+    if (auto* haptics = foundation::HapticManager::Instance())
+        haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
     if (!isEndRoundPanel) SetShrinkView();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/event.h"
 #include "platform/sequence.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 
 namespace engine {
 struct SpadesData;
@@ -30,7 +31,7 @@ class WinLosePanelControllerUI;
 // scores in a short view (expandable to the full rows), closed by continue. The same panel
 // sits inside the end-of-game dialog, where it plays the same intro and then launches the
 // game's coins.
-class EndHandPanelControllerUI : public foundation::FadeInOutPanel {
+class EndHandPanelControllerUI : public foundation::FadeInOutPanel, public TableHooksUser {
 public:
     // Intro timeline (seconds).
     static constexpr float kBannerFadeSeconds = 0.5f;

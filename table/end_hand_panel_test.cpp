@@ -46,9 +46,9 @@ class EndHandPanelTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        TableHooks::Instance().matchScore = [] { return 500; };
-        TableHooks::Instance().showBanner = [this] { ++banners; };
-        panel = EndHandPanelControllerUI::Create(canvasRoot);
+        hooks->matchScore = [] { return 500; };
+        hooks->showBanner = [this] { ++banners; };
+        panel = WithHooks([&] { return EndHandPanelControllerUI::Create(canvasRoot); });
     }
     TeamRoundStatsShortControllerUI* ShortRow(int i) {
         return panel->shrinkStatsPanel->statsUIDictionary[i].second.Get();

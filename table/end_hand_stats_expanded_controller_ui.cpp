@@ -18,7 +18,7 @@ void EndHandStatsExpandedControllerUI::UpdateStats(const engine::SpadesData* dat
             if (row != nullptr && s) row->Fill(*s);
         }
     }
-    SetTargetScore(TableHooks::MatchScore());
+    SetTargetScore(Hooks().MatchScore());
 }
 
 void EndHandStatsExpandedControllerUI::ClearStats() {

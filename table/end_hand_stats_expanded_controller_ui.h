@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/end_hand_stats_controller_ui_base.h"
+#include "table/table_hooks.h"
 #include "table/team_stats_dictionaries.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ class GameObject;
 namespace table {
 
 // The expanded view of the end-of-hand dialog: one full row per team.
-class EndHandStatsExpandedControllerUI : public EndHandStatsControllerUIBase {
+class EndHandStatsExpandedControllerUI : public EndHandStatsControllerUIBase,
+                                         public TableHooksUser {
 public:
     TeamRoundStatsDictionaryUI statsUIDictionary;
 

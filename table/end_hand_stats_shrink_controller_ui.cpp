@@ -59,7 +59,7 @@ void EndHandStatsShrinkControllerUI::UpdateStats(const engine::SpadesData* data)
             row->SetTotalScore(s->TotalScore, false);
         }
     }
-    SetTargetScore(TableHooks::MatchScore());
+    SetTargetScore(Hooks().MatchScore());
 }
 
 void EndHandStatsShrinkControllerUI::ClearStats() {

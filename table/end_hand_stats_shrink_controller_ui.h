@@ -2,6 +2,7 @@
 
 #include "platform/sequence.h"
 #include "table/end_hand_stats_controller_ui_base.h"
+#include "table/table_hooks.h"
 #include "table/team_stats_dictionaries.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace table {
 
 // The short view of the end-of-hand dialog: one short row per team that pops in one after
 // the other, an expand button and a continue button.
-class EndHandStatsShrinkControllerUI : public EndHandStatsControllerUIBase {
+class EndHandStatsShrinkControllerUI : public EndHandStatsControllerUIBase, public TableHooksUser {
 public:
     TeamRoundShortStatsDictionaryUI statsUIDictionary;
     platform::WeakRef<platform::Button> expandButton;

@@ -34,10 +34,10 @@ protected:
         PanelTest::SetUp();
         renderer = platform::Renderer::CreateHeadless(1920, 1080);
         ASSERT_NE(renderer, nullptr);
-        TableHooks::Instance().matchScore = [] { return 500; };
-        TableHooks::Instance().northBid = [] { return std::optional<int>(2); };
+        hooks->matchScore = [] { return 500; };
+        hooks->northBid = [] { return std::optional<int>(2); };
         data = GameWith({Hand(40, 100), Hand(51, 151)}, {Hand(-60, -60), Hand(20, -40)});
-        TableHooks::Instance().gameData = [this] { return &data; };
+        hooks->gameData = [this] { return &data; };
     }
     void TearDown() override {
         PanelTest::TearDown();
@@ -73,7 +73,8 @@ protected:
 };
 
 TEST_F(PanelScreenshotTest, BidPanelShowsItsSelectionAndPlay) {
-    SetBidPanelControllerUI* panel = SetBidPanelControllerUI::Create(canvasRoot);
+    SetBidPanelControllerUI* panel =
+        WithHooks([&] { return SetBidPanelControllerUI::Create(canvasRoot); });
     panel->gameObject()->SetActive(true);
     panel->SubscribeOnBid([](int) {});
     panel->Show();
@@ -88,7 +89,8 @@ TEST_F(PanelScreenshotTest, BidPanelShowsItsSelectionAndPlay) {
 }
 
 TEST_F(PanelScreenshotTest, EndHandDialogShortAndExpanded) {
-    EndHandPanelControllerUI* panel = EndHandPanelControllerUI::Create(canvasRoot);
+    EndHandPanelControllerUI* panel =
+        WithHooks([&] { return EndHandPanelControllerUI::Create(canvasRoot); });
     panel->SetPlayersInfo(&data);
     panel->gameObject()->SetActive(true);
     panel->Show();
@@ -106,7 +108,8 @@ TEST_F(PanelScreenshotTest, EndHandDialogShortAndExpanded) {
 }
 
 TEST_F(PanelScreenshotTest, WinDialogShowsTotalsCoinsAndPlayAgain) {
-    WinLosePanelControllerUI* panel = WinLosePanelControllerUI::Create(canvasRoot);
+    WinLosePanelControllerUI* panel =
+        WithHooks([&] { return WinLosePanelControllerUI::Create(canvasRoot); });
     panel->SetWinText();
     panel->SetInfo(&data);
     panel->gameObject()->SetActive(true);

@@ -9,8 +9,8 @@
 namespace table {
 
 void PlayerNameChangeItemUI::Init() {
-    std::optional<std::string> name = TableHooks::SeatName(position);
-    SetName(name ? *name : std::string(DefaultSeatName(position)));
+    std::optional<std::string> name = Hooks().SeatName(position);
+    SetName(name ? *name : std::string(engine::DefaultSeatName(position)));
 }
 
 void PlayerNameChangeItemUI::SetName(const std::string& value) {
@@ -43,7 +43,7 @@ PlayerNameChangeItemUI* PlayerNameChangeItemUI::Create(platform::GameObject* par
     auto* row = strip->AddComponent<PlayerNameChangeItemUI>();
     row->position = position;
     row->pName = PanelKit::Label("Name", strip, glm::vec2(width - 420.0f, height),
-                                 glm::vec2(-30.0f, 0.0f), DefaultSeatName(position), 38,
+                                 glm::vec2(-30.0f, 0.0f), engine::DefaultSeatName(position), 38,
                                  PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
     row->pName->SetRichText(false);
     row->button =

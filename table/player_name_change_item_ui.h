@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 
 namespace platform {
 class Button;
@@ -19,7 +20,7 @@ namespace table {
 
 // One row of the names panel: a seat's name and its edit button. The seat is known by its
 // position and reached through the game facade.
-class PlayerNameChangeItemUI : public platform::Component {
+class PlayerNameChangeItemUI : public platform::Component, public TableHooksUser {
 public:
     platform::WeakRef<platform::Text> pName;
     platform::WeakRef<platform::Button> button;

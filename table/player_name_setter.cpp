@@ -13,7 +13,7 @@ void PlayerNameSetter::Awake() {
 void PlayerNameSetter::OnEnable() {
     platform::Text* label = playerName.Get();
     if (label == nullptr) return;
-    std::optional<std::string> name = TableHooks::SeatName(position);
+    std::optional<std::string> name = Hooks().SeatName(position);
     if (!name) return;
     label->SetRichText(false);
     label->SetText(*name);

@@ -3,6 +3,7 @@
 #include "engine/player_position.h"
 #include "platform/component.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 
 namespace platform {
 class Text;
@@ -11,7 +12,7 @@ class Text;
 namespace table {
 
 // A label that shows one seat's name whenever it is enabled.
-class PlayerNameSetter : public platform::Component {
+class PlayerNameSetter : public platform::Component, public TableHooksUser {
 public:
     // The label on the same object (taken when none is set).
     platform::WeakRef<platform::Text> playerName;

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/weak_ref.h"
 #include "table/panel_kit.h"
 #include "table/player_name_change_item_ui.h"
 #include "table/table_hooks.h"
@@ -20,12 +21,15 @@ void PlayerNamesInfoPanelControllerUI::SetName(engine::PlayerPosition position,
 }
 
 void PlayerNamesInfoPanelControllerUI::Awake() {
+    platform::WeakRef<PlayerNamesInfoPanelControllerUI> self(this);
     for (auto& ref : namesDictionary) {
         PlayerNameChangeItemUI* row = ref.Get();
         if (row == nullptr) continue;
         row->Init();
-        row->onChangeButtonClicked.AddListener(
-            [](engine::PlayerPosition position) { TableHooks::EditSeatName(position); });
+        row->onChangeButtonClicked.AddListener([self](engine::PlayerPosition position) {
+            if (PlayerNamesInfoPanelControllerUI* panel = self.Get())
+                panel->Hooks().EditSeatName(position);
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/player_position.h"
 #include "platform/component.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 
 namespace platform {
 class GameObject;
@@ -18,7 +19,7 @@ namespace table {
 class PlayerNameChangeItemUI;
 
 // The seat names panel: one row per seat; a row's edit button asks its seat for a rename.
-class PlayerNamesInfoPanelControllerUI : public platform::Component {
+class PlayerNamesInfoPanelControllerUI : public platform::Component, public TableHooksUser {
 public:
     std::vector<platform::WeakRef<PlayerNameChangeItemUI>> namesDictionary;
 

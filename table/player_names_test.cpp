@@ -1,6 +1,7 @@
 // The rename dialog's name bounds, title, once-only answer and modality; the names panel.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,10 @@ class PlayerNamesTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        TableHooks::Instance().seatName = [this](PlayerPosition p) -> std::optional<std::string> {
+        hooks->seatName = [this](PlayerPosition p) -> std::optional<std::string> {
             return names[static_cast<int>(p)];
         };
-        TableHooks::Instance().editSeatName = [this](PlayerPosition p) { edits.push_back(p); };
+        hooks->editSeatName = [this](PlayerPosition p) { edits.push_back(p); };
         dialog = ChangePlayerNameControllerUI::Create(canvasRoot);
         dialog->onNameChanged.AddListener([this](const std::string& name) {
             changed.push_back(name);
@@ -108,8 +109,9 @@ TEST_F(PlayerNamesTest, OneRequestAnswersOnce) {
 }
 
 TEST_F(PlayerNamesTest, IsModalAndRefusesASecondRequestWhileOpen) {
-    PlayerNamesInfoPanelControllerUI* names =
-        PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
+    PlayerNamesInfoPanelControllerUI* names = WithHooks([&] {
+        return PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
+    });
     platform::GameObject* westEdit = names->namesDictionary[1]->button->gameObject();
     ASSERT_TRUE(Request(PlayerPosition::North));
     // The shade covers the table: the edit buttons under it cannot be reached.
@@ -132,8 +134,9 @@ TEST_F(PlayerNamesTest, IsModalAndRefusesASecondRequestWhileOpen) {
 
 TEST_F(PlayerNamesTest, NamesPanelShowsSeatNamesAsPlainText) {
     names[1] = "<b>Bo</b>";
-    PlayerNamesInfoPanelControllerUI* panel =
-        PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
+    PlayerNamesInfoPanelControllerUI* panel = WithHooks([&] {
+        return PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
+    });
     ASSERT_EQ(panel->namesDictionary.size(), 4u);
     platform::Text* west = panel->namesDictionary[1]->pName.Get();
     EXPECT_EQ(panel->namesDictionary[1]->Position(), PlayerPosition::West);
@@ -147,18 +150,27 @@ TEST_F(PlayerNamesTest, NamesPanelShowsSeatNamesAsPlainText) {
     platform::GameObject* object = platform::GameObject::Create("Name", canvasRoot, true);
     object->SetActive(false);
     platform::Text* label = object->AddComponent<platform::Text>();
-    object->AddComponent<PlayerNameSetter>()->position = PlayerPosition::East;
+    auto* setter = object->AddComponent<PlayerNameSetter>();
+    setter->position = PlayerPosition::East;
+    setter->hooks = hooks;
     object->SetActive(true);
     EXPECT_EQ(label->text(), "Sophia");
     EXPECT_FALSE(label->richText());
 }
 
 TEST_F(PlayerNamesTest, RowsFallBackToDefaultNamesWithoutSeats) {
-    TableHooks::Instance().seatName = nullptr;
-    PlayerNamesInfoPanelControllerUI* panel =
-        PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
-    EXPECT_EQ(panel->namesDictionary[0]->pName->text(), "You");
-    EXPECT_EQ(panel->namesDictionary[2]->pName->text(), "Partner");
+    hooks->seatName = nullptr;
+    PlayerNamesInfoPanelControllerUI* panel = WithHooks([&] {
+        return PlayerNamesInfoPanelControllerUI::Create(canvasRoot, glm::vec2(900.0f, 520.0f));
+    });
+    // The names the table's seats show before any rename.
+    const std::map<PlayerPosition, std::string> expected = {{PlayerPosition::South, "You"},
+                                                            {PlayerPosition::West, "West"},
+                                                            {PlayerPosition::North, "North"},
+                                                            {PlayerPosition::East, "East"}};
+    ASSERT_EQ(panel->namesDictionary.size(), expected.size());
+    for (const auto& ref : panel->namesDictionary)
+        EXPECT_EQ(ref->pName->text(), expected.at(ref->Position()));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ BidMessageController* MakeBidBubble(platform::GameObject* parent, engine::Player
     platform::GameObject* slot = PanelKit::Rect(std::string(engine::PositionName(seat)) + "Bid",
                                                 parent, glm::vec2(320.0f, 70.0f), pos);
     platform::Text* name = PanelKit::Label("Name", slot, glm::vec2(160.0f, 70.0f),
-                                           glm::vec2(-80.0f, 0.0f), DefaultSeatName(seat), 30,
-                                           PanelKit::kMuted, platform::TextAnchor::MiddleRight);
+                                           glm::vec2(-80.0f, 0.0f), engine::DefaultSeatName(seat),
+                                           30, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
     name->SetRichText(false);
     auto* setter = name->gameObject()->AddComponent<PlayerNameSetter>();
     setter->position = seat;

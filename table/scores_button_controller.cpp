@@ -8,6 +8,8 @@
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/weak_ref.h"
+#include "table/drop_down_scores_panel.h"
 #include "table/panel_kit.h"
 #include "table/table_hooks.h"
 #include "table/team_stats_panel_handler.h"
@@ -62,7 +64,7 @@ void ScoresButtonController::SetLabelsActive(bool active) {
 }
 
 void ScoresButtonController::UpdateViewState() {
-    SetLabelsActive(TableHooks::IsTutorialDealFinished());
+    SetLabelsActive(Hooks().IsTutorialDealFinished());
 }
 
 void ScoresButtonController::HideStats() {
@@ -77,7 +79,7 @@ void ScoresButtonController::HideStats() {
 
 ScoresButtonController* ScoresButtonController::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    const glm::vec2 size(460.0f, 190.0f);
+    const glm::vec2 size(460.0f, 118.0f);
     platform::GameObject* root = PanelKit::Rect("ScoresButton", canvasRoot, size);
     platform::RectTransform* rt = root->rectTransform();
     rt->SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
@@ -90,24 +92,36 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
     controller->button = root->AddComponent<platform::Button>();
 
     // Top line: hand number and match score.
-    PanelKit::Label("RoundCaption", body, glm::vec2(110.0f, 44.0f), glm::vec2(-160.0f, 62.0f),
+    PanelKit::Label("RoundCaption", body, glm::vec2(110.0f, 44.0f), glm::vec2(-160.0f, 26.0f),
                     "Hand", 28, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
     controller->round =
-        PanelKit::Label("Round", body, glm::vec2(70.0f, 44.0f), glm::vec2(-56.0f, 62.0f), "1", 32,
+        PanelKit::Label("Round", body, glm::vec2(70.0f, 44.0f), glm::vec2(-56.0f, 26.0f), "1", 32,
                         PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
-    PanelKit::Label("MatchCaption", body, glm::vec2(120.0f, 44.0f), glm::vec2(40.0f, 62.0f), "Goal",
+    PanelKit::Label("MatchCaption", body, glm::vec2(120.0f, 44.0f), glm::vec2(40.0f, 26.0f), "Goal",
                     28, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
     controller->matchScore =
-        PanelKit::Label("MatchScore", body, glm::vec2(90.0f, 44.0f), glm::vec2(162.0f, 62.0f),
+        PanelKit::Label("MatchScore", body, glm::vec2(90.0f, 44.0f), glm::vec2(162.0f, 26.0f),
                         "500", 32, PanelKit::kTitle, platform::TextAnchor::MiddleLeft, true);
+
+    // The teams' totals drop down from under the top line; the player's choice to keep them
+    // open or closed is remembered.
+    platform::Button* toggle =
+        PanelKit::MakeButton("DropDownToggle", root, glm::vec2(200.0f, 40.0f),
+                             glm::vec2(0.0f, -30.0f), "Scores", PanelKit::kGrey, 24);
+    DropDownScoresPanel* dropDown = DropDownScoresPanel::Create(root, glm::vec2(460.0f, 200.0f));
+    platform::WeakRef<DropDownScoresPanel> weakDropDown(dropDown);
+    toggle->onClick().AddPersistentListener([weakDropDown] {
+        if (DropDownScoresPanel* panel = weakDropDown.Get()) panel->Toggle();
+    });
+    platform::GameObject* lines = dropDown->gameObject();
 
     // One line per team: caption, total, bags.
     const engine::Team::SideType sides[] = {engine::Team::SideType::Us,
                                             engine::Team::SideType::Them};
-    float y = 8.0f;
+    float y = 60.0f;
     for (engine::Team::SideType side : sides) {
         const bool us = side == engine::Team::SideType::Us;
-        platform::GameObject* line = PanelKit::Rect(us ? "UsStats" : "ThemStats", body,
+        platform::GameObject* line = PanelKit::Rect(us ? "UsStats" : "ThemStats", lines,
                                                     glm::vec2(430.0f, 50.0f), glm::vec2(0.0f, y));
         PanelKit::AddImage(line, us ? PanelKit::kRow : PanelKit::kRowAlt);
         PanelKit::Box("Band", line, glm::vec2(110.0f, 50.0f), glm::vec2(-160.0f, 0.0f),
@@ -128,10 +142,10 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
         y -= 56.0f;
     }
 
-    // The new-game button hangs under the display.
+    // The new-game button sits under the totals.
     controller->newGameButton =
-        PanelKit::MakeButton("NewGameButton", root, glm::vec2(200.0f, 56.0f),
-                             glm::vec2(-120.0f, -130.0f), "New Game", PanelKit::kGrey, 26);
+        PanelKit::MakeButton("NewGameButton", lines, glm::vec2(200.0f, 56.0f),
+                             glm::vec2(0.0f, -62.0f), "New Game", PanelKit::kGrey, 26);
     return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 #include "table/team_stats_dictionaries.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace table {
 
 // The compact score display on the table: hand number, match score, each team's total and
 // carried bags, and a new-game button. Hidden until the tutorial hand is behind the player.
-class ScoresButtonController : public platform::Component {
+class ScoresButtonController : public platform::Component, public TableHooksUser {
 public:
     platform::WeakRef<platform::Text> matchScore;  // may be absent
     platform::WeakRef<platform::Text> round;       // may be absent

@@ -98,8 +98,8 @@ class ScoresButtonTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        TableHooks::Instance().isTutorialDealFinished = [this] { return finished; };
-        button = ScoresButtonController::Create(canvasRoot);
+        hooks->isTutorialDealFinished = [this] { return finished; };
+        button = WithHooks([&] { return ScoresButtonController::Create(canvasRoot); });
     }
     std::vector<platform::GameObject*> Gated() {
         std::vector<platform::GameObject*> objects = {button->matchScore->gameObject(),
@@ -150,7 +150,7 @@ class DropDownScoresPanelTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        TableHooks::Instance().isTutorialDealFinished = [this] { return finished; };
+        hooks->isTutorialDealFinished = [this] { return finished; };
     }
     bool finished = true;
 };
@@ -166,7 +166,8 @@ TEST_F(DropDownScoresPanelTest, ReopensWhenLeftOpenAfterTheTutorial) {
         platform::PlayerPrefs::DeleteKey(DropDownScoresPanel::kStateKey);
         if (c.stored >= 0) platform::PlayerPrefs::SetInt(DropDownScoresPanel::kStateKey, c.stored);
         finished = c.finished;
-        DropDownScoresPanel* panel = DropDownScoresPanel::Create(canvasRoot, glm::vec2(400.0f));
+        DropDownScoresPanel* panel =
+            WithHooks([&] { return DropDownScoresPanel::Create(canvasRoot, glm::vec2(400.0f)); });
         EXPECT_EQ(panel->IsActive(), c.opens) << c.stored << " " << c.finished;
         platform::Object::DestroyImmediate(panel->gameObject());
     }
@@ -174,7 +175,8 @@ TEST_F(DropDownScoresPanelTest, ReopensWhenLeftOpenAfterTheTutorial) {
 
 TEST_F(DropDownScoresPanelTest, StoresItsStateOnlyAfterTheTutorial) {
     finished = false;
-    DropDownScoresPanel* panel = DropDownScoresPanel::Create(canvasRoot, glm::vec2(400.0f));
+    DropDownScoresPanel* panel =
+        WithHooks([&] { return DropDownScoresPanel::Create(canvasRoot, glm::vec2(400.0f)); });
     panel->Toggle();
     EXPECT_FALSE(platform::PlayerPrefs::HasKey(DropDownScoresPanel::kStateKey));
     finished = true;

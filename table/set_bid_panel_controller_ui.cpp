@@ -90,7 +90,7 @@ void SetBidPanelControllerUI::EnableHintButton(bool enable) {
 
 void SetBidPanelControllerUI::ShowHint() {
     platform::WeakRef<SetBidPanelControllerUI> self(this);
-    TableHooks::RequestBidHint([self](std::optional<int> bid) {
+    Hooks().RequestBidHint([self](std::optional<int> bid) {
         if (SetBidPanelControllerUI* panel = self.Get()) panel->EnableBidButton(bid.value_or(0));
     });
 }
@@ -98,7 +98,7 @@ void SetBidPanelControllerUI::ShowHint() {
 void SetBidPanelControllerUI::UpdateTeamBidText() {
     platform::Text* label = teamText.Get();
     if (label == nullptr) return;
-    std::optional<int> north = TableHooks::NorthBid();
+    std::optional<int> north = Hooks().NorthBid();
     if (!north) return;
     label->SetText("Team total: " + std::to_string(*north + CachedBid));
 }
@@ -147,7 +147,7 @@ void SetBidPanelControllerUI::OnEnable() {
             this, &SetBidPanelControllerUI::RootChangeHandButton_OnChangeHand);
     if (platform::Button* hint = hintButton.Get())
         hintId_ = hint->onClick().AddListener(this, &SetBidPanelControllerUI::ShowHint);
-    EnableHintButton(TableHooks::BidHintEnabled());
+    EnableHintButton(Hooks().BidHintEnabled());
     if (playButton.Get() != nullptr) EnableBidButton(1);
     if (platform::GameObject* fade = workingAreaDarkFade.Get()) fade->SetActive(true);
 }

@@ -40,7 +40,8 @@ platform::TweenPtr Shake(platform::Transform* t, float duration) {
 }
 
 void PlayMediumHaptic() {
-    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+    if (auto* haptics = foundation::HapticManager::Instance())
+        haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
 }
 
 }  // namespace

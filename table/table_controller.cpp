@@ -63,6 +63,17 @@ void TableController::OnTableChanged(int id) {
 }
 
 void TableController::ChangeSkin(const ITableItem* item) {
+    // The background and the header go off while the skin changes and come back with it, so
+    // whatever listens to their showing sees the new skin.
+    platform::GameObject* header = headerBackground.Get();
+    if (header != nullptr) header->SetActive(false);
+    gameObject()->SetActive(false);
+    ApplySkin(item);
+    if (header != nullptr) header->SetActive(true);
+    gameObject()->SetActive(true);
+}
+
+void TableController::ApplySkin(const ITableItem* item) {
     platform::RawImage* image = currentImage_.Get();
     if (item == nullptr || image == nullptr) return;
     const bool landscape = foundation::DeviceOrientationHandler::IsTablet() && !isOnlyPhone;

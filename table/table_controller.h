@@ -39,6 +39,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ApplySkin(const ITableItem* item);
     void Unsubscribe();
 
     platform::WeakRef<platform::RawImage> currentImage_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input/screen.h"
@@ -44,6 +45,14 @@ public:
     std::vector<FakeItem> items{{0, true}, {1, false}};
     int current = 0;
     platform::SceneEvent<int> changed;
+};
+
+// Counts how often its object was switched off and on again.
+struct ShowProbe : platform::Component {
+    int hides = 0;
+    int shows = 0;
+    void OnEnable() override { ++shows; }
+    void OnDisable() override { ++hides; }
 };
 
 class TableControllerTest : public ::testing::Test {
@@ -159,6 +168,27 @@ TEST(DefaultTableCollection, HasACurrentItem) {
     EXPECT_NE(item->GetHorizontalTexture(), nullptr);
     EXPECT_NE(item->GetVerticalTexture(), nullptr);
     EXPECT_EQ(DefaultTableCollection::Instance().GetItemByID(item->id()), item);
+}
+
+TEST_F(TableControllerTest, SkinChangeHidesAndShowsTheBackgroundAndHeader) {
+    platform::Screen::SetSize(1280, 720);
+    TableController* controller = Build(false);
+    auto* felt = controller->gameObject()->AddComponent<ShowProbe>();
+    auto* bar = header->AddComponent<ShowProbe>();
+    // A known skin, then an unknown id: either way both go off once and come back.
+    collection->current = 1;
+    for (int id : {1, 7}) {
+        SCOPED_TRACE(id);
+        const int feltShows = felt->shows;
+        const int barShows = bar->shows;
+        collection->changed.Invoke(id);
+        EXPECT_EQ(felt->shows - feltShows, 1);
+        EXPECT_EQ(bar->shows - barShows, 1);
+        EXPECT_EQ(felt->hides, felt->shows - 1);
+        EXPECT_EQ(bar->hides, bar->shows - 1);
+        EXPECT_TRUE(controller->gameObject()->activeSelf());
+        EXPECT_TRUE(header->activeSelf());
+    }
 }
 
 }  // namespace

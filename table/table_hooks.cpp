@@ -9,6 +9,8 @@
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/spades_settings.h"
+#include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "table/features/tutorial_manager.h"
 
@@ -51,31 +53,25 @@ const engine::Spades* Core() {
 
 }  // namespace
 
-TableHooks& TableHooks::Instance() {
-    static TableHooks hooks;
-    return hooks;
+const std::shared_ptr<const TableHooks>& TableHooks::Defaults() {
+    static const std::shared_ptr<const TableHooks> empty = std::make_shared<const TableHooks>();
+    return empty;
 }
 
-void TableHooks::Reset() {
-    Instance() = TableHooks{};
+void TableHooks::ShowBanner() const {
+    if (!showBanner) return;
+    Guarded([&] { return (showBanner(), 0); }, 0, "showBanner");
 }
 
-void TableHooks::ShowBanner() {
-    const auto& hook = Instance().showBanner;
-    if (!hook) return;
-    Guarded([&] { return (hook(), 0); }, 0, "showBanner");
-}
-
-const engine::SpadesData* TableHooks::GameData() {
-    const auto& hook = Instance().gameData;
-    if (hook) return Guarded(hook, static_cast<const engine::SpadesData*>(nullptr), "gameData");
+const engine::SpadesData* TableHooks::GameData() const {
+    if (gameData)
+        return Guarded(gameData, static_cast<const engine::SpadesData*>(nullptr), "gameData");
     engine::SpadesManagerHelper* helper = Helper();
     return helper != nullptr ? helper->Data() : nullptr;
 }
 
-int TableHooks::MatchScore() {
-    const auto& hook = Instance().matchScore;
-    if (hook) return Guarded(hook, 500, "matchScore");
+int TableHooks::MatchScore() const {
+    if (matchScore) return Guarded(matchScore, 500, "matchScore");
     // The running game's own options fix its match score.
     if (const engine::Spades* core = Core()) {
         const int score = core->GetSettings().matchScore;
@@ -85,32 +81,32 @@ int TableHooks::MatchScore() {
     return live != nullptr ? live->MatchScore() : 500;
 }
 
-bool TableHooks::IsTutorialDealFinished() {
-    const auto& hook = Instance().isTutorialDealFinished;
-    if (hook) return Guarded(hook, true, "isTutorialDealFinished");
+bool TableHooks::IsTutorialDealFinished() const {
+    if (isTutorialDealFinished)
+        return Guarded(isTutorialDealFinished, true, "isTutorialDealFinished");
     return TutorialManager::IsTutorialDealFinished();
 }
 
-bool TableHooks::BidHintEnabled() {
-    const auto& hook = Instance().bidHintEnabled;
-    if (hook) return Guarded(hook, true, "bidHintEnabled");
+bool TableHooks::BidHintEnabled() const {
+    if (bidHintEnabled) return Guarded(bidHintEnabled, true, "bidHintEnabled");
     if (const engine::Spades* core = Core()) return core->GetSettings().BidHint();
     engine::SpadesSettings* live = LiveOptions();
     return live != nullptr ? live->BidHint() : true;
 }
 
-std::optional<int> TableHooks::NorthBid() {
-    const auto& hook = Instance().northBid;
-    if (hook) return Guarded(hook, std::optional<int>{}, "northBid");
-    engine::Player* north = Seat(engine::PlayerPosition::North);
-    if (north == nullptr || !north->GetData().LogicContainer) return std::nullopt;
-    return north->GetData().LogicContainer->PlayerBid;
+std::optional<int> TableHooks::BidOf(engine::Player* seat) {
+    if (seat == nullptr || !seat->GetData().LogicContainer) return std::nullopt;
+    return seat->GetData().LogicContainer->PlayerBid;
 }
 
-bool TableHooks::RequestBidHint(std::function<void(std::optional<int>)> callback) {
-    const auto& hook = Instance().requestBidHint;
-    if (hook) return Guarded([&] { return hook(callback); }, false, "requestBidHint");
-    auto* human = dynamic_cast<engine::Human*>(Seat(engine::PlayerPosition::South));
+std::optional<int> TableHooks::NorthBid() const {
+    if (northBid) return Guarded(northBid, std::optional<int>{}, "northBid");
+    return BidOf(Seat(engine::PlayerPosition::North));
+}
+
+bool TableHooks::RequestBidHintOf(engine::Player* south,
+                                  const std::function<void(std::optional<int>)>& callback) {
+    auto* human = dynamic_cast<engine::Human*>(south);
     if (human == nullptr) return false;
     std::optional<int> suggested;
     human->OnBidClickHint([&suggested](int bid) { suggested = bid; });
@@ -118,36 +114,33 @@ bool TableHooks::RequestBidHint(std::function<void(std::optional<int>)> callback
     return true;
 }
 
-std::optional<std::string> TableHooks::SeatName(engine::PlayerPosition position) {
-    const auto& hook = Instance().seatName;
-    if (hook)
-        return Guarded([&] { return hook(position); }, std::optional<std::string>{}, "seatName");
+bool TableHooks::RequestBidHint(std::function<void(std::optional<int>)> callback) const {
+    if (requestBidHint)
+        return Guarded([&] { return requestBidHint(callback); }, false, "requestBidHint");
+    return RequestBidHintOf(Seat(engine::PlayerPosition::South), callback);
+}
+
+std::optional<std::string> TableHooks::SeatName(engine::PlayerPosition position) const {
+    if (seatName)
+        return Guarded([&] { return seatName(position); }, std::optional<std::string>{},
+                       "seatName");
     engine::Player* seat = Seat(position);
     if (seat == nullptr) return std::nullopt;
     return seat->Name();
 }
 
-void TableHooks::EditSeatName(engine::PlayerPosition position) {
-    const auto& hook = Instance().editSeatName;
-    if (hook) {
-        Guarded([&] { return (hook(position), 0); }, 0, "editSeatName");
+void TableHooks::EditSeatName(engine::PlayerPosition position) const {
+    if (editSeatName) {
+        Guarded([&] { return (editSeatName(position), 0); }, 0, "editSeatName");
         return;
     }
     if (engine::Player* seat = Seat(position)) seat->OnEditNameButton();
 }
 
-const char* DefaultSeatName(engine::PlayerPosition position) {
-    switch (position) {
-        case engine::PlayerPosition::South:
-            return "You";
-        case engine::PlayerPosition::North:
-            return "Partner";
-        case engine::PlayerPosition::West:
-            return "Oliver";
-        case engine::PlayerPosition::East:
-            return "Sophia";
-    }
-    return "";
+void HandTableHooks(platform::GameObject* root, const std::shared_ptr<const TableHooks>& hooks) {
+    if (root == nullptr) return;
+    for (platform::Component* component : root->GetComponentsInChildren<platform::Component>(true))
+        if (auto* user = dynamic_cast<TableHooksUser*>(component)) user->hooks = hooks;
 }
 
 }  // namespace table

@@ -1,22 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/player_position.h"
 
 namespace engine {
+class Player;
 struct SpadesData;
 }  // namespace engine
+
+namespace platform {
+class GameObject;
+}  // namespace platform
 
 namespace table {
 
 // What the table's panels read from, or ask of, parts they do not own: the running game, the
-// seats, the ads facade and the tutorial state. An empty hook falls back to the running game
-// through the game facade (SpadesManagerHelper) and the stored state; the UI hub wires
-// showBanner to the ads facade, which the table cannot reach itself. Tests set the others to
-// drive a panel without a whole game.
+// seats, the ads facade and the tutorial state. The table scene fills one instance where the
+// seats are built and hands it to the panels; a test builds its own. An empty hook falls back
+// to the running game through the game facade (SpadesManagerHelper) and the stored state,
+// except showBanner, which the table cannot reach itself.
 struct TableHooks {
     // The banner ad at the bottom of the screen (AdsProvider.ShowBanner). Default: nothing.
     std::function<void()> showBanner;
@@ -39,23 +45,38 @@ struct TableHooks {
     // The seat's rename request (Player.OnEditNameButton: the seat raises onEditName).
     std::function<void(engine::PlayerPosition)> editSeatName;
 
-    static TableHooks& Instance();
-    // Back to the defaults (tests, scene teardown).
-    static void Reset();
+    // The calls the panels make, with the defaults applied. A hook that throws is logged and
+    // gives the default.
+    void ShowBanner() const;
+    const engine::SpadesData* GameData() const;
+    int MatchScore() const;
+    bool IsTutorialDealFinished() const;
+    bool BidHintEnabled() const;
+    std::optional<int> NorthBid() const;
+    bool RequestBidHint(std::function<void(std::optional<int>)> callback) const;
+    std::optional<std::string> SeatName(engine::PlayerPosition position) const;
+    void EditSeatName(engine::PlayerPosition position) const;
 
-    // The calls the panels make, with the defaults applied.
-    static void ShowBanner();
-    static const engine::SpadesData* GameData();
-    static int MatchScore();
-    static bool IsTutorialDealFinished();
-    static bool BidHintEnabled();
-    static std::optional<int> NorthBid();
-    static bool RequestBidHint(std::function<void(std::optional<int>)> callback);
-    static std::optional<std::string> SeatName(engine::PlayerPosition position);
-    static void EditSeatName(engine::PlayerPosition position);
+    // What the seat hooks do for a given seat (null: none), for whoever fills them.
+    static std::optional<int> BidOf(engine::Player* seat);
+    static bool RequestBidHintOf(engine::Player* south,
+                                 const std::function<void(std::optional<int>)>& callback);
+
+    // Hooks with every slot empty.
+    static const std::shared_ptr<const TableHooks>& Defaults();
 };
 
-// The names the seats show until the player renames them.
-const char* DefaultSeatName(engine::PlayerPosition position);
+// A component that reads the table's hooks. Until it is handed some, it reads the defaults.
+class TableHooksUser {
+public:
+    virtual ~TableHooksUser() = default;
+
+    std::shared_ptr<const TableHooks> hooks;
+
+    const TableHooks& Hooks() const { return hooks ? *hooks : *TableHooks::Defaults(); }
+};
+
+// Hands `hooks` to every component under `root` (inactive ones too) that reads them.
+void HandTableHooks(platform::GameObject* root, const std::shared_ptr<const TableHooks>& hooks);
 
 }  // namespace table

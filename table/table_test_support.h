@@ -4,6 +4,7 @@
 // at the reference resolution, and frame stepping.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/spades_data.h"
@@ -27,7 +28,7 @@ protected:
         platform::EventSystem::Reset();
         folder_.emplace();
         engine::StatsManager::Forget();
-        TableHooks::Reset();
+        hooks = std::make_shared<TableHooks>();
         foundation::SoundManager::ClearPlayed();
         platform::Canvas::SetScreenSize(glm::vec2(1920.0f, 1080.0f));
         canvasRoot = platform::GameObject::Create("Canvas", nullptr, true);
@@ -38,7 +39,6 @@ protected:
         canvas->Refit();
     }
     void TearDown() override {
-        TableHooks::Reset();
         platform::Engine::Instance().Reset();
         engine::StatsManager::Forget();
         folder_.reset();
@@ -61,7 +61,18 @@ protected:
         return data;
     }
 
+    // Builds panels with `create` and hands them this test's hooks before they wake.
+    template <class F>
+    auto WithHooks(F&& create) {
+        platform::Engine::BuildScope scope;
+        auto made = create();
+        HandTableHooks(canvasRoot, hooks);
+        return made;
+    }
+
     platform::GameObject* canvasRoot = nullptr;
+    // What the panels read from the game; each test fills what it drives.
+    std::shared_ptr<TableHooks> hooks;
 
 private:
     std::optional<engine::TestingDataFolder> folder_;

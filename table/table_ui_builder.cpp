@@ -30,6 +30,7 @@
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/spades_broken_panel_controller_ui.h"
+#include "table/table_hooks.h"
 #include "table/ui_manager.h"
 #include "table/win_lose_panel_controller_ui.h"
 
@@ -79,7 +80,8 @@ Banner* BuildBanner(platform::GameObject* canvasRoot, const std::string& name,
 
 }  // namespace
 
-TableUi BuildTableUi(platform::GameObject* parent, engine::TeamScore* usTeamScore) {
+TableUi BuildTableUi(platform::GameObject* parent, engine::TeamScore* usTeamScore,
+                     std::shared_ptr<const TableHooks> hooks) {
     platform::Engine::BuildScope scope;
     RegisterArt();
     TableUi ui;
@@ -147,6 +149,7 @@ TableUi BuildTableUi(platform::GameObject* parent, engine::TeamScore* usTeamScor
         close->onClick().AddPersistentListener([weakHub] {
             if (UIManager* h = weakHub.Get()) h->HideScoresPanel();
         });
+    if (hooks != nullptr) HandTableHooks(root, hooks);
     return ui;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class TeamScore;
 }  // namespace engine
@@ -27,6 +29,7 @@ class SetBidPanelControllerUI;
 class SpadesBrokenPanelControllerUI;
 class UIManager;
 class WinLosePanelControllerUI;
+struct TableHooks;
 
 // What BuildTableUi made; every pointer is owned by the scene.
 struct TableUi {
@@ -53,8 +56,10 @@ struct TableUi {
 // UIManager. Call it from a scene builder (or inside an Engine::BuildScope): the hub's
 // handlers go in when the scene wakes. `parent` may be null (the canvas is then a root
 // object) and must not be transformed. `usTeamScore` is team US's plate on the table, which
-// the bid dialog updates while a size is selected.
+// the bid dialog updates while a size is selected. `hooks` go to every panel that reads them
+// (null: the defaults).
 TableUi BuildTableUi(platform::GameObject* parent = nullptr,
-                     engine::TeamScore* usTeamScore = nullptr);
+                     engine::TeamScore* usTeamScore = nullptr,
+                     std::shared_ptr<const TableHooks> hooks = nullptr);
 
 }  // namespace table

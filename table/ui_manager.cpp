@@ -184,7 +184,7 @@ void UIManager::Start() {
         if (engine::GameplaySettings* settings = LiveSettings())
             settingsPanelController->ApplySettigs(*settings);
     }
-    if (auto* button = scoreButtonController.Get()) button->SetMatchScore(TableHooks::MatchScore());
+    if (auto* button = scoreButtonController.Get()) button->SetMatchScore(Hooks().MatchScore());
     SubscribeSettingsHandlers();
 }
 
@@ -523,8 +523,8 @@ void UIManager::OnStatsUpdated(const engine::Spades::Data* data) {
 }
 
 void UIManager::OnRoundEndEvent() {
+    // The button goes with the hand; it may come back at once if the option is switched on.
     if (playedCardsPanel == nullptr) return;
-    playedCardsPanel->SetCanActivateButton(false);
     playedCardsPanel->ShowPlayedCardsButton(false);
 }
 
@@ -678,9 +678,11 @@ void UIManager::OnMusicChanged(bool value) {
 }
 
 void UIManager::OnHapticChanged(bool value) {
-    foundation::HapticManager::SetIsHaptic(value);
+    foundation::HapticManager* haptics = foundation::HapticManager::Instance();
+    if (haptics == nullptr) return;
+    haptics->SetIsHaptic(value);
     // Felt only when vibration is now on.
-    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+    haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
 }
 
 void UIManager::OnConfirmCardSelectionChanged(bool value) {
@@ -778,7 +780,7 @@ void UIManager::HideSettingsPanel() {
         if (platform::GameObject* panel = settingsPanelController->PanelObject())
             panel->SetActive(false);
     }
-    TableHooks::ShowBanner();
+    Hooks().ShowBanner();
 }
 
 void UIManager::ShowQuitPanel() {

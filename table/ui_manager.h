@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 #include "table/ui_manager_interfaces.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class WinLosePanelControllerUI;
 // a button is pressed. It also forwards the score history, locks the hand-layout toggles,
 // answers the rate request, shares a screenshot after a game and opens the quit panel on the
 // back key.
-class UIManager : public platform::Component {
+class UIManager : public platform::Component, public TableHooksUser {
 public:
     static constexpr const char* kWinShareTitle = "I WIN this game.";
     static constexpr const char* kLoseShareTitle = "I lose this game.";

@@ -104,7 +104,7 @@ protected:
                const std::function<void(UIManager*)>& wire = {}) {
         {
             platform::Engine::BuildScope scope;
-            ui = BuildTableUi();
+            ui = BuildTableUi(nullptr, nullptr, hooks);
             ui.hub->isTutorialGame = [this] { return tutorial; };
             ui.hub->settingsPanelController = settings;
             if (wire) wire(ui.hub);
@@ -210,7 +210,7 @@ TEST_F(UIManagerTest, BlindNilChoiceAnswersOnlyItsOwnRequestOnce) {
 TEST_F(UIManagerTest, EndOfHandShowsTheBannerAdBeforeGoingOnOnce) {
     Build();
     std::vector<std::string> steps;
-    TableHooks::Instance().showBanner = [&] { steps.push_back("banner"); };
+    hooks->showBanner = [&] { steps.push_back("banner"); };
     engine::Spades::Data data = GameWith({engine::Team::Stats{}}, {engine::Team::Stats{}});
     engine::Spades::requestEndRound.Raise(&data, [&] {
         steps.push_back(Active(ui.endHandPanel) && !ui.endHandPanel->IsActive() ? "done-after-hide"
@@ -372,9 +372,10 @@ TEST_F(UIManagerTest, LaterScreensAreReachedThroughTheirInterfaces) {
     manager->onRequestRate.Raise();
     EXPECT_EQ(rate.shown, 1);
 
-    // A hand over hides the played-cards button.
+    // A hand over hides the played-cards button but leaves it free to come back when the
+    // option is switched on.
     engine::Spades::roundEndedEvent.Raise();
-    EXPECT_FALSE(played.canActivate);
+    EXPECT_TRUE(played.canActivate);
     EXPECT_FALSE(played.buttonShown);
 
     // With a share sheet the result dialog offers sharing; the screenshot goes with the

@@ -98,7 +98,7 @@ void WinLosePanelControllerUI::SetInfo(const engine::SpadesData* data) {
                                                    kTotalsCountSeconds);
         }
     }
-    SetTargetScoreText(TableHooks::MatchScore());
+    SetTargetScoreText(Hooks().MatchScore());
 }
 
 void WinLosePanelControllerUI::SetTargetScoreText(int value) {

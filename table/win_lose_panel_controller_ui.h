@@ -6,6 +6,7 @@
 
 #include "foundation/fade_in_out_panel.h"
 #include "platform/weak_ref.h"
+#include "table/table_hooks.h"
 #include "table/team_stats_dictionaries.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class EndHandPanelControllerUI;
 
 // The end-of-game dialog: win or lose decorations, both teams' final totals counting up, the
 // target, the game's coins with their flight, and play again (and share).
-class WinLosePanelControllerUI : public foundation::FadeInOutPanel {
+class WinLosePanelControllerUI : public foundation::FadeInOutPanel, public TableHooksUser {
 public:
     static constexpr int kWinCoins = 3;
     static constexpr int kLoseCoins = 1;

@@ -35,10 +35,10 @@ class WinLosePanelTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        TableHooks::Instance().matchScore = [this] { return matchScore; };
+        hooks->matchScore = [this] { return matchScore; };
         data = GameWith({Total(400), Total(520)}, {Total(290), Total(310)});
-        TableHooks::Instance().gameData = [this] { return &data; };
-        panel = WinLosePanelControllerUI::Create(canvasRoot);
+        hooks->gameData = [this] { return &data; };
+        panel = WithHooks([&] { return WinLosePanelControllerUI::Create(canvasRoot); });
     }
     // As the hub opens it at a game end.
     void Open(bool win) {

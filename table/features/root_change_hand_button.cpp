@@ -82,7 +82,8 @@ void RootChangeHandButton::ChangeHand() {
 }
 
 void RootChangeHandButton::OnRedealt() {
-    foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+    if (auto* haptics = foundation::HapticManager::Instance())
+        haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
     if (adsChangeButton != nullptr) {
         platform::Transform* t = adsChangeButton->transform();
         t->SetLocalPosition(restPosition_ - glm::vec3(0.0f, kRiseDistance, 0.0f));

@@ -193,7 +193,8 @@ void RootPowerHandButton::PowerHand(bool byHighReward) {
 
     std::function<void()> onComplete = [] {
         Log("✅ ChangeHands completed");
-        foundation::HapticManager::Play(foundation::HapticManager::HapticTypes::MediumImpact);
+        if (auto* haptics = foundation::HapticManager::Instance())
+            haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
     };
     if (!StartHandRedeal(engine::Deck::HandMode::PowerHands, std::move(onComplete)))
         platform::Log::Warning(std::string(kTag) + "no deck to re-deal");
