@@ -14,7 +14,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
   libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev libutfcpp-dev
+  libcli11-dev libutfcpp-dev desktop-file-utils
   fonts-dejavu-core xvfb xauth xdotool
 )
 

@@ -8,6 +8,9 @@
 #ifndef SPADES_SOURCE_ASSETS
 #define SPADES_SOURCE_ASSETS "assets"
 #endif
+#ifndef SPADES_INSTALLED_ASSETS
+#define SPADES_INSTALLED_ASSETS "../share/spades/assets"
+#endif
 
 namespace platform {
 
@@ -25,12 +28,16 @@ ResourcesState& State() {
     return state;
 }
 
+// Beside the program first, so an installed copy reads its own assets and not those of the tree
+// it was built from.
 fs::path DefaultRoot() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path beside = exe.parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
+        for (const fs::path& beside :
+             {exe.parent_path() / "assets", exe.parent_path() / SPADES_INSTALLED_ASSETS}) {
+            if (fs::is_directory(beside, ec)) return beside.lexically_normal();
+        }
     }
     return fs::path(SPADES_SOURCE_ASSETS);
 }

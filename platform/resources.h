@@ -8,7 +8,8 @@
 namespace platform {
 
 // Built-in data files under assets/. The root is the `assets` folder next to the executable when
-// there is one, else the source tree's assets folder.
+// there is one, else the installed one (`<prefix>/share/spades/assets` for `<prefix>/bin/spades`),
+// else the source tree's assets folder.
 class Resources {
 public:
     static const std::filesystem::path& Root();

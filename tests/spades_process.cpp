@@ -74,12 +74,17 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& options) {
+    return RunProgram(SPADES_BINARY, args, options);
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const RunOptions& options) {
     RunResult result;
     TempFolder io;
     const std::string outPath = (io / "stdout").string();
     const std::string errPath = (io / "stderr").string();
 
-    std::vector<std::string> argv = {SPADES_BINARY};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = ChildEnvironment(options.unsetEnv);
     std::vector<char*> argvp = Pointers(argv);
@@ -93,7 +98,7 @@ RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& opti
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    const int spawned = posix_spawnp(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);

@@ -27,8 +27,12 @@ struct RunOptions {
     std::function<void(const std::string& line)> onOutputLine;
 };
 
-// Runs the built spades executable with `args` (no shell), waits for it and collects its
-// standard output and error.
+// Runs `program` (a path, or a name looked up on PATH) with `args` (no shell), waits for it and
+// collects its standard output and error.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const RunOptions& options = {});
+
+// RunProgram on the built spades executable.
 RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& options = {});
 
 // A fresh empty folder under the system temp folder, removed with the object.

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "platform/resources.h"
+
 namespace table::art {
 
 FontLookup::FontLookup(std::vector<std::filesystem::path> searchDirs)
@@ -20,9 +22,7 @@ FontLookup::~FontLookup() {
 
 std::vector<std::filesystem::path> FontLookup::DefaultSearchDirs() {
     std::vector<std::filesystem::path> dirs;
-#ifdef SPADES_SOURCE_ASSETS
-    dirs.emplace_back(std::filesystem::path(SPADES_SOURCE_ASSETS) / "fonts");
-#endif
+    dirs.emplace_back(platform::Resources::Root() / "fonts");
     dirs.emplace_back("assets/fonts");
     dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
     dirs.emplace_back("/usr/share/fonts/dejavu");
