@@ -40,8 +40,8 @@ void Ensure(DataFolderState& state) {
         }
     }
     if (!state.problem.empty()) {
-        Log::Error("The data folder " + (state.path.empty() ? std::string("(none)")
-                                                             : state.path.string()) +
+        Log::Error("The data folder " +
+                   (state.path.empty() ? std::string("(none)") : state.path.string()) +
                    " cannot be used (" + state.problem + "); progress is not being kept");
     }
 }

@@ -66,9 +66,9 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     const fs::path lastGood = LastGoodPath();
     const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
     std::optional<ordered_json> good = Good(goodText, accept);
-    const std::string damaged = owner_ + ": " + file_.string() + " is damaged; " +
-                                (aside.empty() ? "it could not be moved aside"
-                                               : "set aside as " + aside.string());
+    const std::string damaged =
+        owner_ + ": " + file_.string() + " is damaged; " +
+        (aside.empty() ? "it could not be moved aside" : "set aside as " + aside.string());
     if (!good) {
         Log::Error(damaged + "; no good copy at " + lastGood.string() + ", starting fresh");
         return std::nullopt;

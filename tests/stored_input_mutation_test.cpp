@@ -38,12 +38,9 @@ std::string Remote() {
     const Json games = {{"Items",
                          {{{"Name", "Word Quest"}, {"Priority", 2}, {"Link", "https://a.example"}},
                           {{"Name", "Hearts"}, {"Priority", 1}, {"Image", ""}}}}};
-    const Json remote = {{"match_score", "250"},
-                         {"sandbag_penalty", "1"},
-                         {"power_hand_use_count", 3},
-                         {"save_nil_enabled", "true"},
-                         {"inter_delay_time", "45"},
-                         {"other_games_android", games.dump()}};
+    const Json remote = {{"match_score", "250"},      {"sandbag_penalty", "1"},
+                         {"power_hand_use_count", 3}, {"save_nil_enabled", "true"},
+                         {"inter_delay_time", "45"},  {"other_games_android", games.dump()}};
     return remote.dump();
 }
 
@@ -93,8 +90,9 @@ Json Replacement(Rng& rng, int kind) {
             return choices[rng() % std::size(choices)];
         }
         case 1: {  // huge numbers
-            const Json choices[] = {Json(1e300),       Json(2147483647),  Json(-2147483648LL),
-                                    Json(2147483648LL), Json(-9e18),      Json(18446744073709551615ULL)};
+            const Json choices[] = {Json(1e300),         Json(2147483647),
+                                    Json(-2147483648LL), Json(2147483648LL),
+                                    Json(-9e18),         Json(18446744073709551615ULL)};
             return choices[rng() % std::size(choices)];
         }
         case 2: {  // deep nesting
@@ -178,8 +176,8 @@ std::string MutateBytes(std::string text, Rng& rng) {
             return quote == std::string::npos ? text : text.insert(quote + 1, bad[rng() % 4]);
         }
         default: {  // whole files a player's machine ends up with
-            const std::string files[] = {"", "null", "[]", "{}", std::string(4096, '\0'),
-                                         std::string(200000, '{')};
+            const std::string files[] = {
+                "", "null", "[]", "{}", std::string(4096, '\0'), std::string(200000, '{')};
             return files[rng() % std::size(files)];
         }
     }
@@ -199,8 +197,8 @@ std::string Mutate(const std::string& text, Rng& rng) {
 
 // The members of `before` that `damaged` still holds unchanged (all of them when the damaged
 // text is not a usable document, since the last good copy then serves).
-std::vector<std::pair<std::string, Json>> Kept(const std::string& before, const std::string& damaged,
-                                               bool saveFile) {
+std::vector<std::pair<std::string, Json>> Kept(const std::string& before,
+                                               const std::string& damaged, bool saveFile) {
     const Json original = Json::parse(before);
     const std::optional<Json> doc = platform::Json::ParseOrdered(damaged);
     bool usable = doc && doc->is_object();
@@ -241,11 +239,11 @@ std::vector<std::string> RunCases(unsigned long long seed, int runs) {
             WriteFile(dir / "remote.json", remote);
             RunOptions options;
             options.timeoutSeconds = 120;
-            const RunResult run = RunSpades({"--headless", "--seed", std::to_string(i), "--data-dir",
-                                             data.string(), "--remote-config",
-                                             (dir / "remote.json").string(), "--frames",
-                                             std::to_string(kFrames)},
-                                            options);
+            const RunResult run =
+                RunSpades({"--headless", "--seed", std::to_string(i), "--data-dir", data.string(),
+                           "--remote-config", (dir / "remote.json").string(), "--frames",
+                           std::to_string(kFrames)},
+                          options);
             std::vector<std::string> problems;
             if (run.timedOut) problems.push_back("hung");
             if (run.exitCode != 0) problems.push_back("exit " + std::to_string(run.exitCode));
@@ -277,7 +275,8 @@ std::vector<std::string> RunCases(unsigned long long seed, int runs) {
                 std::string line = "case " + std::to_string(i) + ":";
                 for (const std::string& p : problems)
                     line += " " + p + ";";
-                line += " stderr tail: " + run.err.substr(run.err.size() > 400 ? run.err.size() - 400 : 0);
+                line += " stderr tail: " +
+                        run.err.substr(run.err.size() > 400 ? run.err.size() - 400 : 0);
                 std::lock_guard<std::mutex> guard(lock);
                 failures.push_back(line);
             }
