@@ -75,6 +75,14 @@ bool DataFolder::Usable() {
     return State().problem.empty();
 }
 
+bool DataFolder::KnownUnusable(const fs::path& path) {
+    const DataFolderState& state = State();
+    if (!state.tried || state.problem.empty()) return false;
+    if (state.path.empty()) return path.is_relative();
+    const fs::path relative = path.lexically_normal().lexically_relative(state.path);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 const std::string& DataFolder::Problem() {
     Path();
     return State().problem;

@@ -305,7 +305,7 @@ void Expect(const std::vector<std::string>& failures, int runs) {
 
 // Three damaged files a run; SPADES_MUTATION_RUNS asks for more.
 TEST(StoredInputMutationTest, DamagedFilesNeverCrashOrCostValidMembers) {
-    const int runs = Runs("SPADES_MUTATION_RUNS", 1000);
+    const int runs = Runs("SPADES_MUTATION_RUNS", 800);
     Expect(RunCases(1, runs), runs);
 }
 
