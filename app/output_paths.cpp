@@ -51,9 +51,12 @@ std::string Problem(const char* option, const std::string& given, const fs::path
     std::error_code ec;
     if (fs::is_directory(file, ec)) return start + "that is a folder";
     const fs::path folder = file.parent_path();
-    if (!fs::is_directory(folder, ec)) return start + "the folder " + folder.string() + " does not exist";
-    if (::access(folder.c_str(), W_OK) != 0) return start + "the folder " + folder.string() + " cannot be written";
-    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return start + "the file cannot be written";
+    if (!fs::is_directory(folder, ec))
+        return start + "the folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return start + "the folder " + folder.string() + " cannot be written";
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0)
+        return start + "the file cannot be written";
     return {};
 }
 
@@ -67,8 +70,8 @@ std::string CheckOutputPaths(const Options& options) {
     std::optional<fs::path> screenshot;
     if (options.screenshot) {
         screenshot = Resolved(*options.screenshot);
-        std::string why = Problem("--screenshot", *options.screenshot, *screenshot, dataFolder,
-                                  remoteConfig);
+        std::string why =
+            Problem("--screenshot", *options.screenshot, *screenshot, dataFolder, remoteConfig);
         if (!why.empty()) return why;
     }
     if (options.sessionLog) {

@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(OutputPaths, TheGamesOwnFilesAndUnwritablePathsAreRefused) {
-    const fs::path dir = fs::temp_directory_path() / ("spades_outputs_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("spades_outputs_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data" / "configs");
     std::ofstream(dir / "remote.json") << "{}";

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/json.h"
 
 namespace engine {
 

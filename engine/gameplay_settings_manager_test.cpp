@@ -67,6 +67,24 @@ TEST_F(GameplaySettingsManagerTest, DamagedRecordKeepsTheDefaults) {
     EXPECT_EQ(m->GetSettings().gameSettings->matchScore, 500);
 }
 
+// Preferences lost (no good copy left) must not hand the player's stored options back to the
+// remote defaults at the next game start.
+TEST_F(GameplaySettingsManagerTest, StoredOptionsOutliveLostPreferences) {
+    WriteSave(R"({"GameSettings":{"matchScore":750,"sandbagPenalty":true}})");
+    GameplaySettingsManager* m = GameplaySettingsManager::Instance();
+    ASSERT_NE(m, nullptr);
+    // The remote values would ask for 250 and no sandbag penalty.
+    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
+        return key == "match_score"       ? std::string("250")
+               : key == "sandbag_penalty" ? std::string("0")
+                                          : def;
+    });
+    const SpadesSettings game = SpadesSettings::CopyForGame(*m->GetSettings().gameSettings);
+    EXPECT_EQ(game.matchScore, 750);
+    EXPECT_TRUE(game.sandbagPenalty);
+    SpadesSettings::SetRemoteSource(nullptr);
+}
+
 TEST_F(GameplaySettingsManagerTest, TimingFollowsTheSlowOption) {
     GameplaySettingsManager* m = GameplaySettingsManager::Instance();
     const AnimationValue normal = m->GetGameplayTiming(GameplayAnimationTypes::PlayCard);

@@ -1,7 +1,7 @@
 #include "engine/json_fields.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -97,8 +97,7 @@ const OrderedJson* JsonLenientRecord::Find(const char* key) {
     return it == obj_.end() ? nullptr : &*it;
 }
 
-void JsonLenientRecord::Int(const char* key, std::int32_t& out, std::int32_t lo,
-                            std::int32_t hi) {
+void JsonLenientRecord::Int(const char* key, std::int32_t& out, std::int32_t lo, std::int32_t hi) {
     const OrderedJson* v = Find(key);
     if (v == nullptr) return;
     double value = 0;
@@ -114,8 +113,8 @@ void JsonLenientRecord::Int(const char* key, std::int32_t& out, std::int32_t lo,
         return;
     }
     // Exact for every 32-bit value; beyond them only the side matters.
-    out = static_cast<std::int32_t>(std::clamp(value, static_cast<double>(lo),
-                                               static_cast<double>(hi)));
+    out = static_cast<std::int32_t>(
+        std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 void JsonLenientRecord::Bool(const char* key, bool& out) {

@@ -108,9 +108,9 @@ int PlayerLogHistory::WinGameToday() {
 int PlayerLogHistory::DaysFromFirstSession() const {
     // Never set means the earliest date there is (year 1), so such a record is not in its
     // first days.
-    const std::chrono::sys_days first =
-        FirstSession ? LocalDay(*FirstSession)
-                     : std::chrono::sys_days{std::chrono::year{1} / 1 / 1};
+    const std::chrono::sys_days first = FirstSession
+                                            ? LocalDay(*FirstSession)
+                                            : std::chrono::sys_days{std::chrono::year{1} / 1 / 1};
     return static_cast<int>((LocalDay(Today()) - first).count());
 }
 

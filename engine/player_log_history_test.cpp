@@ -170,12 +170,12 @@ TEST_F(StatsTest, StoredDatesOfAnyYearAreSafe) {
     std::vector<std::string> sent;
     StatsManager::SetEventLogger([&](const std::string& name) { sent.push_back(name); });
     // Never set (year 1): a record this old is past its first days.
-    for (const char* first : {"0001-01-01T00:00:00", "0002-01-01T00:00:00+00:00",
-                              "1200-05-05T00:00:00+00:00"}) {
+    for (const char* first :
+         {"0001-01-01T00:00:00", "0002-01-01T00:00:00+00:00", "1200-05-05T00:00:00+00:00"}) {
         StatsManager::Forget();
-        platform::PlayerPrefs::SetString(StatsManager::kPrefsKey,
-                                         std::string(R"({"RoundsPlayed":1,"FirstSession":")") +
-                                             first + "\"}");
+        platform::PlayerPrefs::SetString(
+            StatsManager::kPrefsKey,
+            std::string(R"({"RoundsPlayed":1,"FirstSession":")") + first + "\"}");
         auto& h = StatsManager::PlayerLogHistory();
         EXPECT_GT(h.DaysFromFirstSession(), 3) << first;
         h.TrackRoundPlay();

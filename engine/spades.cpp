@@ -17,6 +17,7 @@
 #include "foundation/game_events_logger.h"
 #include "foundation/save_manager.h"
 #include "foundation/sound_manager.h"
+#include "platform/clamped_math.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
@@ -26,7 +27,6 @@
 #include "table/features/save_nil_storage.h"
 #include "table/features/tutorial_manager.h"
 #include "table/spades_start_anim_handler.h"
-#include "platform/clamped_math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "foundation/launch_counter.h"
 
-#include "platform/player_prefs.h"
 #include "platform/clamped_math.h"
+#include "platform/player_prefs.h"
 
 namespace foundation {
 

@@ -83,8 +83,11 @@ bool SaveManager::Save() {
     file["data"] = data;
     const std::string text = file.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     if (!Document().Write(text)) {
-        platform::Log::Error(
-            "[SaveManager] The save file was not written; the previous one is kept");
+        // An unusable data folder has said so once already.
+        if (!platform::DataFolder::KnownUnusable(SaveFilePath())) {
+            platform::Log::Error(
+                "[SaveManager] The save file was not written; the previous one is kept");
+        }
         return false;
     }
     // What is on disk now; a later read must not go back to an older state.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <exception>
-#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "platform/analytics_log.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/main_thread_queue.h"
-#include "platform/json.h"
 
 namespace platform {
 

@@ -40,8 +40,8 @@ void Ensure(DataFolderState& state) {
         }
     }
     if (!state.problem.empty()) {
-        Log::Error("The data folder " + (state.path.empty() ? std::string("(none)")
-                                                             : state.path.string()) +
+        Log::Error("The data folder " +
+                   (state.path.empty() ? std::string("(none)") : state.path.string()) +
                    " cannot be used (" + state.problem + "); progress is not being kept");
     }
 }
@@ -73,6 +73,14 @@ const fs::path& DataFolder::Path() {
 bool DataFolder::Usable() {
     Path();
     return State().problem.empty();
+}
+
+bool DataFolder::KnownUnusable(const fs::path& path) {
+    const DataFolderState& state = State();
+    if (!state.tried || state.problem.empty()) return false;
+    if (state.path.empty()) return path.is_relative();
+    const fs::path relative = path.lexically_normal().lexically_relative(state.path);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 const std::string& DataFolder::Problem() {

@@ -19,6 +19,9 @@ public:
     // Whether the folder exists (creating it once if needed). An unusable folder is logged once,
     // with the folder and the reason; nothing the game writes there is then kept.
     static bool Usable();
+    // Whether `path` lies in the folder and the folder was already found unusable. Never
+    // creates or checks the folder itself.
+    static bool KnownUnusable(const std::filesystem::path& path);
     // Why the folder is not usable; empty while it is.
     static const std::string& Problem();
 };

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    // The folder said once that nothing is kept; each write into it need not say it again.
+    if (DataFolder::KnownUnusable(path)) return false;
     if (path.empty() || !path.has_filename()) {
         Fail(path, "no file name", 0);
         return false;
@@ -116,6 +119,7 @@ bool Files::Exists(const fs::path& path) {
 bool Files::EnsureDir(const fs::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) return true;
+    if (DataFolder::KnownUnusable(path)) return false;
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path)) {
         Log::Error("Files: could not create folder " + path.string() + ": " + ec.message());

@@ -12,7 +12,8 @@ class Files {
 public:
     // Replaces `path` with `bytes`: writes a temporary file in the same folder, flushes and syncs
     // it, then renames it over the old file. On any failure the old file is kept, the temporary
-    // file is removed, the reason is logged and false is returned.
+    // file is removed, the reason is logged and false is returned. Inside a data folder already
+    // found unusable it fails at once without a log line (the folder logged its one line).
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     // Nothing the game reads from a file comes near this; a larger file reads as unreadable.
     static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;

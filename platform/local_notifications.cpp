@@ -4,10 +4,10 @@
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/main_thread_queue.h"
 #include "platform/time.h"
-#include "platform/json.h"
 
 namespace platform {
 

@@ -3,7 +3,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -17,11 +16,6 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path named = file;
     named += suffix;
     return named;
-}
-
-// A write into an unusable data folder fails without a line of its own: the folder said it once.
-bool FolderUnusable(const fs::path& file) {
-    return file.parent_path() == DataFolder::Path() && !DataFolder::Usable();
 }
 
 }  // namespace
@@ -66,9 +60,9 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     const fs::path lastGood = LastGoodPath();
     const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
     std::optional<ordered_json> good = Good(goodText, accept);
-    const std::string damaged = owner_ + ": " + file_.string() + " is damaged; " +
-                                (aside.empty() ? "it could not be moved aside"
-                                               : "set aside as " + aside.string());
+    const std::string damaged =
+        owner_ + ": " + file_.string() + " is damaged; " +
+        (aside.empty() ? "it could not be moved aside" : "set aside as " + aside.string());
     if (!good) {
         Log::Error(damaged + "; no good copy at " + lastGood.string() + ", starting fresh");
         return std::nullopt;
@@ -81,7 +75,6 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
 }
 
 bool StoredDocument::Write(std::string_view text) const {
-    if (FolderUnusable(file_)) return false;
     if (!Files::WriteAtomic(file_, text)) return false;
     Files::WriteAtomic(LastGoodPath(), text);
     return true;

@@ -52,8 +52,8 @@ TEST_F(StoredDocumentTest, DamagedFileIsSetAsideAndTheLastGoodCopyServes) {
     ASSERT_TRUE(doc.Write(good));
     EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), good);
 
-    const std::string damaged[] = {good.substr(0, good.size() - 1), "", "\xff\xfe",
-                                   Nested(50000), "[1,2]"};
+    const std::string damaged[] = {good.substr(0, good.size() - 1), "", "\xff\xfe", Nested(50000),
+                                   "[1,2]"};
     int n = 0;
     for (const std::string& text : damaged) {
         ASSERT_TRUE(Files::WriteAtomic(File(), text));
@@ -88,7 +88,8 @@ TEST_F(StoredDocumentTest, DamagedFileIsSetAsideAndTheLastGoodCopyServes) {
 TEST_F(StoredDocumentTest, OversizedFileIsDamaged) {
     const StoredDocument doc(File(), "PlayerPrefs");
     ASSERT_TRUE(doc.Write("{}"));
-    ASSERT_TRUE(Files::WriteAtomic(File(), "{\"a\":\"" + std::string(Json::kMaxBytes, 'a') + "\"}"));
+    ASSERT_TRUE(
+        Files::WriteAtomic(File(), "{\"a\":\"" + std::string(Json::kMaxBytes, 'a') + "\"}"));
     ScopedLogCapture capture;
     const auto read = doc.Read();
     ASSERT_TRUE(read.has_value());

@@ -128,7 +128,8 @@ CalendarClock::TimePoint CalendarClock::FromLocal(const std::tm& local) {
     // The clock's ticks hold about 292 years either side of 1970; a stored date beyond that
     // (year 2, year 9999) stops at the end instead of wrapping.
     using Ticks = TimePoint::duration;
-    constexpr auto kLimit = std::chrono::duration_cast<std::chrono::seconds>(Ticks::max()).count() - 1;
+    constexpr auto kLimit =
+        std::chrono::duration_cast<std::chrono::seconds>(Ticks::max()).count() - 1;
     const auto clamped = std::clamp<long long>(seconds, -kLimit, kLimit);
     return TimePoint(std::chrono::duration_cast<Ticks>(std::chrono::seconds(clamped)));
 }

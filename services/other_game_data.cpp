@@ -45,11 +45,12 @@ std::optional<std::pair<long long, long long>> ImageSize(std::string_view b) {
             continue;
         }
         const unsigned length = BigEndian(b, at + 2, 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                           marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (at + 9 > b.size()) return std::nullopt;
-            return std::pair<long long, long long>(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+            return std::pair<long long, long long>(BigEndian(b, at + 7, 2),
+                                                   BigEndian(b, at + 5, 2));
         }
         if (length < 2) return std::nullopt;
         at += 2 + length;
@@ -64,8 +65,7 @@ bool ImageWithinLimits(std::string_view bytes) {
     const auto size = ImageSize(bytes);
     if (!size) return false;
     const auto [w, h] = *size;
-    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide &&
-           w * h <= kMaxImagePixels;
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
 }
 
 platform::SpritePtr OtherGameData::GetImage() {

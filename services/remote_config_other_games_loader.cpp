@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/remote_config.h"
-#include "platform/json.h"
 
 namespace services {
 

@@ -5,10 +5,10 @@
 #include "engine/stats_manager.h"
 #include "foundation/game_events_logger.h"
 #include "foundation/ui_coin_effect_initializer.h"
+#include "platform/clamped_math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/ads_provider.h"
-#include "platform/clamped_math.h"
 
 namespace services {
 

@@ -6,6 +6,7 @@
 #include "engine/stats_manager.h"
 #include "foundation/ui_coin_effect.h"
 #include "foundation/ui_coin_effect_initializer.h"
+#include "platform/clamped_math.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -18,7 +19,6 @@
 #include "table/panel_kit.h"
 #include "table/table_hooks.h"
 #include "table/team_base_stats_panel_handler.h"
-#include "platform/clamped_math.h"
 
 namespace table {
 

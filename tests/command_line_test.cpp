@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--window", "0x600"}, "--window"},
                       BadArguments{{"--headless=yes"}, "--headless"},
                       BadArguments{{"--session-log"}, "--session-log"}));
+
+TEST(ProgramCommandLine, OutputsOverTheGamesFilesOrUnwritableAreRefusedAtStart) {
+    TempFolder dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    const std::string prefs = R"({"Coin":250})";
+    ASSERT_TRUE(WriteFile(data / "prefs.json", prefs));
+    ASSERT_TRUE(WriteFile(data / "save.json", "{}"));
+    const std::vector<std::vector<std::string>> cases = {
+        {"--session-log", (data / "prefs.json").string()},
+        {"--screenshot", (data / "save.json").string()},
+        {"--screenshot", (dir / "no-such-folder" / "shot.png").string()},
+        {"--session-log", data.string()},
+    };
+    for (const auto& output : cases) {
+        std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--frames",
+                                         "5"};
+        args.insert(args.end(), output.begin(), output.end());
+        const RunResult run = RunSpades(args, {{}, 30, {}});
+        EXPECT_EQ(run.exitCode, 2) << output[1];
+        EXPECT_EQ(Lines(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find(output[0]), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(data / "prefs.json"), prefs) << output[1];
+        EXPECT_EQ(ReadFile(data / "save.json"), "{}") << output[1];
+    }
+}
+
+TEST(ProgramCommandLine, AnUnusableDataFolderIsSaidOnceAndTheGamePlays) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteFile(dir / "spades", "a file where the folder should be"));
+    const RunResult run = RunSpades({"--headless", "--autoplay", "--seed", "3", "--data-dir",
+                                     (dir / "spades").string(), "--frames", "3000"},
+                                    {{}, 120, {}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::size_t said = 0;
+    for (std::size_t at = run.err.find("cannot be used"); at != std::string::npos;
+         at = run.err.find("cannot be used", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << run.err;
+    EXPECT_NE(run.err.find((dir / "spades").string()), std::string::npos);
+    EXPECT_EQ(run.err.find("Files: could not"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[SaveManager] The save file was not written"), std::string::npos);
+}
 
 TEST(ProgramCommandLine, WithoutADisplaySuggestsHeadless) {
     TempFolder data;

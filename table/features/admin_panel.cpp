@@ -6,6 +6,7 @@
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
+#include "platform/clamped_math.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -14,7 +15,6 @@
 #include "platform/weak_ref.h"
 #include "table/panel_kit.h"
 #include "table/scores_button_controller.h"
-#include "platform/clamped_math.h"
 
 namespace table {
 
