@@ -43,6 +43,7 @@ std::string UsageText() {
            "  --data-dir DIR         keep the save file and settings in DIR\n"
            "  --seed N               seed every random draw with N\n"
            "  --autoplay             play the South seat and answer every dialog automatically\n"
+           "  --autoplay-blind-nil   with --autoplay: bid blind nil whenever it is offered\n"
            "  --print-taps           with --autoplay in a window: print each tap as \"tap X Y\"\n"
            "                         (window pixels) for an outside driver to click, instead\n"
            "                         of tapping\n"
@@ -61,9 +62,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     using Flag = std::function<void()>;
     using Valued = std::function<bool(const std::string&)>;
     const std::map<std::string, Flag> flags = {
-        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
-        {"--version", [&] { o.version = true; }},   {"--headless", [&] { o.headless = true; }},
-        {"--autoplay", [&] { o.autoplay = true; }}, {"--print-taps", [&] { o.printTaps = true; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--autoplay", [&] { o.autoplay = true; }},
+        {"--print-taps", [&] { o.printTaps = true; }},
+        {"--autoplay-blind-nil", [&] { o.autoplayBlindNil = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
