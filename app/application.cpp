@@ -10,8 +10,8 @@
 
 #include "app/game_session.h"
 #include "foundation/session_logger.h"
-#include "platform/data_folder.h"
 #include "platform/audio.h"
+#include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/input/input_pump.h"
 #include "platform/input/screen.h"
@@ -55,12 +55,11 @@ bool Application::SetUp() {
     if (options_.headless) {
         // Virtual time: every frame is exactly one headless step, so a seed replays exactly.
         platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
-        platform::Clocks::SetCalendar(std::make_unique<platform::VirtualCalendarClock>(
-            std::chrono::system_clock::now()));
+        platform::Clocks::SetCalendar(
+            std::make_unique<platform::VirtualCalendarClock>(std::chrono::system_clock::now()));
         // Headless play draws nothing; a screenshot is painted once, from the last frame.
         platform::Screen::SetSize(options_.windowWidth, options_.windowHeight);
-        platform::Canvas::SetScreenSize(
-            glm::vec2(options_.windowWidth, options_.windowHeight));
+        platform::Canvas::SetScreenSize(glm::vec2(options_.windowWidth, options_.windowHeight));
     } else {
         const bool displayNamed = std::getenv("DISPLAY") != nullptr ||
                                   std::getenv("WAYLAND_DISPLAY") != nullptr ||
@@ -77,7 +76,8 @@ bool Application::SetUp() {
         // With no display SDL falls back to drivers that show nothing to anyone, unless
         // someone asked for one of them by name.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        if ((driver == "offscreen" || driver == "dummy") &&
+            std::getenv("SDL_VIDEODRIVER") == nullptr) {
             std::fprintf(stderr, "spades: no display available; try --headless\n");
             return false;
         }
@@ -124,9 +124,9 @@ void Application::Loop() {
             std::fprintf(stderr, "spades: the game scene could not be loaded; see the log above\n");
             failed_ = true;
         }
-        if (!options_.headless) dt = input_->WaitForNextFrame(engine.TargetFrameRate() > 0
-                                                                  ? engine.TargetFrameRate()
-                                                                  : 60);
+        if (!options_.headless)
+            dt = input_->WaitForNextFrame(engine.TargetFrameRate() > 0 ? engine.TargetFrameRate()
+                                                                       : 60);
     }
 }
 
@@ -138,8 +138,9 @@ void Application::ShutDown() {
     platform::PlayerPrefs::Save();
 
     if (options_.screenshot) {
-        if (!renderer_) renderer_ = platform::Renderer::CreateHeadless(options_.windowWidth,
-                                                                        options_.windowHeight);
+        if (!renderer_)
+            renderer_ =
+                platform::Renderer::CreateHeadless(options_.windowWidth, options_.windowHeight);
         if (renderer_) {
             renderer_->Invalidate();
             renderer_->Draw();

@@ -158,7 +158,7 @@ platform::GameObject* AutoplayTapper::ChooseTarget() {
         return Settled(dialog) ? Pressable(dialog->okButton) : nullptr;
     }
     if (auto* bidType = ShowingPanel<BidTypeSelectionPanelControllerUI>())
-        return Settled(bidType) ? Pressable(bidType->seeCardsButton) : nullptr;
+        return Settled(bidType) ? BidTypeTarget(bidType) : nullptr;
     if (auto* bid = ShowingPanel<SetBidPanelControllerUI>()) {
         if (bid->HasAnswered()) return nullptr;
         return Settled(bid) ? BidPanelTarget(bid) : nullptr;
@@ -186,6 +186,11 @@ platform::GameObject* AutoplayTapper::ChooseTarget() {
     if (auto* sheet = ShowingPanel<ScoresPanelControllerUI>())
         return Settled(sheet) ? Pressable(sheet->closeButton) : nullptr;
     return CardTarget();
+}
+
+platform::GameObject* AutoplayTapper::BidTypeTarget(
+    BidTypeSelectionPanelControllerUI* panel) const {
+    return Pressable(bidsBlindNil ? panel->blindNilButton : panel->seeCardsButton);
 }
 
 platform::GameObject* AutoplayTapper::BidPanelTarget(SetBidPanelControllerUI* panel) {

@@ -19,6 +19,7 @@ class InputPump;
 }  // namespace platform
 
 namespace table {
+class BidTypeSelectionPanelControllerUI;
 class SetBidPanelControllerUI;
 }  // namespace table
 
@@ -28,11 +29,11 @@ namespace app {
 // goes on would, and it does so only by tapping what a person would tap. Once per frame it
 // looks for the dialog that is up (after it has had a moment to settle) or for South's turn,
 // and taps one widget: an ad's close button once it works; "not now" when asked for a rating; the
-// tutorial's bid button; "See Cards" in the blind-nil question; the bid hint and then Play;
-// continue at the end of a hand; play again after a game; "Keep Playing" on the quit panel; cancel
-// in a rename; the score sheet's close; and on South's turn the card the play hint would choose,
-// then the play area when the table asks to confirm. Taps go through the input pump like the
-// mouse's, so a covered widget is not reached.
+// tutorial's bid button; "See Cards" (or "Blind Nil") in the blind-nil question; the bid hint and
+// then Play; continue at the end of a hand; play again after a game; "Keep Playing" on the quit
+// panel; cancel in a rename; the score sheet's close; and on South's turn the card the play hint
+// would choose, then the play area when the table asks to confirm. Taps go through the input pump
+// like the mouse's, so a covered widget is not reached.
 class AutoplayTapper : public platform::Component {
 public:
     // Frames a dialog must have been up before it is tapped (its show animation ends first).
@@ -52,6 +53,9 @@ public:
     // with the real pointer, and waits for that click before choosing the next.
     std::function<void(glm::vec2 windowPoint)> announce;
 
+    // Answer the blind-nil question with Blind Nil (a player who takes the risk every time).
+    bool bidsBlindNil = false;
+
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);
 
@@ -66,6 +70,7 @@ private:
     // The widget to tap now, or null.
     platform::GameObject* ChooseTarget();
     platform::GameObject* BidPanelTarget(table::SetBidPanelControllerUI* panel);
+    platform::GameObject* BidTypeTarget(table::BidTypeSelectionPanelControllerUI* panel) const;
     platform::GameObject* CardTarget();
     // True once `panel` has been up for kSettleFrames frames in a row.
     bool Settled(const platform::Component* panel);

@@ -79,6 +79,9 @@ const std::vector<OptionSpec>& OptionTable() {
         {.names = "--autoplay",
          .help = "play the South seat and answer every dialog automatically",
          .flag = &Options::autoplay},
+        {.names = "--autoplay-blind-nil",
+         .help = "with --autoplay: bid blind nil whenever it is offered",
+         .flag = &Options::autoplayBlindNil},
         {.names = "--print-taps",
          .help = "with --autoplay in a window: print each tap as \"tap X Y\"\n"
                  "(window pixels) for an outside driver to click, instead\n"

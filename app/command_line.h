@@ -13,6 +13,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    // With autoplay: answer the blind-nil question with Blind Nil instead of See Cards.
+    bool autoplayBlindNil = false;
     bool printTaps = false;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;

@@ -135,8 +135,6 @@ TEST_P(HumanHintTest, HintRaisesThePlayLogicCardAndTappingItTakesTheHint) {
     FinishTurn();
     EXPECT_EQ(playedCards_, std::vector<std::string>{expected});
     EXPECT_EQ(human_->selectedCard, nullptr);
-    // The bots' view of the table holds the player's card as it holds theirs.
-    EXPECT_EQ(SouthHoldCard(), expected);
 }
 
 TEST_P(HumanHintTest, TappingAnotherCardAfterTheHintLeavesTheHint) {
@@ -167,6 +165,8 @@ TEST_P(HumanHintTest, TappingAnotherCardAfterTheHintLeavesTheHint) {
     const std::string expected = other->GetData().ToString();
     FinishTurn();
     EXPECT_EQ(playedCards_, std::vector<std::string>{expected});
+    // The bots' view of the table holds the card played, not the one the hint suggested.
+    EXPECT_EQ(SouthHoldCard(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Confirmation, HumanHintTest, ::testing::Bool(),

@@ -62,10 +62,9 @@ Spades::~Spades() = default;
 
 void Spades::Awake() {
     if (SpadesManagerHelper* facade = SpadesManagerHelper::Instance()) facade->Init(this);
-    // The statistics record is written with every save, and its milestones go to analytics.
+    // The statistics record is written with every save (its milestones reach analytics through
+    // the service hooks).
     foundation::SaveManager::saveStatistics = [] { StatsManager::Save(); };
-    StatsManager::SetEventLogger(
-        [](const std::string& name) { foundation::GameEventsLogger::LogEvent(name); });
     foundation::FirebaseInitializer::OnFirebaseInitialized().AddSafe(
         this, &Spades::FetchConfigsIntoStorages);
     StartCoroutine(WaitToInitializeRemoteConfig());

@@ -28,6 +28,7 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "scenes/table_scene.h"
+#include "table/features/reward_bid_button.h"
 #include "table/features/tutorial_manager.h"
 
 namespace engine {
@@ -336,6 +337,30 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 1; }));
     EXPECT_TRUE(foundation::SaveManager::Instance()->Save());
     EXPECT_EQ(StoredGame()["CurrendRoundIndex"], 1);
+}
+
+// The last trick plays itself, except while the reward-bid offer is up: then the player still
+// chooses the last card (the offer may yet change the bid).
+TEST_F(SpadesGameTest, TheLastTrickWaitsForThePlayerWhileTheRewardBidOfferIsUp) {
+    FinishTutorial();
+    LoadTable();
+    Human* human = platform::FindObjectOfType<Human>();
+    ASSERT_NE(human, nullptr);
+    std::vector<int> turnsPerHand;
+    int turns = 0;
+    subs.push_back(human->cardSelectionStatusChanged.Subscribe([&](bool waiting) {
+        if (waiting) ++turns;
+    }));
+    subs.push_back(Spades::BidsSetFinished.Subscribe([&] {
+        turns = 0;
+        // Up in the second hand only.
+        table::RewardBidButton::isActive = firstSeats.size() == 2;
+    }));
+    subs.push_back(Spades::roundEndedEvent.Subscribe([&] { turnsPerHand.push_back(turns); }));
+    ASSERT_TRUE(RunUntil([&] { return turnsPerHand.size() >= 2; }));
+    table::RewardBidButton::isActive = false;
+    EXPECT_EQ(turnsPerHand[0], 12);
+    EXPECT_EQ(turnsPerHand[1], 13);
 }
 
 // The end-of-game rule on the latest totals, and a tie is a win for US.

@@ -486,9 +486,15 @@ SettingsPanelControllerUI* SettingsPanelControllerUI::Create(GameObject* canvasR
     view->customizationButton =
         PanelKit::MakeButton("CustomizationButton", right, glm::vec2(kWideColumnWidth, kRowHeight),
                              glm::vec2(0.0f, buttonsTop), "Customize", PanelKit::kBlue, 36);
+    // Statistics and rules share a row.
+    const float halfWidth = (kWideColumnWidth - 12.0f) / 2.0f;
+    const float halfX = (halfWidth + 12.0f) / 2.0f;
     view->statisticsButton = PanelKit::MakeButton(
-        "StatisticsButton", right, glm::vec2(kWideColumnWidth, kRowHeight),
-        glm::vec2(0.0f, buttonsTop - kRowStep - 6.0f), "Statistics", PanelKit::kBlue, 36);
+        "StatisticsButton", right, glm::vec2(halfWidth, kRowHeight),
+        glm::vec2(-halfX, buttonsTop - kRowStep - 6.0f), "Statistics", PanelKit::kBlue, 36);
+    view->rulesButton = PanelKit::MakeButton("RulesButton", right, glm::vec2(halfWidth, kRowHeight),
+                                             glm::vec2(halfX, buttonsTop - kRowStep - 6.0f),
+                                             "Rules", PanelKit::kBlue, 36);
     view->contactUs = PanelKit::MakeButton(
         "ContactUsButton", right, glm::vec2(kWideColumnWidth, kRowHeight),
         glm::vec2(0.0f, buttonsTop - 2 * (kRowStep + 6.0f)), kContactSubject, PanelKit::kGrey, 36);

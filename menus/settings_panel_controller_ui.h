@@ -64,6 +64,7 @@ public:
     platform::WeakRef<platform::Button> closeButton;
     platform::WeakRef<platform::Button> customizationButton;
     platform::WeakRef<platform::Button> statisticsButton;
+    platform::WeakRef<platform::Button> rulesButton;
     // Where the seat names panel sits, and where later rows go.
     platform::WeakRef<platform::GameObject> namesSlot;
     platform::WeakRef<platform::GameObject> content;

@@ -21,6 +21,7 @@
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
+#include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "scenes/table_scene.h"
 #include "services/fake_ads_manager.h"
@@ -112,7 +113,13 @@ TEST_F(TableFeaturesTest, ChangeHandOnTheBidDialogDealsNewHands) {
     engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
     const std::vector<engine::CardData> before = Held(spades->players[0]);
     int changed = 0;
-    change->OnChangeHand().Add([&changed] { ++changed; });
+    platform::Transform* buttonAt = change->adsChangeButton->transform();
+    const float restY = buttonAt->localPosition().y;
+    float riseFromY = restY;
+    change->OnChangeHand().Add([&] {
+        ++changed;
+        riseFromY = buttonAt->localPosition().y;
+    });
     change->adsChangeButton->Press();
     ASSERT_EQ(ads_.shownSources, std::vector<int>{table::RootChangeHandButton::kRewardedSourceId});
     ads_.FinishAd();
@@ -121,6 +128,10 @@ TEST_F(TableFeaturesTest, ChangeHandOnTheBidDialogDealsNewHands) {
         Run(1);
     ASSERT_EQ(changed, 1);
     EXPECT_TRUE(change->IsShown());
+    // It comes back from below and rises into its place.
+    EXPECT_FLOAT_EQ(riseFromY, restY - table::RootChangeHandButton::kRiseDistance);
+    Run(30);
+    EXPECT_FLOAT_EQ(buttonAt->localPosition().y, restY);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());  // still bidding
     ExpectFullDeal(spades->players);
     const std::vector<engine::CardData> after = Held(spades->players[0]);

@@ -6,6 +6,7 @@
 #include "menus/change_design_window.h"
 #include "menus/league_menu.h"
 #include "menus/new_game_bil_controller_ui.h"
+#include "menus/rules_panel.h"
 #include "menus/settings_button.h"
 #include "menus/settings_panel_controller_ui.h"
 #include "menus/statistics_panel.h"
@@ -61,10 +62,12 @@ void InstallSettings(TableSceneParts& parts) {
 
     menus::SettingsPanelControllerUI* settings = menus::SettingsPanelControllerUI::Create(root);
     menus::StatisticsPanel* statistics = menus::StatisticsPanel::Create(root);
+    menus::RulesPanel* rules = menus::RulesPanel::Create(root);
     menus::NewGameBilControllerUI* confirmation = menus::NewGameBilControllerUI::Create(root);
     menus::ChangeDesignWindow* designWindow = menus::ChangeDesignWindow::Create(root);
     menus::LeagueMenu* startMenu = menus::LeagueMenu::Create(root, parts.spades);
     settings->statisticsPanel = statistics->gameObject();
+    settings->rulesPanel = rules->gameObject();
 
     // The seat names live on the settings screen; the holder they waited in goes.
     if (parts.ui.namesPanel != nullptr) {
@@ -99,6 +102,12 @@ void InstallSettings(TableSceneParts& parts) {
     OnClick(statistics->closeButton.Get(), [weakSettings] {
         if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->HideStatisticsPanel();
     });
+    OnClick(settings->rulesButton.Get(), [weakSettings] {
+        if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->ShowRulesPanel();
+    });
+    OnClick(rules->closeButton.Get(), [weakSettings] {
+        if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->HideRulesPanel();
+    });
 
     menus::StatisticsPanel::runRewarded = [](int sourceID, std::function<void()> onCompleted) {
         services::AdsProvider::RunRewarded(sourceID, std::move(onCompleted));
@@ -106,6 +115,7 @@ void InstallSettings(TableSceneParts& parts) {
 
     // The settings controls that report their use.
     ReportTaps(settings->statisticsButton.Get(), EventButtonId::Statistics);
+    ReportTaps(settings->rulesButton.Get(), EventButtonId::Rules);
     ReportTaps(settings->contactUs.Get(), EventButtonId::ContactUs);
     ReportChanges(settings->slowCardAnimationToggle.Get(), EventButtonId::SlowCardAnimation);
     ReportChanges(settings->confirmCardSelectionToggle.Get(), EventButtonId::ConfirmCardSelection);

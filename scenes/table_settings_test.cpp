@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing_data_folder.h"
+#include "foundation/game_events_logger.h"
 #include "foundation/singleton_base.h"
 #include "menus/league_menu.h"
+#include "menus/rules_panel.h"
 #include "menus/settings_button.h"
 #include "menus/settings_panel_controller_ui.h"
 #include "menus/statistics_panel.h"
@@ -66,6 +68,17 @@ TEST_F(TableSettingsTest, TheGearOpensTheScreenWithTheNamesAndItsButtonsWork) {
     EXPECT_TRUE(statistics->gameObject()->activeSelf());
     ASSERT_TRUE(Tap(statistics->closeButton.Get()));
     EXPECT_FALSE(statistics->gameObject()->activeSelf());
+
+    // The rules open over the screen, are reported, and close again.
+    foundation::GameEventsLogger::ClearLogged();
+    ASSERT_TRUE(Tap(view->rulesButton.Get()));
+    auto* rules = platform::FindObjectOfType<menus::RulesPanel>(true);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(view->rulesPanel.Get(), rules->gameObject());
+    EXPECT_TRUE(rules->gameObject()->activeSelf());
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("setting_rules_opened"), 1);
+    ASSERT_TRUE(Tap(rules->closeButton.Get()));
+    EXPECT_FALSE(rules->gameObject()->activeSelf());
 
     ASSERT_TRUE(Tap(view->closeButton.Get()));
     EXPECT_FALSE(view->gameObject()->activeSelf());

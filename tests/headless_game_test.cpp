@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,45 @@ TEST_P(ThreeGames, TutorialThenNormalGamesFollowTheRules) {
 INSTANTIATE_TEST_SUITE_P(Seeds, ThreeGames,
                          ::testing::Values(1ULL, 2ULL, 7ULL, 42ULL, 1234ULL, 99991ULL,
                                            4000000007ULL, 18446744073709551615ULL));
+
+// Whole games with the blind-nil option on and South bidding blind nil at every offer: every
+// hand follows the rules and every stored record scores South's nil at 200.
+TEST(BlindNilGames, SouthsBlindNilsAreScoredAtDoubleTheNil) {
+    TempFolder data;
+    // The tutorial first, then the option switched on in the stored settings.
+    const RunResult tutorial = RunHeadless(3, data.path(), data / "tutorial.log", {"--games", "1"});
+    ASSERT_EQ(tutorial.exitCode, 0) << tutorial.err;
+    const auto saved = ReadFile(data / "save.json");
+    ASSERT_TRUE(saved.has_value());
+    nlohmann::json file = nlohmann::json::parse(*saved);
+    ASSERT_TRUE(file["data"]["app_settings"]["GameSettings"].is_object());
+    file["data"]["app_settings"]["GameSettings"]["blindNil"] = true;
+    ASSERT_TRUE(WriteFile(data / "save.json", file.dump()));
+
+    const auto logPath = data / "session.log";
+    const RunResult run =
+        RunHeadless(3, data.path(), logPath, {"--games", "2", "--autoplay-blind-nil"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const SessionLog log = ParseSessionLog(ReadFile(logPath).value_or(""));
+    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    ASSERT_GE(log.hands.size(), 2u);
+    for (std::size_t h = 0; h < log.hands.size(); ++h) {
+        const auto errors = CheckHand(log.hands[h], HandCheckOptions{});
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << Join(errors);
+        ASSERT_EQ(log.hands[h].seats.size(), 4u);
+        EXPECT_EQ(log.hands[h].seats[0].bid, 0) << "hand " << h + 1 << ": South bids blind nil";
+    }
+
+    const nlohmann::json game = StoredGame(data.path());
+    ASSERT_TRUE(game.is_object());
+    const nlohmann::json settings = StoredGameSettings(data.path());
+    ASSERT_EQ(settings["blindNil"], true);
+    const auto errors =
+        CheckHistory(game, log, settings.value("sandbagPenalty", false), false, false, true);
+    EXPECT_TRUE(errors.empty()) << Join(errors);
+    for (const nlohmann::json& hand : game["TeamsRoundsStatsHistory"]["Us"])
+        EXPECT_GE(std::abs(hand["NilScore"].get<int>()), 200) << hand.dump();
+}
 
 // The tutorial game alone: its hand is scored and stored like any hand, North's tricks
 // counting for South.

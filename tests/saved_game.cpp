@@ -65,7 +65,7 @@ nlohmann::json ToJson(const ReferenceStats& s) {
 
 std::vector<std::string> CheckHistory(const nlohmann::json& game, const SessionLog& log,
                                       bool sandbagPenalty, bool firstHandIsTutorial,
-                                      bool lastHandUnscored) {
+                                      bool lastHandUnscored, bool southBlindNil) {
     std::vector<std::string> errors;
     if (!game.is_object() || !game.contains("TeamsRoundsStatsHistory")) {
         errors.push_back("no stored game or hand history");
@@ -109,7 +109,8 @@ std::vector<std::string> CheckHistory(const nlohmann::json& game, const SessionL
             SeatResult seats[2];
             for (int k = 0; k < 2; ++k) {
                 const int seat = kSeats[side][k];
-                seats[k] = {hand.seats[seat].bid, false, tricks[seat]};
+                const int bid = hand.seats[seat].bid;
+                seats[k] = {bid, southBlindNil && seat == 0 && bid == 0, tricks[seat]};
             }
             const ReferenceStats expected =
                 ScoreHand(seats[0], seats[1], i == 0 ? nullptr : &previous[side], sandbagPenalty);

@@ -36,10 +36,11 @@ nlohmann::json ToJson(const ReferenceStats& s);
 
 // Compares the stored hand history of the game with the last hands of the session log (the
 // history belongs to the game that was running, so it covers the log's last hands, oldest
-// first; `lastHandUnscored` when the log ends with a hand not scored yet). The seats bid in
-// the open in these runs. Empty when every record follows from its hand's bids and tricks.
+// first; `lastHandUnscored` when the log ends with a hand not scored yet). The bots bid in
+// the open; South too unless `southBlindNil`, when its every nil is a blind one. Empty when
+// every record follows from its hand's bids and tricks.
 std::vector<std::string> CheckHistory(const nlohmann::json& game, const SessionLog& log,
                                       bool sandbagPenalty, bool firstHandIsTutorial,
-                                      bool lastHandUnscored = false);
+                                      bool lastHandUnscored = false, bool southBlindNil = false);
 
 }  // namespace tests

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/player_log_history.h"
+#include "engine/spades.h"
+#include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -13,7 +15,9 @@
 #include "table/features/debug_config_info_panel.h"
 #include "table/features/power_hand_storage.h"
 #include "table/features/save_nil_storage.h"
+#include "table/scores_button_controller.h"
 #include "table/table_test_support.h"
+#include "table/team_base_stats_panel_handler.h"
 
 namespace table {
 namespace {
@@ -102,6 +106,32 @@ TEST_F(DebugPanelsTest, AdminAddsThreeCoinsPerUnitAndSetsTheSpeed) {
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 2.0f);
     admin->Speed(0);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
+}
+
+TEST_F(DebugPanelsTest, AdminAddRoundRaisesUsLatestTotalAndShowsIt) {
+    auto* spades =
+        platform::GameObject::Create("Spades", nullptr, false)->AddComponent<engine::Spades>();
+    engine::SpadesManagerHelper::Instance()->Init(spades);
+    engine::Team::Stats earlier;
+    earlier.TotalScore = 40;
+    engine::Team::Stats latest;
+    latest.TotalScore = 120;
+    spades->GetData() = GameWith({earlier, latest}, {engine::Team::Stats{}, engine::Team::Stats{}});
+    ScoresButtonController* scores =
+        WithHooks([&] { return ScoresButtonController::Create(canvasRoot); });
+    Admin* admin = Admin::Create(canvasRoot, scores);
+
+    admin->AddRound(50);
+    const auto& us = spades->GetData().TeamsRoundsStatsHistory.at(engine::Team::SideType::Us);
+    ASSERT_EQ(us.size(), 2u);
+    EXPECT_EQ(us[0].TotalScore, 40);
+    EXPECT_EQ(us[1].TotalScore, 170);
+    EXPECT_EQ(
+        spades->GetData().TeamsRoundsStatsHistory.at(engine::Team::SideType::Them)[1].TotalScore,
+        0);
+    TeamBaseStatsPanelHandler* usRow = scores->statsUIDictionary.front().second.Get();
+    ASSERT_NE(usRow, nullptr);
+    EXPECT_EQ(usRow->TotalScore()->text(), "170");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/spades.h"
 #include "foundation/game_events_logger.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -152,6 +155,23 @@ TEST_F(PowerHandTest, HighRewardUseAfterTheCooldownLeavesTheCounterAtZero) {
     ads_.FinishAd();
     EXPECT_EQ(PowerHandStorage::UsedCount(), 0);
     EXPECT_TRUE(button_->IsShown());  // the high-reward ad still counts as ready
+}
+
+TEST_F(PowerHandTest, StandardUseAfterTheCooldownCountsBeforeTheOfferIsTestedAgain) {
+    UsedBefore(1, 500.0);
+    ads_.rewardedReady = true;
+    ASSERT_TRUE(button_->TryInit({}));
+    button_->adsChangeButton->Press();
+    ASSERT_EQ(ads_.shownSources, std::vector<int>{RootPowerHandButton::kRewardedSourceId});
+    platform::ScopedLogCapture log;
+    ads_.FinishAd();
+    // The standard use counts one; the offer's own test then finds the cooldown passed.
+    std::vector<std::string> writes;
+    for (const auto& line : log.lines())
+        if (line.text.find("[PowerHandStorage] SET:") != std::string::npos)
+            writes.push_back(line.text.substr(line.text.find("SET:")));
+    EXPECT_EQ(writes, (std::vector<std::string>{"SET: 1", "SET: 0"}));
+    EXPECT_EQ(PowerHandStorage::UsedCount(), 0);
 }
 
 TEST_F(PowerHandTest, TapWithNoAdReadyOnlyAsksForALoad) {
