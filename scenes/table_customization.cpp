@@ -58,7 +58,8 @@ menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, 
                              float tableCentreX) {
     // On the name button, so it hides, shows and flies with the seat's name in the team intro.
     GameObject* plate = seat->panelBid != nullptr ? seat->panelBid : seat->gameObject();
-    GameObject* holder = seat->editNameButton != nullptr ? seat->editNameButton->gameObject() : plate;
+    GameObject* holder =
+        seat->editNameButton != nullptr ? seat->editNameButton->gameObject() : plate;
     glm::vec2 plateSize(250.0f, 96.0f);
     if (seat->panelBid != nullptr && plate->rectTransform() != nullptr)
         plateSize = plate->rectTransform()->size();

@@ -83,8 +83,9 @@ struct TableLayout {
     // Where the tutorial's tips grow out of, from South's name plate: in open felt beside the
     // trick, so that neither the cards played nor South's hand are covered.
     glm::vec2 tip;
-    // Where the team intro's name plates start from the middle of the table: clear of the large
-    // team panel, with room for the avatar each plate carries on its inner side.
+    // Where the team intro's name plates start from the middle of the table. They ride on the
+    // team panel while it grows to 1.8 times its size, so they end up 1.8 times as far out:
+    // clear of the panel, with room for the avatar each plate carries on its inner side.
     glm::vec2 introLeft;
     glm::vec2 introRight;
     std::array<SeatPlace, 4> seats;
@@ -101,8 +102,8 @@ const TableLayout kLandscape = {
     {210.0f, 92.0f},
     0.6f,
     {73.0f, 214.0f},
-    {-521.0f, 0.0f},
-    {521.0f, 0.0f},
+    {-310.0f, 0.0f},
+    {310.0f, 0.0f},
     {{
         {PlayerPosition::South,
          "South",
@@ -135,8 +136,9 @@ const TableLayout kLandscape = {
          {0.0f, -236.0f},
          180.0f,
          560.0f,
-         {475.0f, -236.0f},
-         {475.0f, -362.0f},
+         // Right of the hand, with room for the avatar between them.
+         {495.0f, -236.0f},
+         {495.0f, -362.0f},
          "up",
          {0.0f, 120.0f},
          -3.0f},
@@ -167,6 +169,7 @@ const TableLayout kPortrait = {
     {200.0f, 88.0f},
     0.6f,
     {257.0f, 90.0f},
+    // Above and below the panel: the screen is too narrow for them beside it.
     {-170.0f, 160.0f},
     {170.0f, -160.0f},
     {{

@@ -43,8 +43,8 @@ void FitAboveBanner::Apply() {
     const glm::vec2 areaSize = area->size();
     if (areaSize == fittedFor_) return;
     fittedFor_ = areaSize;
-    const float banner = ShiftRect::Lift(AdStandarts::BannerHight(),
-                                         static_cast<float>(platform::Screen::height()), areaSize.y);
+    const float banner = ShiftRect::Lift(
+        AdStandarts::BannerHight(), static_cast<float>(platform::Screen::height()), areaSize.y);
     const Fit fit = FitFor(areaSize, rt->size(), baseY_, banner, margin);
     rt->SetLocalScale(glm::vec3(fit.scale, fit.scale, 1.0f));
     rt->SetAnchoredPosition({rt->anchoredPosition().x, fit.y});

@@ -204,9 +204,9 @@ EndHandPanelControllerUI* EndHandPanelControllerUI::Build(platform::GameObject* 
     PanelKit::Label("HandCaption", bannerObject, glm::vec2(400.0f, 90.0f),
                     glm::vec2(-215.0f, 40.0f), "HAND", 64, PanelKit::kText,
                     platform::TextAnchor::MiddleRight, true);
-    platform::Text* number = PanelKit::Label("CurrentRound", bannerObject, glm::vec2(200.0f, 110.0f),
-                                             glm::vec2(95.0f, 40.0f), "1", 84, PanelKit::kTitle,
-                                             platform::TextAnchor::MiddleLeft, true);
+    platform::Text* number = PanelKit::Label(
+        "CurrentRound", bannerObject, glm::vec2(200.0f, 110.0f), glm::vec2(95.0f, 40.0f), "1", 84,
+        PanelKit::kTitle, platform::TextAnchor::MiddleLeft, true);
     platform::Text* complete = PanelKit::Label(
         "RoundEndText", bannerObject, glm::vec2(800.0f, 70.0f), glm::vec2(0.0f, -50.0f),
         bannerCaption, 50, PanelKit::kText, platform::TextAnchor::MiddleCenter, true);

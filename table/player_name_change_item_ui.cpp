@@ -49,11 +49,10 @@ PlayerNameChangeItemUI* PlayerNameChangeItemUI::Create(platform::GameObject* par
     auto* row = strip->AddComponent<PlayerNameChangeItemUI>();
     row->position = position;
     const float nameWidth = width - seatWidth - buttonWidth - 4.0f * gap;
-    row->pName = PanelKit::Label("Name", strip, glm::vec2(nameWidth, height),
-                                 glm::vec2(-width * 0.5f + 2.0f * gap + seatWidth + nameWidth * 0.5f,
-                                           0.0f),
-                                 DefaultSeatName(position), 34, PanelKit::kText,
-                                 platform::TextAnchor::MiddleLeft, true);
+    row->pName = PanelKit::Label(
+        "Name", strip, glm::vec2(nameWidth, height),
+        glm::vec2(-width * 0.5f + 2.0f * gap + seatWidth + nameWidth * 0.5f, 0.0f),
+        DefaultSeatName(position), 34, PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
     row->pName->SetRichText(false);
     row->button = PanelKit::MakeButton("EditButton", strip, glm::vec2(buttonWidth, 60.0f),
                                        glm::vec2(width * 0.5f - gap - buttonWidth * 0.5f, 0.0f),

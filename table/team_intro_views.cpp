@@ -98,7 +98,8 @@ void TeamIntroViews::RegisterArt() {
 
 void TeamIntroViews::Build(SpadesStartAnimHandler* intro, platform::GameObject* tableCentre,
                            platform::RectTransform* usPlate, platform::RectTransform* themPlate,
-                           std::optional<glm::vec2> leftStart, std::optional<glm::vec2> rightStart) {
+                           std::optional<glm::vec2> leftStart,
+                           std::optional<glm::vec2> rightStart) {
     if (intro == nullptr || tableCentre == nullptr || usPlate == nullptr || themPlate == nullptr)
         return;
     RegisterArt();

@@ -43,7 +43,9 @@ Rect BoxOf(const std::array<glm::vec3, 4>& corners) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool Empty(const Rect& r) { return !(r.width > 0.0f) || !(r.height > 0.0f); }
+bool Empty(const Rect& r) {
+    return !(r.width > 0.0f) || !(r.height > 0.0f);
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin());
@@ -95,7 +97,9 @@ Rect VisibleArea(const GameObject* object) {
     return area;
 }
 
-bool Shows(const platform::Graphic* g) { return g->EffectiveColor().a > 0.05f; }
+bool Shows(const platform::Graphic* g) {
+    return g->EffectiveColor().a > 0.05f;
+}
 
 // A widget a person can tap: interactable, and reached by a tap somewhere on it.
 struct Tappable {
@@ -162,8 +166,8 @@ std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& t
     if (Empty(local)) return std::nullopt;
     const glm::mat4 toWorld = text.rectTransform()->localToWorldMatrix();
     std::array<glm::vec3, 4> corners;
-    const glm::vec2 points[] = {local.min(), {local.xMin(), local.yMax()}, local.max(),
-                                {local.xMax(), local.yMin()}};
+    const glm::vec2 points[] = {
+        local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
     for (int i = 0; i < 4; ++i)
         corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
     return BoxOf(corners);
@@ -209,8 +213,7 @@ struct Banner {
         box = ScreenBox(found);
     }
     bool Covers(const GameObject* object, const Rect& r) const {
-        return strip != nullptr && object != strip && !object->IsChildOf(strip) &&
-               Overlap(r, box);
+        return strip != nullptr && object != strip && !object->IsChildOf(strip) && Overlap(r, box);
     }
 };
 
@@ -223,14 +226,12 @@ void CheckTappables(const std::vector<Tappable>& tappables, const Banner& banner
         const std::string name = "'" + PathOf(t.object) + "' " + Describe(t.box);
         const Rect whole = ScreenBox(t.object);
         if (!Inside(whole, window)) faults.push_back(name + " lies partly outside the window");
-        if (banner.Covers(t.object, t.box))
-            faults.push_back(name + " lies under the banner");
+        if (banner.Covers(t.object, t.box)) faults.push_back(name + " lies under the banner");
         for (std::size_t j = i + 1; j < tappables.size(); ++j) {
             const Tappable& u = tappables[j];
             if (Related(t.object, u.object)) continue;
             if (Overlap(t.box, u.box))
-                faults.push_back(name + " overlaps '" + PathOf(u.object) + "' " +
-                                 Describe(u.box));
+                faults.push_back(name + " overlaps '" + PathOf(u.object) + "' " + Describe(u.box));
         }
     }
 }
@@ -271,8 +272,8 @@ void CheckBubbles(LayoutFaults& faults) {
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (Overlap(ScreenBox(shown[i]), ScreenBox(shown[j])))
                 faults.push_back("bubble '" + PathOf(shown[i]) + "' " +
-                                 Describe(ScreenBox(shown[i])) + " overlaps '" +
-                                 PathOf(shown[j]) + "' " + Describe(ScreenBox(shown[j])));
+                                 Describe(ScreenBox(shown[i])) + " overlaps '" + PathOf(shown[j]) +
+                                 "' " + Describe(ScreenBox(shown[j])));
 }
 
 // A tutorial tip must leave the cards of the trick in sight.
@@ -282,7 +283,8 @@ void CheckTips(LayoutFaults& faults) {
         const GameObject* parent = card->gameObject()->parent();
         if (parent == nullptr || parent->GetComponent<engine::PlayingCardAreaHandler>() == nullptr)
             continue;
-        for (platform::Graphic* g : card->gameObject()->GetComponentsInChildren<platform::Graphic>())
+        for (platform::Graphic* g :
+             card->gameObject()->GetComponentsInChildren<platform::Graphic>())
             if (Shows(g)) trick.push_back(ScreenBox(g->gameObject()));
     }
     for (GameObject* object : platform::Engine::Instance().AllGameObjects()) {

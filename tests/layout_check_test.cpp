@@ -43,8 +43,8 @@
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/ui_manager.h"
-#include "table/win_lose_panel_controller_ui.h"
 #include "table/ui_manager_interfaces.h"
+#include "table/win_lose_panel_controller_ui.h"
 #include "tests/layout_audit.h"
 #include "tests/spades_process.h"
 
@@ -63,15 +63,15 @@ std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
+// A name as long as the rename dialog accepts, with wide letters.
+constexpr const char* kLongName = "Wilhelmus";
+
 // The longest names the rename dialog accepts, on every seat.
 void WriteLongNames(const fs::path& data) {
-    const fs::path prefs = data / "prefs.json";
-    nlohmann::json values = nlohmann::json::object();
-    if (const auto text = ReadFile(prefs)) values = nlohmann::json::parse(*text, nullptr, false);
-    if (!values.is_object()) values = nlohmann::json::object();
+    nlohmann::json names = nlohmann::json::object();
     for (const char* seat : {"South", "West", "North", "East"})
-        values[std::string(seat) + "_name"] = "Wolfgangg";
-    ASSERT_TRUE(WriteFile(prefs, values.dump()));
+        names[std::string(seat) + "_name"] = kLongName;
+    ASSERT_TRUE(SetPrefs(data, names));
 }
 
 // One launch of the game in this process, headless on the virtual clock, autoplayed.
@@ -164,7 +164,8 @@ public:
     const std::set<std::string>& visited() const { return visited_; }
     std::vector<std::string> Faults() const {
         std::vector<std::string> out;
-        for (const auto& [fault, stage] : confirmed_) out.push_back(stage + ": " + fault);
+        for (const auto& [fault, stage] : confirmed_)
+            out.push_back(stage + ": " + fault);
         return out;
     }
 
@@ -173,8 +174,7 @@ private:
         const LayoutFaults now = AuditLayout(game_.renderer());
         std::set<std::string> seen(now.begin(), now.end());
         for (const std::string& fault : seen)
-            if (last_.count(fault) != 0 && confirmed_.count(fault) == 0)
-                confirmed_[fault] = stage;
+            if (last_.count(fault) != 0 && confirmed_.count(fault) == 0) confirmed_[fault] = stage;
         last_ = std::move(seen);
     }
 
@@ -185,8 +185,12 @@ private:
     std::set<std::string> visited_;
 };
 
-engine::Spades* Table() { return platform::FindObjectOfType<engine::Spades>(); }
-table::UIManager* Hub() { return table::UIManager::Current(); }
+engine::Spades* Table() {
+    return platform::FindObjectOfType<engine::Spades>();
+}
+table::UIManager* Hub() {
+    return table::UIManager::Current();
+}
 
 bool Showing(const std::string& name) {
     GameObject* o = platform::EventSystem::FindByName(name);
@@ -196,7 +200,8 @@ bool Showing(const std::string& name) {
 void Report(const Walk& walk) {
     const std::vector<std::string> faults = walk.Faults();
     std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << all;
 }
 
@@ -262,8 +267,10 @@ TEST_P(LayoutCheck, GameAndScreens) {
 
     // South's bid, then South's first card: the table waits while the screens are looked at.
     ASSERT_TRUE(walk.Until(
-        [] { return Hub()->bidPanelController.Get() != nullptr &&
-                    Hub()->bidPanelController->gameObject()->activeInHierarchy(); },
+        [] {
+            return Hub()->bidPanelController.Get() != nullptr &&
+                   Hub()->bidPanelController->gameObject()->activeInHierarchy();
+        },
         2400, "deal"));
     walk.Frames(40, "bid panel");
     walk.Reached("bid panel");
@@ -272,42 +279,63 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Reached("table in play");
 
     table::UIManager* hub = Hub();
-    walk.Visit("blind-nil question", [hub] {
-        hub->ShowSelectBidTypePanel(South(), [](engine::BidType) {});
-    }, [hub] { SetShown(hub->bidTypeSelectionPanelController->gameObject(), false); });
-    walk.Visit("settings and names panel", [hub] { hub->ShowSettingsPanel(); },
-               [hub] { hub->HideSettingsPanel(); });
-    walk.Visit("rename dialog", [hub] {
-        engine::EditNameEventArgs args;
-        args.PlayerPosition = engine::PlayerPosition::West;
-        args.CurrentName = "Gwendolyn";
-        hub->OnEditName(nullptr, args);
-    }, [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
-    walk.Visit("statistics", [] {
-        SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), true);
-    }, [] { SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), false); });
+    walk.Visit(
+        "blind-nil question",
+        [hub] { hub->ShowSelectBidTypePanel(South(), [](engine::BidType) {}); },
+        [hub] { SetShown(hub->bidTypeSelectionPanelController->gameObject(), false); });
+    walk.Visit(
+        "settings and names panel", [hub] { hub->ShowSettingsPanel(); },
+        [hub] { hub->HideSettingsPanel(); });
+    walk.Visit(
+        "rename dialog",
+        [hub] {
+            engine::EditNameEventArgs args;
+            args.PlayerPosition = engine::PlayerPosition::West;
+            args.CurrentName = kLongName;
+            hub->OnEditName(nullptr, args);
+        },
+        [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
+    walk.Visit(
+        "statistics",
+        [] {
+            SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), true);
+        },
+        [] {
+            SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), false);
+        });
     for (const char* tab : {"TableToggle", "CardFrontToggle", "CardBackToggle", "MusicToggle"}) {
-        walk.Visit(std::string("customization ") + tab, [hub, tab] {
-            hub->ShowCustomizationPanel();
-            platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
-            Tap(tab);
-        }, [hub] { hub->HideCustomizationPanel(); });
+        walk.Visit(
+            std::string("customization ") + tab,
+            [hub, tab] {
+                hub->ShowCustomizationPanel();
+                platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+                Tap(tab);
+            },
+            [hub] { hub->HideCustomizationPanel(); });
     }
-    walk.Visit("quit panel", [hub] { hub->ShowQuitPanel(); },
-               [hub] { SetShown(hub->quitPanel.Get(), false); });
-    walk.Visit("score sheet", [hub] { hub->ShowScoresPanel(); }, nullptr);
-    walk.Visit("score sheet, earlier page", [hub] {
-        if (auto* prev = hub->scoresPanelController->prevButton.Get())
-            platform::EventSystem::Tap(prev->gameObject());
-    }, [hub] { hub->HideScoresPanel(); });
+    walk.Visit(
+        "quit panel", [hub] { hub->ShowQuitPanel(); },
+        [hub] { SetShown(hub->quitPanel.Get(), false); });
+    walk.Visit(
+        "score sheet", [hub] { hub->ShowScoresPanel(); }, nullptr);
+    walk.Visit(
+        "score sheet, earlier page",
+        [hub] {
+            if (auto* prev = hub->scoresPanelController->prevButton.Get())
+                platform::EventSystem::Tap(prev->gameObject());
+        },
+        [hub] { hub->HideScoresPanel(); });
     for (const bool win : {true, false}) {
-        walk.Visit(win ? "win dialog" : "lose dialog", [hub, win] {
-            engine::Spades::Data* record = &Table()->GetData();
-            if (win)
-                hub->OnGameWin(record, [] {});
-            else
-                hub->OnGameLose(record, [] {});
-        }, [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
+        walk.Visit(
+            win ? "win dialog" : "lose dialog",
+            [hub, win] {
+                engine::Spades::Data* record = &Table()->GetData();
+                if (win)
+                    hub->OnGameWin(record, [] {});
+                else
+                    hub->OnGameLose(record, [] {});
+            },
+            [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
     }
 
     // The rest of the hand as the autopilot plays it, and the end-of-hand dialog, short and
@@ -319,7 +347,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
     InProcessGame::Autopilot(false);
     walk.Frames(200, "end of hand");
     walk.Reached("end of hand");
-    walk.Visit("end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
+    walk.Visit(
+        "end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
 
     for (const char* stage : {"rate dialog", "bid panel", "table in play", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
