@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -154,12 +156,24 @@ public:
         InProcessGame::Autopilot(false);
         open();
         Frames(settleFrames, stage);
-        visited_.insert(stage);
+        Reached(stage);
         if (close) close();
         Frames(40, stage + " (closing)");
         InProcessGame::Autopilot(true);
     }
-    void Reached(const std::string& stage) { visited_.insert(stage); }
+    // Marks a screen as seen; with SPADES_KEEP_SCREENSHOTS=DIR its picture is kept there.
+    void Reached(const std::string& stage) {
+        visited_.insert(stage);
+        if (const char* keep = std::getenv("SPADES_KEEP_SCREENSHOTS")) {
+            const glm::ivec2 size = game_.renderer().OutputSize();
+            std::string file = std::to_string(size.x) + "x" + std::to_string(size.y) + " " + stage;
+            std::replace_if(
+                file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '_');
+            game_.renderer().Invalidate();
+            game_.renderer().Draw();
+            game_.renderer().SaveScreenshot((fs::path(keep) / (file + ".png")).string());
+        }
+    }
 
     const std::set<std::string>& visited() const { return visited_; }
     std::vector<std::string> Faults() const {
@@ -216,6 +230,10 @@ TEST_P(LayoutCheck, TutorialHand) {
     InProcessGame game(data, GetParam());
     ASSERT_TRUE(game.started());
     Walk walk(game);
+    const bool tip = walk.Until([] { return Showing("TutorialMessage"); }, 6000, "tutorial hand");
+    EXPECT_TRUE(tip) << "no tutorial tip showed";
+    walk.Frames(30, "tutorial tip");
+    walk.Reached("tutorial tip");
     const bool finished =
         walk.Until([] { return engine::Spades::FinishedGames() >= 1; }, 9000, "tutorial hand");
     EXPECT_TRUE(finished);
@@ -250,6 +268,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
 
     // The rate dialog waits for the team intro.
     ASSERT_TRUE(walk.Until([] { return Table() != nullptr; }, 600, "start"));
+    walk.Frames(100, "team intro");
+    walk.Reached("team intro");
     ASSERT_TRUE(walk.Until(
         [] {
             const bool rate = Showing("RatePanel");
