@@ -35,6 +35,8 @@ constexpr Color kCloseReady = Color32(60, 64, 67);
 constexpr Color kBannerFill = Color32(24, 26, 30, 240);
 constexpr Color kBannerRim = Color32(90, 96, 104);
 constexpr Color kBannerText = Color32(220, 223, 228);
+// The label's size on a 50-unit strip, the usual banner, in density-independent units.
+constexpr float kBannerTextUnits = 21.0f;
 
 struct SdkState {
     bool initialized = false;
@@ -490,8 +492,12 @@ void BannerView::BuildStrip() {
         const std::shared_ptr<bool> live = alive.lock();
         if (live && *live) OnAdClicked.Raise();
     });
+    // The label keeps one size on screens of one density, as an ad's own content would; only
+    // a strip too low for it makes it smaller.
+    const float density = Screen::dpi() / Screen::kDefaultDpi;
+    const float textSize = std::min(height * 0.42f, kBannerTextUnits * density);
     Words("Label", strip, glm::vec2(600.0f, height), glm::vec2(0.0f), "Test Banner",
-          std::max(12, static_cast<int>(height * 0.42f)), kBannerText, true);
+          std::max(12, static_cast<int>(textSize)), kBannerText, true);
     strip_ = WeakRef<GameObject>(root);
 }
 

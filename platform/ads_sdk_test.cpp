@@ -164,6 +164,25 @@ TEST_F(AdsSdkTest, BannerStripSitsAtTheBottomAndHides) {
     EXPECT_EQ(banner.strip(), nullptr);
 }
 
+// A taller strip (90 pixels on a tablet) keeps the label at the size it has on a 50-pixel one.
+TEST_F(AdsSdkTest, BannerLabelKeepsItsSizeOnATallerStrip) {
+    StartSdk();
+    Screen::SetDpi(160.0f);
+    const auto labelSize = [](int height) {
+        BannerView banner("unit", AdSize{1024, height}, AdPosition::Bottom);
+        banner.LoadAd({});
+        Seconds(0.6);
+        GameObject* label = banner.strip() ? banner.strip()->Find("TestBanner/Label") : nullptr;
+        const int size = label ? label->GetComponent<Text>()->fontSize() : 0;
+        banner.Destroy();
+        return size;
+    };
+    const int usual = labelSize(50);
+    EXPECT_GT(usual, 12);
+    EXPECT_EQ(labelSize(90), usual);
+    EXPECT_LE(labelSize(32), 32 / 2);
+}
+
 TEST_F(AdsSdkTest, AdaptiveHeightFollowsTheScreen) {
     Screen::SetDpi(160.0f);
     Screen::SetSize(1920, 1080);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/player.h"
 #include "foundation/ui_coin_effect.h"
 #include "platform/game_object.h"
@@ -7,10 +9,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "scenes/table_scene_parts.h"
+#include "services/fit_above_banner.h"
 #include "services/observer_admob_reward_available.h"
 #include "services/shift_rect.h"
 #include "services/show_banner_startup.h"
 #include "services/win_ads_handler.h"
+#include "table/end_hand_panel_controller_ui.h"
 #include "table/panel_kit.h"
 #include "table/win_lose_panel_controller_ui.h"
 
@@ -28,7 +32,7 @@ void BuildWinAdsButton(table::WinLosePanelControllerUI* dialog) {
     platform::GameObject* body = playAgain->transform()->parent()->gameObject();
 
     platform::GameObject* group =
-        PanelKit::Rect("WinAdsHandler", body, glm::vec2(400.0f, 84.0f), glm::vec2(300.0f, -222.0f));
+        PanelKit::Rect("WinAdsHandler", body, glm::vec2(400.0f, 84.0f), glm::vec2(240.0f, -222.0f));
     auto* handler = group->AddComponent<services::WinAdsHandler>();
 
     platform::Button* button =
@@ -61,7 +65,23 @@ void InstallAds(TableSceneParts& parts) {
         if (platform::Transform* place = south->transform()->parent())
             place->gameObject()->AddComponent<services::ShiftRect>();
 
-    if (parts.ui.winLosePanel != nullptr) BuildWinAdsButton(parts.ui.winLosePanel);
+    if (parts.ui.winLosePanel != nullptr) {
+        BuildWinAdsButton(parts.ui.winLosePanel);
+        if (table::EndHandPanelControllerUI* inner =
+                parts.ui.winLosePanel->endHandPanelControllerUI.Get())
+            KeepClearOfBanner(inner->gameObject(), "ScoreArea");
+    }
+    if (parts.ui.endHandPanel != nullptr)
+        KeepClearOfBanner(parts.ui.endHandPanel->gameObject(), "ScoreArea");
+}
+
+void KeepClearOfBanner(platform::GameObject* screen, const std::string& dialog) {
+    if (screen == nullptr) return;
+    for (int i = 0; i < screen->childCount(); ++i) {
+        platform::GameObject* child = screen->GetChild(i);
+        if (child->name() == dialog && child->GetComponent<services::FitAboveBanner>() == nullptr)
+            child->AddComponent<services::FitAboveBanner>();
+    }
 }
 
 }  // namespace scenes

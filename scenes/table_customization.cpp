@@ -56,20 +56,22 @@ menus::ModificationsManager* EnsureManager() {
 // A round avatar by the seat's name plate; tapping it opens the avatar picker for that seat.
 menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, int number,
                              float tableCentreX) {
-    // On the plate, so it shows, hides and moves with it; drawn under the plate's other parts.
+    // On the name button, so it hides, shows and flies with the seat's name in the team intro.
     GameObject* plate = seat->panelBid != nullptr ? seat->panelBid : seat->gameObject();
+    GameObject* holder =
+        seat->editNameButton != nullptr ? seat->editNameButton->gameObject() : plate;
     glm::vec2 plateSize(250.0f, 96.0f);
     if (seat->panelBid != nullptr && plate->rectTransform() != nullptr)
         plateSize = plate->rectTransform()->size();
     const float size = plateSize.y + 10.0f;
     // On the plate's side that faces the middle of the table, clear of the screen's edge and
-    // of the hand along it.
+    // of the hand along it, and clear of the plate, which is a button of its own.
     float facing = -1.0f;
     if (platform::RectTransform* rect = plate->rectTransform())
         facing = rect->WorldRect().center().x < tableCentreX ? 1.0f : -1.0f;
-    GameObject* go = PanelKit::Rect("Avatar", plate, glm::vec2(size),
-                                    {facing * (plateSize.x * 0.5f + size * 0.5f - 14.0f), 0.0f});
-    go->SetSiblingIndex(0);
+    constexpr float kGap = 6.0f;
+    GameObject* go = PanelKit::Rect("Avatar", holder, glm::vec2(size),
+                                    {facing * (plateSize.x * 0.5f + size * 0.5f + kGap), 0.0f});
     auto* image = PanelKit::AddImage(go, platform::kWhite, true);
     image->SetPreserveAspect(true);
     auto* icon = go->AddComponent<menus::IconAvatar>();
@@ -94,6 +96,7 @@ void InstallCustomization(TableSceneParts& parts) {
     if (canvasRoot == nullptr) return;
     menus::CustomizationScreen screen = menus::CustomizationScreen::Build(canvasRoot);
     parts.customizationPanel = screen.panel;
+    KeepClearOfBanner(screen.panel != nullptr ? screen.panel->gameObject() : nullptr);
     if (parts.ui.hub != nullptr) parts.ui.hub->customizationPanelController = screen.panel;
 
     // The tabs tell which collection has something new.

@@ -85,6 +85,14 @@ struct TableLayout {
     glm::vec2 panelSize;
     glm::vec2 bubbleSize;
     float botCardScale;
+    // Where the tutorial's tips grow out of, from South's name plate: in open felt beside the
+    // trick, so that neither the cards played nor South's hand are covered.
+    glm::vec2 tip;
+    // Where the team intro's name plates start from the middle of the table. They ride on the
+    // team panel while it grows to 1.8 times its size, so they end up 1.8 times as far out:
+    // clear of the panel, with room for the avatar each plate carries on its inner side.
+    glm::vec2 introLeft;
+    glm::vec2 introRight;
     std::array<SeatPlace, 4> seats;
 };
 
@@ -98,6 +106,9 @@ const TableLayout kLandscape = {
     {250.0f, 96.0f},
     {210.0f, 92.0f},
     0.6f,
+    {73.0f, 214.0f},
+    {-310.0f, 0.0f},
+    {310.0f, 0.0f},
     {{
         {PlayerPosition::South,
          "South",
@@ -127,8 +138,9 @@ const TableLayout kLandscape = {
          {0.0f, -236.0f},
          180.0f,
          560.0f,
-         {475.0f, -236.0f},
-         {475.0f, -362.0f},
+         // Right of the hand, with room for the avatar between them.
+         {495.0f, -236.0f},
+         {495.0f, -362.0f},
          "up",
          {0.0f, 120.0f},
          -3.0f},
@@ -139,8 +151,9 @@ const TableLayout kLandscape = {
          90.0f,
          540.0f,
          {-345.0f, 40.0f},
-         {-345.0f, 166.0f},
-         "down",
+         // Under the plate: above it the bubble would run into North's.
+         {-345.0f, -62.0f},
+         "up",
          {165.0f, 0.0f},
          -4.0f},
     }},
@@ -156,6 +169,10 @@ const TableLayout kPortrait = {
     {230.0f, 90.0f},
     {200.0f, 88.0f},
     0.6f,
+    {257.0f, 90.0f},
+    // Above and below the panel: the screen is too narrow for them beside it.
+    {-170.0f, 160.0f},
+    {170.0f, -160.0f},
     {{
         {PlayerPosition::South,
          "South",
@@ -174,8 +191,9 @@ const TableLayout kPortrait = {
          {78.0f, 40.0f},
          -90.0f,
          560.0f,
-         {130.0f, 440.0f},
-         {130.0f, 556.0f},
+         // Low and in enough that its avatar clears North's and its pulse the screen's edge.
+         {145.0f, 420.0f},
+         {145.0f, 536.0f},
          "down",
          {-135.0f, 0.0f},
          4.0f},
@@ -185,9 +203,10 @@ const TableLayout kPortrait = {
          {0.0f, -320.0f},
          180.0f,
          440.0f,
-         {0.0f, -470.0f},
-         {235.0f, -470.0f},
-         "left",
+         {0.0f, -430.0f},
+         // Under the plate: beside it the bubble would run into East's.
+         {0.0f, -527.0f},
+         "up",
          {0.0f, 150.0f},
          -3.0f},
         {PlayerPosition::East,
@@ -196,8 +215,8 @@ const TableLayout kPortrait = {
          {-78.0f, 40.0f},
          90.0f,
          560.0f,
-         {-130.0f, 440.0f},
-         {-130.0f, 556.0f},
+         {-145.0f, 420.0f},
+         {-145.0f, 536.0f},
          "down",
          {135.0f, 0.0f},
          -4.0f},
@@ -302,9 +321,7 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
     engine::Player* seat = nullptr;
     if (human) {
         auto* h = root->AddComponent<engine::Human>();
-        h->tipTransform =
-            Child("Tip", root, at(place.hand + glm::vec2(0.0f, 200.0f)), {10.0f, 10.0f})
-                ->transform();
+        h->tipTransform = Child("Tip", root, layout.tip, {10.0f, 10.0f})->transform();
         seat = h;
     } else {
         seat = root->AddComponent<engine::Bot>();
@@ -524,7 +541,8 @@ void BuildTableScene() {
     GameObject* intro = GameObject::Create("SpadesStartAnimHandler", table);
     auto* introHandler = intro->AddComponent<table::SpadesStartAnimHandler>();
     table::TeamIntroViews::Build(introHandler, centre, us->gameObject()->rectTransform(),
-                                 them->gameObject()->rectTransform());
+                                 them->gameObject()->rectTransform(), layout.introLeft,
+                                 layout.introRight);
 
     GameObject* controllerGo = GameObject::Create("Spades", table);
     auto* spades = controllerGo->AddComponent<engine::Spades>();

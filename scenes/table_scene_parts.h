@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <array>
 
 #include "table/table_ui_builder.h"
@@ -50,6 +52,8 @@ struct TableSceneParts {
 
 // The subsystems' additions to the table scene, in the order the scene runs them.
 void InstallAds(TableSceneParts& parts);  // banner, MREC, reward observers
+// Keeps the dialog named `dialog` under `screen` clear of the bottom banner.
+void KeepClearOfBanner(platform::GameObject* screen, const std::string& dialog = "Dialog");
 void InstallFeatures(
     TableSceneParts& parts);  // power hand, change hand, reward bid, save nil, debug
 void InstallTableExtras(TableSceneParts& parts);    // played cards, idle nudge, busted nil

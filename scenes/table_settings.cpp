@@ -63,6 +63,8 @@ void InstallSettings(TableSceneParts& parts) {
     menus::SettingsPanelControllerUI* settings = menus::SettingsPanelControllerUI::Create(root);
     menus::StatisticsPanel* statistics = menus::StatisticsPanel::Create(root);
     menus::RulesPanel* rules = menus::RulesPanel::Create(root);
+    KeepClearOfBanner(settings->PanelObject());
+    KeepClearOfBanner(statistics->gameObject());
     menus::NewGameBilControllerUI* confirmation = menus::NewGameBilControllerUI::Create(root);
     menus::ChangeDesignWindow* designWindow = menus::ChangeDesignWindow::Create(root);
     menus::LeagueMenu* startMenu = menus::LeagueMenu::Create(root, parts.spades);

@@ -203,18 +203,21 @@ EndHandPanelControllerUI* EndHandPanelControllerUI::Build(platform::GameObject* 
                     10, platform::Color32(120, 24, 40));
     PanelKit::Plate("Ribbon", bannerObject, glm::vec2(900.0f, 220.0f), glm::vec2(0.0f), 24,
                     platform::Color32(172, 38, 56), PanelKit::kFrame, 6, true);
-    PanelKit::Label("HandCaption", bannerObject, glm::vec2(400.0f, 70.0f),
+    PanelKit::Label("HandCaption", bannerObject, glm::vec2(400.0f, 90.0f),
                     glm::vec2(-215.0f, 40.0f), "HAND", 64, PanelKit::kText,
                     platform::TextAnchor::MiddleRight, true);
-    platform::Text* number = PanelKit::Label("CurrentRound", bannerObject, glm::vec2(200.0f, 90.0f),
-                                             glm::vec2(95.0f, 40.0f), "1", 84, PanelKit::kTitle,
-                                             platform::TextAnchor::MiddleLeft, true);
+    platform::Text* number = PanelKit::Label(
+        "CurrentRound", bannerObject, glm::vec2(200.0f, 110.0f), glm::vec2(95.0f, 40.0f), "1", 84,
+        PanelKit::kTitle, platform::TextAnchor::MiddleLeft, true);
     platform::Text* complete = PanelKit::Label(
         "RoundEndText", bannerObject, glm::vec2(800.0f, 70.0f), glm::vec2(0.0f, -50.0f),
         bannerCaption, 50, PanelKit::kText, platform::TextAnchor::MiddleCenter, true);
 
     // The score panel with both views.
-    platform::GameObject* body = PanelKit::Dialog("ScorePanel", root, dialogSize);
+    // In an area of its own, which the scene may fit above the banner while the panel's own
+    // scale shows it.
+    platform::GameObject* area = PanelKit::Rect("ScoreArea", root, dialogSize);
+    platform::GameObject* body = PanelKit::Dialog("ScorePanel", area, dialogSize);
     platform::GameObject* scorePanel = body->parent();
     platform::CanvasGroup* panel = scorePanel->AddComponent<platform::CanvasGroup>();
 

@@ -33,22 +33,30 @@ void PlayerNameChangeItemUI::Awake() {
 PlayerNameChangeItemUI* PlayerNameChangeItemUI::Create(platform::GameObject* parent,
                                                        engine::PlayerPosition position,
                                                        glm::vec2 pos, float width) {
-    const float height = 80.0f;
+    const float height = 72.0f;
     platform::GameObject* strip = PanelKit::Rect(
         std::string(engine::PositionName(position)) + "Row", parent, glm::vec2(width, height), pos);
     PanelKit::AddImage(strip, PanelKit::kRow);
-    PanelKit::Label("Seat", strip, glm::vec2(170.0f, height),
-                    glm::vec2(-width * 0.5f + 100.0f, 0.0f), engine::PositionName(position), 30,
-                    PanelKit::kMuted, platform::TextAnchor::MiddleLeft);
+    // Seat, name and button side by side, the name with room for the longest one a player may
+    // type.
+    const float seatWidth = 130.0f;
+    const float buttonWidth = 130.0f;
+    const float gap = 10.0f;
+    PanelKit::Label("Seat", strip, glm::vec2(seatWidth, height),
+                    glm::vec2(-width * 0.5f + gap + seatWidth * 0.5f, 0.0f),
+                    engine::PositionName(position), 30, PanelKit::kMuted,
+                    platform::TextAnchor::MiddleLeft);
     auto* row = strip->AddComponent<PlayerNameChangeItemUI>();
     row->position = position;
-    row->pName = PanelKit::Label("Name", strip, glm::vec2(width - 420.0f, height),
-                                 glm::vec2(-30.0f, 0.0f), engine::DefaultSeatName(position), 38,
-                                 PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
+    const float nameWidth = width - seatWidth - buttonWidth - 4.0f * gap;
+    row->pName = PanelKit::Label(
+        "Name", strip, glm::vec2(nameWidth, height),
+        glm::vec2(-width * 0.5f + 2.0f * gap + seatWidth + nameWidth * 0.5f, 0.0f),
+        engine::DefaultSeatName(position), 34, PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
     row->pName->SetRichText(false);
-    row->button =
-        PanelKit::MakeButton("EditButton", strip, glm::vec2(160.0f, 60.0f),
-                             glm::vec2(width * 0.5f - 95.0f, 0.0f), "Edit", PanelKit::kBlue, 30);
+    row->button = PanelKit::MakeButton("EditButton", strip, glm::vec2(buttonWidth, 60.0f),
+                                       glm::vec2(width * 0.5f - gap - buttonWidth * 0.5f, 0.0f),
+                                       "Edit", PanelKit::kBlue, 30);
     return row;
 }
 

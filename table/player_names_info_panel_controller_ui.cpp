@@ -56,11 +56,12 @@ PlayerNamesInfoPanelControllerUI* PlayerNamesInfoPanelControllerUI::Create(
     const engine::PlayerPosition seats[] = {
         engine::PlayerPosition::South, engine::PlayerPosition::West, engine::PlayerPosition::North,
         engine::PlayerPosition::East};
-    float y = size.y * 0.5f - 150.0f;
+    // Four rows under the title, clear of the frame at the bottom.
+    float y = size.y * 0.5f - 140.0f;
     for (engine::PlayerPosition seat : seats) {
         panel->namesDictionary.emplace_back(
             PlayerNameChangeItemUI::Create(body, seat, glm::vec2(0.0f, y), size.x - 60.0f));
-        y -= 92.0f;
+        y -= 84.0f;
     }
     return panel;
 }

@@ -19,10 +19,11 @@ namespace {
 BidMessageController* MakeBidBubble(platform::GameObject* parent, engine::PlayerPosition seat,
                                     glm::vec2 pos) {
     platform::GameObject* slot = PanelKit::Rect(std::string(engine::PositionName(seat)) + "Bid",
-                                                parent, glm::vec2(320.0f, 70.0f), pos);
-    platform::Text* name = PanelKit::Label("Name", slot, glm::vec2(160.0f, 70.0f),
-                                           glm::vec2(-80.0f, 0.0f), engine::DefaultSeatName(seat),
-                                           30, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
+                                                parent, glm::vec2(380.0f, 70.0f), pos);
+    // Room for the longest name a player may type, right up to the bubble.
+    platform::Text* name = PanelKit::Label("Name", slot, glm::vec2(200.0f, 70.0f),
+                                           glm::vec2(-90.0f, 0.0f), engine::DefaultSeatName(seat), 28,
+                                           PanelKit::kMuted, platform::TextAnchor::MiddleRight);
     name->SetRichText(false);
     auto* setter = name->gameObject()->AddComponent<PlayerNameSetter>();
     setter->position = seat;

@@ -59,6 +59,8 @@ void ScoresButtonController::SetLabelsActive(bool active) {
         }
     }
     SetObjectActive(newGameButton.Get(), active);
+    for (const platform::WeakRef<platform::Text>& caption : captions)
+        SetObjectActive(caption.Get(), active);
     SetObjectActive(matchScore.Get(), active);
     SetObjectActive(round.Get(), active);
 }
@@ -92,13 +94,15 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
     controller->button = root->AddComponent<platform::Button>();
 
     // Top line: hand number and match score.
-    PanelKit::Label("RoundCaption", body, glm::vec2(110.0f, 44.0f), glm::vec2(-160.0f, 26.0f),
-                    "Hand", 28, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
+    controller->captions.emplace_back(
+        PanelKit::Label("RoundCaption", body, glm::vec2(110.0f, 44.0f), glm::vec2(-160.0f, 26.0f),
+                        "Hand", 28, PanelKit::kMuted, platform::TextAnchor::MiddleRight));
     controller->round =
         PanelKit::Label("Round", body, glm::vec2(70.0f, 44.0f), glm::vec2(-56.0f, 26.0f), "1", 32,
                         PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
-    PanelKit::Label("MatchCaption", body, glm::vec2(120.0f, 44.0f), glm::vec2(40.0f, 26.0f), "Goal",
-                    28, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
+    controller->captions.emplace_back(
+        PanelKit::Label("MatchCaption", body, glm::vec2(120.0f, 44.0f), glm::vec2(40.0f, 26.0f),
+                        "Goal", 28, PanelKit::kMuted, platform::TextAnchor::MiddleRight));
     controller->matchScore =
         PanelKit::Label("MatchScore", body, glm::vec2(90.0f, 44.0f), glm::vec2(162.0f, 26.0f),
                         "500", 32, PanelKit::kTitle, platform::TextAnchor::MiddleLeft, true);
@@ -133,8 +137,9 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
         h->totalScore =
             PanelKit::Label("TotalScore", line, glm::vec2(140.0f, 50.0f), glm::vec2(-20.0f, 0.0f),
                             "0", 32, PanelKit::kText, platform::TextAnchor::MiddleCenter, true);
-        PanelKit::Label("BagsCaption", line, glm::vec2(70.0f, 50.0f), glm::vec2(95.0f, 0.0f),
-                        "Bags", 22, PanelKit::kMuted, platform::TextAnchor::MiddleRight);
+        controller->captions.emplace_back(
+            PanelKit::Label("BagsCaption", line, glm::vec2(70.0f, 50.0f), glm::vec2(95.0f, 0.0f),
+                            "Bags", 22, PanelKit::kMuted, platform::TextAnchor::MiddleRight));
         h->totalBags =
             PanelKit::Label("TotalBags", line, glm::vec2(80.0f, 50.0f), glm::vec2(172.0f, 0.0f),
                             "0/10", 26, PanelKit::kText, platform::TextAnchor::MiddleCenter);

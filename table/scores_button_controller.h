@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/weak_ref.h"
 #include "table/table_hooks.h"
@@ -25,6 +27,8 @@ public:
     platform::WeakRef<platform::Text> round;       // may be absent
     TeamBaseStatsDictionaryUI statsUIDictionary;
     platform::WeakRef<platform::Button> newGameButton;  // may be absent
+    // The captions of the values above, gated with them: no caption shows without its value.
+    std::vector<platform::WeakRef<platform::Text>> captions;
     // The display's own button (opens the score sheet; scene wiring).
     platform::WeakRef<platform::Button> button;
 

@@ -109,6 +109,11 @@ protected:
             objects.push_back(h->TotalScore()->gameObject());
             objects.push_back(h->TotalBags()->gameObject());
         }
+        // A caption without its value would show during the tutorial too.
+        for (const char* caption : {"RoundCaption", "MatchCaption", "BagsCaption"})
+            for (platform::Text* t :
+                 button->gameObject()->GetComponentsInChildren<platform::Text>(true))
+                if (t->gameObject()->name() == caption) objects.push_back(t->gameObject());
         return objects;
     }
 

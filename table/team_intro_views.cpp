@@ -97,7 +97,9 @@ void TeamIntroViews::RegisterArt() {
 }
 
 void TeamIntroViews::Build(SpadesStartAnimHandler* intro, platform::GameObject* tableCentre,
-                           platform::RectTransform* usPlate, platform::RectTransform* themPlate) {
+                           platform::RectTransform* usPlate, platform::RectTransform* themPlate,
+                           std::optional<glm::vec2> leftStart,
+                           std::optional<glm::vec2> rightStart) {
     if (intro == nullptr || tableCentre == nullptr || usPlate == nullptr || themPlate == nullptr)
         return;
     RegisterArt();
@@ -111,9 +113,9 @@ void TeamIntroViews::Build(SpadesStartAnimHandler* intro, platform::GameObject* 
     // The name buttons start at the sides of the large panel.
     const float side = usPlate->sizeDelta().x * 0.9f + 40.0f;
     platform::GameObject* left = platform::GameObject::Create("IntroLeftPos", middle, true);
-    left->rectTransform()->SetAnchoredPosition({-side, 0.0f});
+    left->rectTransform()->SetAnchoredPosition(leftStart.value_or(glm::vec2(-side, 0.0f)));
     platform::GameObject* right = platform::GameObject::Create("IntroRightPos", middle, true);
-    right->rectTransform()->SetAnchoredPosition({side, 0.0f});
+    right->rectTransform()->SetAnchoredPosition(rightStart.value_or(glm::vec2(side, 0.0f)));
     intro->playerLeftPos = left->transform();
     intro->playerRightPos = right->transform();
 

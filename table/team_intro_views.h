@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 namespace platform {
 class GameObject;
 class RectTransform;
@@ -15,9 +19,13 @@ class SpadesStartAnimHandler;
 // the name buttons fly from. The plates themselves are the score displays the intro hides.
 class TeamIntroViews {
 public:
-    // `tableCentre` is where a panel shows large; the panels go under the plates' parent.
+    // `tableCentre` is where a panel shows large; the panels go under the plates' parent. The
+    // name buttons fly from `leftStart` and `rightStart` (from the middle); by default from
+    // just beside the large panel.
     static void Build(SpadesStartAnimHandler* intro, platform::GameObject* tableCentre,
-                      platform::RectTransform* usPlate, platform::RectTransform* themPlate);
+                      platform::RectTransform* usPlate, platform::RectTransform* themPlate,
+                      std::optional<glm::vec2> leftStart = std::nullopt,
+                      std::optional<glm::vec2> rightStart = std::nullopt);
 
     // Registers the panels' pictures ("teamintro/...") unless they are registered.
     static void RegisterArt();

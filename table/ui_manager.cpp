@@ -718,6 +718,20 @@ void UIManager::OnPlayHintChanged(bool value) {
 }
 
 void UIManager::OnRequestRate() {
+    StartCoroutine(ShowRateAfterIntro());
+}
+
+platform::Routine UIManager::ShowRateAfterIntro() {
+    // The request comes as the table opens: the dialog waits for the teams' intro, which it
+    // would otherwise cover.
+    const auto introRunning = [] {
+        engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
+        engine::Spades* spades = helper != nullptr ? helper->SpadesCore() : nullptr;
+        if (spades == nullptr) return false;
+        const engine::GameStates state = spades->FsmState();
+        return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
+    };
+    co_await platform::WaitWhile(introRunning);
     if (rateController != nullptr && rateController->IsAbleShowRateDialog())
         rateController->ShowRateWindow();
 }

@@ -148,6 +148,7 @@ public:
 private:
     bool IsTutorial() const;
     void ShowWinLosePanel(engine::Spades::Data* data, engine::Spades::DoneCallback done);
+    platform::Routine ShowRateAfterIntro();
     void SubscribeRateRequest();
     void SubscribeFormationLock();
     void InitDesignSelection();

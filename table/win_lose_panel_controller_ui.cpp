@@ -216,11 +216,11 @@ WinLosePanelControllerUI* WinLosePanelControllerUI::Create(platform::GameObject*
 
     dialog->playAgainButton =
         PanelKit::MakeButton("PlayAgainButton", body, glm::vec2(400.0f, 100.0f),
-                             glm::vec2(300.0f, -330.0f), "Play Again", PanelKit::kGreen, 44);
+                             glm::vec2(240.0f, -330.0f), "Play Again", PanelKit::kGreen, 44);
     // Shown once sharing exists.
     dialog->shareButton =
         PanelKit::MakeButton("ShareButton", body, glm::vec2(200.0f, 100.0f),
-                             glm::vec2(580.0f, -330.0f), "Share", PanelKit::kBlue, 36);
+                             glm::vec2(570.0f, -330.0f), "Share", PanelKit::kBlue, 36);
     dialog->shareButton->gameObject()->SetActive(false);
 
     // The coin flight: coins drawn above the dialog, from the earned label to the counter.

@@ -73,6 +73,16 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+bool SetPrefs(const std::filesystem::path& dataDir, const nlohmann::json& values) {
+    const std::filesystem::path prefs = dataDir / "prefs.json";
+    nlohmann::json stored = nlohmann::json::object();
+    if (const auto text = ReadFile(prefs)) stored = nlohmann::json::parse(*text, nullptr, false);
+    if (!stored.is_object()) stored = nlohmann::json::object();
+    for (const auto& [key, value] : values.items())
+        stored[key] = value;
+    return WriteFile(prefs, stored.dump());
+}
+
 RunResult RunSpades(const std::vector<std::string>& args, const RunOptions& options) {
     return RunProgram(SPADES_BINARY, args, options);
 }

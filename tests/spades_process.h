@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace tests {
 
 // What a finished run of the program left behind.
@@ -52,6 +54,9 @@ private:
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 bool WriteFile(const std::filesystem::path& path, const std::string& text);
+
+// Sets the given preferences in the data folder's prefs.json, keeping the others.
+bool SetPrefs(const std::filesystem::path& dataDir, const nlohmann::json& values);
 
 // A headless autoplayed run: `--headless --autoplay --seed S --data-dir D --session-log L`
 // plus `extra`.

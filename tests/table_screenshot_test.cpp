@@ -90,6 +90,9 @@ protected:
         const RunResult tutorial = RunHeadless(3, base_->path() / "data",
                                                base_->path() / "tutorial.log", {"--games", "1"});
         ASSERT_EQ(tutorial.exitCode, 0) << tutorial.err;
+        // The rate request belongs to the second launch, after the first intro; these pictures
+        // are of later launches, with the table free of it.
+        ASSERT_TRUE(SetPrefs(base_->path() / "data", {{"launch_count", 2}}));
     }
     static void TearDownTestSuite() {
         delete base_;

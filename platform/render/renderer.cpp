@@ -508,17 +508,15 @@ void Renderer::AddRawImage(const RawImage& image) {
             color);
 }
 
-void Renderer::AddText(const Text& text) {
+const TextLayout* Renderer::LayoutFor(const Text& text, float& scale) {
     RectTransform* rt = text.rectTransform();
-    if (rt == nullptr || text.text().empty()) return;
-    Color base = text.EffectiveColor();
-    if (base.a <= 0.0f) return;
-    glm::mat4 toWorld = rt->localToWorldMatrix();
+    if (rt == nullptr || text.text().empty()) return nullptr;
+    const glm::mat4 toWorld = rt->localToWorldMatrix();
     // Pixels per unit of the label's own space: glyphs are rasterised at their size on screen.
-    float scale = std::max(glm::length(glm::vec2(toWorld[0])), glm::length(glm::vec2(toWorld[1])));
-    if (!(scale > 1e-4f) || !std::isfinite(scale)) return;
-    Rect r = rt->rect();
-    glm::vec2 align = AnchorFractionFromTopLeft(text.alignment());
+    scale = std::max(glm::length(glm::vec2(toWorld[0])), glm::length(glm::vec2(toWorld[1])));
+    if (!(scale > 1e-4f) || !std::isfinite(scale)) return nullptr;
+    const Rect r = rt->rect();
+    const glm::vec2 align = AnchorFractionFromTopLeft(text.alignment());
 
     TextLayoutRequest request;
     request.fontName = text.font();
@@ -545,12 +543,41 @@ void Renderer::AddText(const Text& text) {
         entry.layout = LayoutText(text.runs(), request, fonts_);
     }
     entry.lastUsed = frame_;
+    return &entry.layout;
+}
 
+Rect Renderer::TextExtent(const Text& text) {
+    float scale = 1.0f;
+    const TextLayout* layout = LayoutFor(text, scale);
+    if (layout == nullptr || layout->segments.empty()) return {};
+    const Rect r = text.rectTransform()->rect();
+    const glm::vec2 align = AnchorFractionFromTopLeft(text.alignment());
+    const float top = (r.height * scale - layout->height) * align.y;
+    float left = layout->segments.front().x;
+    float right = left;
+    for (const TextLayout::Segment& seg : layout->segments) {
+        left = std::min(left, seg.x);
+        right = std::max(right, seg.x + seg.width);
+    }
+    return {r.xMin() + left / scale, r.yMax() - (top + layout->height) / scale,
+            (right - left) / scale, layout->height / scale};
+}
+
+void Renderer::AddText(const Text& text) {
+    Color base = text.EffectiveColor();
+    if (base.a <= 0.0f) return;
+    float scale = 1.0f;
+    const TextLayout* layout = LayoutFor(text, scale);
+    if (layout == nullptr) return;
+    RectTransform* rt = text.rectTransform();
+    const glm::mat4 toWorld = rt->localToWorldMatrix();
+    const Rect r = rt->rect();
+    const glm::vec2 align = AnchorFractionFromTopLeft(text.alignment());
     // Upright, unscaled-by-rotation labels land on whole pixels.
     bool upright = std::abs(toWorld[0][1]) < 1e-5f && std::abs(toWorld[1][0]) < 1e-5f &&
                    toWorld[0][0] > 0.0f && toWorld[1][1] > 0.0f;
-    float top = (r.height * scale - entry.layout.height) * align.y;
-    for (const TextLayout::Segment& seg : entry.layout.segments) {
+    float top = (r.height * scale - layout->height) * align.y;
+    for (const TextLayout::Segment& seg : layout->segments) {
         const TextureEntry* texture = TextTexture(seg.font, seg.text);
         if (texture->texture == nullptr) continue;
         Color c = base;

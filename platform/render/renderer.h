@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/rect.h"
 #include "platform/render/font_cache.h"
 #include "platform/render/text_layout.h"
 
@@ -87,6 +88,11 @@ public:
     // The renderer created last and still alive (for screen capture by the game), or nullptr.
     static Renderer* Active();
 
+    // Where a label's glyphs land, in the label's own space (as drawn: wrapped to its width,
+    // aligned in its rect); a text wider or taller than its rect reaches past it. Empty for an
+    // empty text or a label that is not on screen.
+    Rect TextExtent(const Text& text);
+
 private:
     struct TextureEntry {
         SDL_Texture* texture = nullptr;       // nullptr: no picture under that name
@@ -125,6 +131,9 @@ private:
     void AddImage(const Image& image);
     void AddRawImage(const RawImage& image);
     void AddText(const Text& text);
+    // The label's layout as drawn (cached per label); null when it draws nothing. `scale` is
+    // set to the screen pixels per unit of the label's space.
+    const TextLayout* LayoutFor(const Text& text, float& scale);
     // A quad over the rect (x0, y0)-(x1, y1) of the graphic's own space (y up) with texture
     // coordinates (SDL's, v down) for its top-left and bottom-right corners.
     // `snap` moves an unturned quad onto whole pixels (text stays crisp).

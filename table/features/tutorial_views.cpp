@@ -94,7 +94,7 @@ platform::GameObject* TutorialViews::CreateMessageBubble(platform::GameObject* p
     image->SetSprite(platform::MakeSprite(SizedName("bubble", kBubbleSize), kBubbleSize));
     image->SetRaycastTarget(false);
 
-    platform::Text* label = AddLabel(root, "Text", "", 32, platform::Color32(0x23, 0x27, 0x2E));
+    platform::Text* label = AddLabel(root, "Text", "", 28, platform::Color32(0x23, 0x27, 0x2E));
     // The body of the bubble is above its tail, which takes a fifth of the height.
     platform::RectTransform* textRect = label->gameObject()->rectTransform();
     textRect->SetAnchors({0.0f, 0.2f}, {1.0f, 1.0f});

@@ -16,7 +16,7 @@ namespace table {
 // canvas (1920 x 1080 reference).
 class TutorialViews {
 public:
-    static constexpr glm::vec2 kBubbleSize{720.0f, 210.0f};
+    static constexpr glm::vec2 kBubbleSize{540.0f, 220.0f};
     static constexpr glm::vec2 kBidWindowSize{900.0f, 520.0f};
 
     // A tip bubble under `parent` at its local origin: a speech bubble whose tail points down

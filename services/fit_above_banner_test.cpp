@@ -1,0 +1,46 @@
+#include "services/fit_above_banner.h"
+
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+TEST(FitAboveBannerTest, LiftsAndShrinksOnlyWhatDoesNotFit) {
+    struct Case {
+        const char* what;
+        glm::vec2 size;
+        float y;
+        float banner;
+        float scale;
+        float centreY;
+    };
+    // A 1920 x 1080 canvas with a 12-unit margin.
+    const Case cases[] = {
+        {"a small dialog rises by half the banner", {900.0f, 600.0f}, 0.0f, 80.0f, 1.0f, 40.0f},
+        {"a tall one shrinks to the room above the banner",
+         {1800.0f, 1010.0f},
+         0.0f,
+         75.0f,
+         (1080.0f - 75.0f - 24.0f) / 1010.0f,
+         37.5f},
+        {"one placed high stays below the top edge",
+         {900.0f, 900.0f},
+         120.0f,
+         80.0f,
+         1.0f,
+         540.0f - 12.0f - 450.0f},
+        {"without a banner nothing moves", {900.0f, 600.0f}, 30.0f, 0.0f, 1.0f, 30.0f},
+    };
+    for (const Case& c : cases) {
+        const FitAboveBanner::Fit fit =
+            FitAboveBanner::FitFor({1920.0f, 1080.0f}, c.size, c.y, c.banner, 12.0f);
+        EXPECT_NEAR(fit.scale, c.scale, 1e-4f) << c.what;
+        EXPECT_NEAR(fit.y, c.centreY, 1e-3f) << c.what;
+        // The dialog's bottom is above the banner.
+        EXPECT_GE(fit.y - c.size.y * fit.scale * 0.5f, -540.0f + c.banner + 12.0f - 1e-3f)
+            << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace services

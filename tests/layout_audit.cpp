@@ -1,0 +1,325 @@
+#include "tests/layout_audit.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <sstream>
+
+#include <glm/vec4.hpp>
+
+#include "engine/card.h"
+#include "engine/playing_card_area_handler.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "table/bid_message_controller.h"
+
+namespace tests {
+
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+
+// Screen pixels a box may reach past another before a person would see it.
+constexpr float kSlack = 2.0f;
+
+Rect BoxOf(const std::array<glm::vec3, 4>& corners) {
+    glm::vec2 lo(1e30f);
+    glm::vec2 hi(-1e30f);
+    for (const glm::vec3& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Empty(const Rect& r) {
+    return !(r.width > 0.0f) || !(r.height > 0.0f);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin());
+    const float y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// More than a sliver in common.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = Intersect(a, b);
+    return both.width > kSlack && both.height > kSlack;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() - kSlack && inner.yMin() >= outer.yMin() - kSlack &&
+           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
+std::string PathOf(const GameObject* object) {
+    std::string path;
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        path = o->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " "
+        << static_cast<int>(r.width) << "x" << static_cast<int>(r.height) << ")";
+    return out.str();
+}
+
+// The part of the screen an object can show on: the window, cut to the viewports of the
+// scroll views it scrolls in.
+Rect VisibleArea(const GameObject* object) {
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    Rect area{0.0f, 0.0f, screen.x, screen.y};
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        for (platform::ScrollRect* scroll : o->GetComponents<platform::ScrollRect>()) {
+            platform::RectTransform* view = scroll->viewport();
+            if (view == nullptr || !scroll->enabled()) continue;
+            if (object != view->gameObject() && !object->IsChildOf(view->gameObject())) continue;
+            area = Intersect(area, BoxOf(view->GetWorldCorners()));
+        }
+    }
+    return area;
+}
+
+bool Shows(const platform::Graphic* g) {
+    return g->EffectiveColor().a > 0.05f;
+}
+
+// A widget a person can tap: interactable, and reached by a tap somewhere on it.
+struct Tappable {
+    const GameObject* object;
+    Rect box;      // the part inside its visible area
+    bool visible;  // draws something itself (not a bare tap area)
+};
+
+bool Reached(const GameObject* object, const Rect& box) {
+    constexpr int kSteps = 5;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const glm::vec2 p(box.x + box.width * (i + 0.5f) / kSteps,
+                              box.y + box.height * (j + 0.5f) / kSteps);
+            GameObject* hit = platform::EventSystem::Raycast(p);
+            if (hit == nullptr) continue;
+            if (platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit) ==
+                object)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Tappable> TappablesOnScreen() {
+    std::vector<Tappable> found;
+    for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
+        if (!s->IsInteractable()) continue;
+        const GameObject* object = s->gameObject();
+        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+        if (Empty(box) || !Reached(object, box)) continue;
+        const platform::Graphic* own = object->GetComponent<platform::Graphic>();
+        found.push_back({object, box, own != nullptr && Shows(own)});
+    }
+    return found;
+}
+
+// The canvas that draws an object as one layer: the nearest one that sorts on its own.
+const platform::Canvas* LayerOf(const GameObject* object) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        if (const auto* canvas = o->GetComponent<platform::Canvas>())
+            if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas;
+    return nullptr;
+}
+
+bool Related(const GameObject* a, const GameObject* b) {
+    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
+}
+
+// Nothing but buttons lies over `object` at `point`: the first thing above it that is not a
+// button (or part of one) is the object itself or what it sits on.
+bool InView(const GameObject* object, glm::vec2 point) {
+    for (platform::Graphic* g : platform::EventSystem::RaycastAll(point)) {
+        const GameObject* hit = g->gameObject();
+        if (Related(hit, object)) return true;
+        if (hit->GetComponentInParent<platform::Selectable>() == nullptr) return false;
+    }
+    return true;
+}
+
+// The screen box of what a label draws.
+std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& text) {
+    const Rect local = renderer.TextExtent(text);
+    if (Empty(local)) return std::nullopt;
+    const glm::mat4 toWorld = text.rectTransform()->localToWorldMatrix();
+    std::array<glm::vec3, 4> corners;
+    const glm::vec2 points[] = {
+        local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
+    return BoxOf(corners);
+}
+
+void CheckTexts(platform::Renderer& renderer, const std::vector<Tappable>& tappables,
+                LayoutFaults& faults) {
+    for (platform::Graphic* g : platform::Canvas::GraphicsInDrawOrder()) {
+        auto* text = dynamic_cast<platform::Text*>(g);
+        if (text == nullptr || !Shows(text) || text->VisibleText().empty()) continue;
+        const std::optional<Rect> ink = InkBox(renderer, *text);
+        if (!ink) continue;
+        const GameObject* object = text->gameObject();
+        const Rect visible = VisibleArea(object);
+        if (!Overlap(*ink, visible)) continue;  // scrolled out of its view
+        const std::string name = "text '" + text->VisibleText() + "' (" + PathOf(object) + ")";
+        const Rect box = ScreenBox(object);
+        if (!Inside(*ink, box))
+            faults.push_back(name + " does not fit its box: ink " + Describe(*ink) + ", box " +
+                             Describe(box));
+        // Under a button it does not belong to: the button hides it or takes its taps. A text
+        // that a dialog covers is out of sight, as it should be.
+        if (!InView(object, ink->center())) continue;
+        for (const Tappable& t : tappables) {
+            // A dialog's buttons over the table hide what is under them, as they should.
+            if (!t.visible || Related(object, t.object) || LayerOf(object) != LayerOf(t.object))
+                continue;
+            if (Overlap(*ink, t.box))
+                faults.push_back(name + " runs under '" + PathOf(t.object) + "'");
+        }
+    }
+}
+
+// The strip of the bottom banner while it shows.
+struct Banner {
+    const GameObject* strip = nullptr;
+    Rect box;
+
+    Banner() {
+        GameObject* found = platform::EventSystem::FindByName("TestBanner");
+        if (found == nullptr || !found->activeInHierarchy()) return;
+        strip = found;
+        box = ScreenBox(found);
+    }
+    bool Covers(const GameObject* object, const Rect& r) const {
+        return strip != nullptr && object != strip && !object->IsChildOf(strip) && Overlap(r, box);
+    }
+};
+
+void CheckTappables(const std::vector<Tappable>& tappables, const Banner& banner,
+                    LayoutFaults& faults) {
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
+    for (std::size_t i = 0; i < tappables.size(); ++i) {
+        const Tappable& t = tappables[i];
+        const std::string name = "'" + PathOf(t.object) + "' " + Describe(t.box);
+        const Rect whole = ScreenBox(t.object);
+        if (!Inside(whole, window)) faults.push_back(name + " lies partly outside the window");
+        if (banner.Covers(t.object, t.box)) faults.push_back(name + " lies under the banner");
+        for (std::size_t j = i + 1; j < tappables.size(); ++j) {
+            const Tappable& u = tappables[j];
+            if (Related(t.object, u.object)) continue;
+            if (Overlap(t.box, u.box))
+                faults.push_back(name + " overlaps '" + PathOf(u.object) + "' " + Describe(u.box));
+        }
+    }
+}
+
+// What a dialog holds stays inside its frame (the "Body" inside the rim of a dialog plate).
+void CheckDialogs(const Banner& banner, LayoutFaults& faults) {
+    for (GameObject* body : platform::Engine::Instance().AllGameObjects()) {
+        if (body->name() != "Body" || !body->activeInHierarchy() || body->parent() == nullptr)
+            continue;
+        const GameObject* plate = nullptr;
+        for (int i = 0; i < body->parent()->childCount(); ++i)
+            if (body->parent()->GetChild(i)->name() == "Plate") plate = body->parent()->GetChild(i);
+        if (plate == nullptr) continue;
+        const Rect inside = ScreenBox(body);
+        if (banner.Covers(plate, ScreenBox(plate)))
+            faults.push_back("the banner covers the frame of '" + PathOf(plate) + "' " +
+                             Describe(ScreenBox(plate)));
+        for (platform::Graphic* g : body->GetComponentsInChildren<platform::Graphic>()) {
+            if (!Shows(g) || dynamic_cast<platform::Text*>(g) != nullptr) continue;
+            const GameObject* object = g->gameObject();
+            const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+            if (Empty(box) || Inside(box, inside)) continue;
+            faults.push_back("'" + PathOf(object) + "' " + Describe(box) +
+                             " runs over the frame of its dialog " + Describe(inside));
+        }
+    }
+}
+
+// The seats' bid bubbles must not cover each other.
+void CheckBubbles(LayoutFaults& faults) {
+    std::vector<const GameObject*> shown;
+    for (table::BidMessageController* bubble :
+         platform::FindObjectsOfType<table::BidMessageController>()) {
+        const auto* image = bubble->gameObject()->GetComponent<platform::Image>();
+        if (image != nullptr && Shows(image)) shown.push_back(bubble->gameObject());
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (Overlap(ScreenBox(shown[i]), ScreenBox(shown[j])))
+                faults.push_back("bubble '" + PathOf(shown[i]) + "' " +
+                                 Describe(ScreenBox(shown[i])) + " overlaps '" + PathOf(shown[j]) +
+                                 "' " + Describe(ScreenBox(shown[j])));
+}
+
+// A tutorial tip must leave the cards of the trick in sight.
+void CheckTips(LayoutFaults& faults) {
+    std::vector<Rect> trick;
+    for (engine::Card* card : platform::FindObjectsOfType<engine::Card>()) {
+        const GameObject* parent = card->gameObject()->parent();
+        if (parent == nullptr || parent->GetComponent<engine::PlayingCardAreaHandler>() == nullptr)
+            continue;
+        for (platform::Graphic* g :
+             card->gameObject()->GetComponentsInChildren<platform::Graphic>())
+            if (Shows(g)) trick.push_back(ScreenBox(g->gameObject()));
+    }
+    for (GameObject* object : platform::Engine::Instance().AllGameObjects()) {
+        if (object->name() != "TutorialMessage" || !object->activeInHierarchy()) continue;
+        const auto* image = object->GetComponent<platform::Image>();
+        if (image == nullptr || !Shows(image)) continue;
+        const Rect tip = ScreenBox(object);
+        for (const Rect& card : trick) {
+            if (!Overlap(tip, card)) continue;
+            faults.push_back("tip '" + PathOf(object) + "' " + Describe(tip) +
+                             " covers a card of the trick " + Describe(card));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Rect ScreenBox(const GameObject* object) {
+    if (object == nullptr) return {};
+    const platform::RectTransform* rt = object->rectTransform();
+    if (rt == nullptr) return {};
+    return BoxOf(rt->GetWorldCorners());
+}
+
+LayoutFaults AuditLayout(platform::Renderer& renderer) {
+    LayoutFaults faults;
+    const std::vector<Tappable> tappables = TappablesOnScreen();
+    CheckTexts(renderer, tappables, faults);
+    const Banner banner;
+    CheckTappables(tappables, banner, faults);
+    CheckDialogs(banner, faults);
+    CheckBubbles(faults);
+    CheckTips(faults);
+    return faults;
+}
+
+}  // namespace tests

@@ -1,0 +1,384 @@
+// Every screen and dialog a player can reach, at the window sizes the game is played in, with
+// the longest names a player may type, checked as a player would look at them (see
+// layout_audit.h). The game runs in this process as `spades --headless --autoplay` would, so
+// the widgets themselves can be measured; the autopilot plays on between the visits.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay_tapper.h"
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "engine/human.h"
+#include "engine/spades.h"
+#include "foundation/singleton_base.h"
+#include "menus/statistics_panel.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input/input_pump.h"
+#include "platform/input/screen.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/render/renderer.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "scenes/scene_registry.h"
+#include "table/bid_type_selection_panel_controller_ui.h"
+#include "table/change_player_name_controller_ui.h"
+#include "table/end_hand_panel_controller_ui.h"
+#include "table/scores_panel_controller_ui.h"
+#include "table/set_bid_panel_controller_ui.h"
+#include "table/ui_manager.h"
+#include "table/ui_manager_interfaces.h"
+#include "table/win_lose_panel_controller_ui.h"
+#include "tests/layout_audit.h"
+#include "tests/spades_process.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::GameObject;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// A name as long as the rename dialog accepts, with wide letters.
+constexpr const char* kLongName = "Wilhelmus";
+
+// The longest names the rename dialog accepts, on every seat.
+void WriteLongNames(const fs::path& data) {
+    nlohmann::json names = nlohmann::json::object();
+    for (const char* seat : {"South", "West", "North", "East"})
+        names[std::string(seat) + "_name"] = kLongName;
+    ASSERT_TRUE(SetPrefs(data, names));
+}
+
+// One launch of the game in this process, headless on the virtual clock, autoplayed.
+class InProcessGame {
+public:
+    InProcessGame(const fs::path& data, WindowSize size) {
+        platform::Engine::Instance().Reset();
+        foundation::SingletonBase::ResetFlags();
+        platform::DataFolder::Set(data.string());
+        platform::Random::Seed(3);
+        platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
+        platform::Clocks::SetCalendar(
+            std::make_unique<platform::VirtualCalendarClock>(std::chrono::system_clock::now()));
+        platform::Screen::SetSize(size.width, size.height);
+        platform::Canvas::SetScreenSize(glm::vec2(size.width, size.height));
+        renderer_ = platform::Renderer::CreateHeadless(size.width, size.height);
+        input_ = std::make_unique<platform::InputPump>(nullptr);
+        input_->Install();
+        scenes::RegisterScenes();
+        app::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        session_ = std::make_unique<app::GameSession>(options, input_.get());
+        started_ = scenes::LoadFirstScene();
+    }
+    ~InProcessGame() {
+        platform::Engine::Instance().Pause(true);
+        platform::Engine::Instance().Quit();
+        platform::PlayerPrefs::Save();
+        session_.reset();
+        input_.reset();
+        platform::Engine::Instance().Reset();
+        foundation::SingletonBase::ResetFlags();
+        renderer_.reset();
+    }
+
+    bool started() const { return started_; }
+    platform::Renderer& renderer() { return *renderer_; }
+
+    void Frame() { platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep); }
+
+    // The autopilot stops tapping while the test shows screens of its own.
+    static void Autopilot(bool on) {
+        if (auto* tapper = platform::FindObjectOfType<app::AutoplayTapper>(true))
+            tapper->gameObject()->SetActive(on);
+    }
+
+private:
+    std::unique_ptr<platform::Renderer> renderer_;
+    std::unique_ptr<platform::InputPump> input_;
+    std::unique_ptr<app::GameSession> session_;
+    bool started_ = false;
+};
+
+// Runs the game and audits the screen every few frames. Something moving is not a fault: a
+// fault counts once the same fault is seen at two audits in a row.
+class Walk {
+public:
+    explicit Walk(InProcessGame& game) : game_(game) {}
+
+    static constexpr int kAuditGap = 10;
+
+    void Frames(int count, const std::string& stage) {
+        for (int i = 0; i < count; ++i) {
+            game_.Frame();
+            if (++frame_ % kAuditGap == 0) Audit(stage);
+        }
+    }
+    // Runs until `done` holds (tested every frame) or `limit` frames have passed.
+    bool Until(const std::function<bool()>& done, int limit, const std::string& stage) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1, stage);
+        }
+        return done();
+    }
+    // Shows a screen the autopilot would not open, lets it settle, audits it and closes it.
+    void Visit(const std::string& stage, const std::function<void()>& open,
+               const std::function<void()>& close, int settleFrames = 60) {
+        InProcessGame::Autopilot(false);
+        open();
+        Frames(settleFrames, stage);
+        Reached(stage);
+        if (close) close();
+        Frames(40, stage + " (closing)");
+        InProcessGame::Autopilot(true);
+    }
+    // Marks a screen as seen; with SPADES_KEEP_SCREENSHOTS=DIR its picture is kept there.
+    void Reached(const std::string& stage) {
+        visited_.insert(stage);
+        if (const char* keep = std::getenv("SPADES_KEEP_SCREENSHOTS")) {
+            const glm::ivec2 size = game_.renderer().OutputSize();
+            std::string file = std::to_string(size.x) + "x" + std::to_string(size.y) + " " + stage;
+            std::replace_if(
+                file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '_');
+            game_.renderer().Invalidate();
+            game_.renderer().Draw();
+            game_.renderer().SaveScreenshot((fs::path(keep) / (file + ".png")).string());
+        }
+    }
+
+    const std::set<std::string>& visited() const { return visited_; }
+    std::vector<std::string> Faults() const {
+        std::vector<std::string> out;
+        for (const auto& [fault, stage] : confirmed_)
+            out.push_back(stage + ": " + fault);
+        return out;
+    }
+
+private:
+    void Audit(const std::string& stage) {
+        const LayoutFaults now = AuditLayout(game_.renderer());
+        std::set<std::string> seen(now.begin(), now.end());
+        for (const std::string& fault : seen)
+            if (last_.count(fault) != 0 && confirmed_.count(fault) == 0) confirmed_[fault] = stage;
+        last_ = std::move(seen);
+    }
+
+    InProcessGame& game_;
+    long long frame_ = 0;
+    std::set<std::string> last_;
+    std::map<std::string, std::string> confirmed_;
+    std::set<std::string> visited_;
+};
+
+engine::Spades* Table() {
+    return platform::FindObjectOfType<engine::Spades>();
+}
+table::UIManager* Hub() {
+    return table::UIManager::Current();
+}
+
+bool Showing(const std::string& name) {
+    GameObject* o = platform::EventSystem::FindByName(name);
+    return o != nullptr && o->activeInHierarchy();
+}
+
+void Report(const Walk& walk) {
+    const std::vector<std::string> faults = walk.Faults();
+    std::string all;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << all;
+}
+
+class LayoutCheck : public ::testing::TestWithParam<WindowSize> {};
+
+// The first launch: the team intro and the tutorial hand with its tips.
+TEST_P(LayoutCheck, TutorialHand) {
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    WriteLongNames(data);
+    InProcessGame game(data, GetParam());
+    ASSERT_TRUE(game.started());
+    Walk walk(game);
+    const bool tip = walk.Until([] { return Showing("TutorialMessage"); }, 6000, "tutorial hand");
+    EXPECT_TRUE(tip) << "no tutorial tip showed";
+    walk.Frames(30, "tutorial tip");
+    walk.Reached("tutorial tip");
+    const bool finished =
+        walk.Until([] { return engine::Spades::FinishedGames() >= 1; }, 9000, "tutorial hand");
+    EXPECT_TRUE(finished);
+    Report(walk);
+}
+
+engine::Human* South() {
+    engine::Spades* spades = Table();
+    return spades != nullptr ? dynamic_cast<engine::Human*>(spades->players[0]) : nullptr;
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void Tap(const std::string& name) {
+    if (GameObject* o = platform::EventSystem::FindByName(name)) platform::EventSystem::Tap(o);
+}
+
+// A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
+// South's turns every screen a player can open from the table.
+TEST_P(LayoutCheck, GameAndScreens) {
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    // The tutorial hand, played by the program itself, makes this the second launch.
+    const RunResult tutorial = RunHeadless(3, data, folder / "tutorial.log", {"--games", "1"});
+    ASSERT_EQ(tutorial.exitCode, 0) << tutorial.err;
+    WriteLongNames(data);
+    InProcessGame game(data, GetParam());
+    ASSERT_TRUE(game.started());
+    Walk walk(game);
+
+    // The rate dialog waits for the team intro.
+    ASSERT_TRUE(walk.Until([] { return Table() != nullptr; }, 600, "start"));
+    walk.Frames(100, "team intro");
+    walk.Reached("team intro");
+    ASSERT_TRUE(walk.Until(
+        [] {
+            const bool rate = Showing("RatePanel");
+            const engine::GameStates state = Table()->FsmState();
+            const bool intro =
+                state == engine::GameStates::Init || state == engine::GameStates::Prepare;
+            if (rate) {
+                EXPECT_FALSE(intro) << "the rate dialog shows over the team intro";
+            }
+            return rate;
+        },
+        1200, "team intro"));
+    walk.Reached("rate dialog");
+    ASSERT_TRUE(walk.Until([] { return !Showing("RatePanel"); }, 600, "rate dialog"));
+
+    // South's bid, then South's first card: the table waits while the screens are looked at.
+    ASSERT_TRUE(walk.Until(
+        [] {
+            return Hub()->bidPanelController.Get() != nullptr &&
+                   Hub()->bidPanelController->gameObject()->activeInHierarchy();
+        },
+        2400, "deal"));
+    walk.Frames(40, "bid panel");
+    walk.Reached("bid panel");
+    ASSERT_TRUE(walk.Until([] { return South()->IsSelectingAllowed; }, 2400, "table"));
+    walk.Frames(30, "South's turn");
+    walk.Reached("table in play");
+
+    table::UIManager* hub = Hub();
+    walk.Visit(
+        "blind-nil question",
+        [hub] { hub->ShowSelectBidTypePanel(South(), [](engine::BidType) {}); },
+        [hub] { SetShown(hub->bidTypeSelectionPanelController->gameObject(), false); });
+    walk.Visit(
+        "settings and names panel", [hub] { hub->ShowSettingsPanel(); },
+        [hub] { hub->HideSettingsPanel(); });
+    walk.Visit(
+        "rename dialog",
+        [hub] {
+            engine::EditNameEventArgs args;
+            args.PlayerPosition = engine::PlayerPosition::West;
+            args.CurrentName = kLongName;
+            hub->OnEditName(nullptr, args);
+        },
+        [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
+    walk.Visit(
+        "statistics",
+        [] {
+            SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), true);
+        },
+        [] {
+            SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), false);
+        });
+    for (const char* tab : {"TableToggle", "CardFrontToggle", "CardBackToggle", "MusicToggle"}) {
+        walk.Visit(
+            std::string("customization ") + tab,
+            [hub, tab] {
+                hub->ShowCustomizationPanel();
+                platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+                Tap(tab);
+            },
+            [hub] { hub->HideCustomizationPanel(); });
+    }
+    walk.Visit(
+        "quit panel", [hub] { hub->ShowQuitPanel(); },
+        [hub] { SetShown(hub->quitPanel.Get(), false); });
+    walk.Visit(
+        "score sheet", [hub] { hub->ShowScoresPanel(); }, nullptr);
+    walk.Visit(
+        "score sheet, earlier page",
+        [hub] {
+            if (auto* prev = hub->scoresPanelController->prevButton.Get())
+                platform::EventSystem::Tap(prev->gameObject());
+        },
+        [hub] { hub->HideScoresPanel(); });
+    for (const bool win : {true, false}) {
+        walk.Visit(
+            win ? "win dialog" : "lose dialog",
+            [hub, win] {
+                engine::Spades::Data* record = &Table()->GetData();
+                if (win)
+                    hub->OnGameWin(record, [] {});
+                else
+                    hub->OnGameLose(record, [] {});
+            },
+            [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
+    }
+
+    // The rest of the hand as the autopilot plays it, and the end-of-hand dialog, short and
+    // then expanded.
+    auto* endHand = hub->endHandPanelControll.Get();
+    ASSERT_NE(endHand, nullptr);
+    ASSERT_TRUE(walk.Until([endHand] { return endHand->gameObject()->activeInHierarchy(); }, 20000,
+                           "hand in play"));
+    InProcessGame::Autopilot(false);
+    walk.Frames(200, "end of hand");
+    walk.Reached("end of hand");
+    walk.Visit(
+        "end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
+
+    for (const char* stage : {"rate dialog", "bid panel", "table in play", "end of hand"})
+        EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
+    Report(walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutCheck,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1024, 768},
+                                           WindowSize{1920, 1080}, WindowSize{720, 1280}),
+                         SizeName);
+
+}  // namespace
+}  // namespace tests
