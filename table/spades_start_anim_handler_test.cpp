@@ -225,6 +225,9 @@ TEST_F(TeamIntroTest, BuiltViewsPopUpInTheMiddleAndEndBehindThePlates) {
     TeamIntroViews::Build(intro_, centre, usPlate->rectTransform(), themPlate->rectTransform());
     ASSERT_NE(intro_->blueTeamPanel, nullptr);
     EXPECT_EQ(intro_->blueTeamPanel->parent(), header->transform());
+    // Until an intro shows them (a resumed hand has none) only the plates show.
+    EXPECT_FALSE(intro_->blueTeamPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(intro_->redTeamPanel->gameObject()->activeSelf());
     // Drawn just behind its plate.
     EXPECT_EQ(intro_->blueTeamPanel->GetSiblingIndex() + 1,
               usPlate->transform()->GetSiblingIndex());

@@ -85,6 +85,9 @@ platform::RectTransform* PanelBehind(platform::RectTransform* plate, const char*
     caption->SetRaycastTarget(false);
     text->SetActive(false);
     *labelObject = text;
+    // Shown by the intro only: a table that opens without one (a resumed hand) has the plates,
+    // and in the tutorial, where the plate of THEM stays hidden, an empty panel would show.
+    go->SetActive(false);
     return rt;
 }
 

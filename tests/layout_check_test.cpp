@@ -42,6 +42,7 @@
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/end_hand_panel_controller_ui.h"
+#include "table/features/save_nil_panel_view.h"
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/ui_manager.h"
@@ -333,6 +334,18 @@ TEST_P(LayoutCheck, GameAndScreens) {
             },
             [hub] { hub->HideCustomizationPanel(); });
     }
+    walk.Visit(
+        "save-nil offer",
+        [] {
+            if (auto* offer = platform::FindObjectOfType<table::SaveNilPanelView>(true)) {
+                offer->gameObject()->SetActive(true);
+                offer->Show();
+            }
+        },
+        [] {
+            if (auto* offer = platform::FindObjectOfType<table::SaveNilPanelView>(true))
+                offer->Hide();
+        });
     walk.Visit(
         "quit panel", [hub] { hub->ShowQuitPanel(); },
         [hub] { SetShown(hub->quitPanel.Get(), false); });
