@@ -19,16 +19,15 @@ namespace foundation {
 // saveable, written whole at fixed moments (pause, destruction, settings closed, each scored
 // hand) and read lazily, once, when the first saveable asks for its record.
 //
-// A write goes to a temporary file that replaces the old one only when complete; a failed
-// write is logged and keeps the old file. A damaged file reads as absent.
+// A write is one change together with the preference store (the statistics and coins that the
+// game counted live there): after a stop at any instant the file and the preferences agree. A
+// failed write is logged and keeps the old files. A damaged file reads as absent.
 class SaveManager : public Singleton<SaveManager>, public ILocalSingleton {
 public:
     SaveManager();
     ~SaveManager() override;
 
-    // Stores the player's statistics record in the preferences (and flushes them) as part of
-    // every save. Set by the statistics manager; unset, only the preferences are flushed.
-    static inline std::function<void()> saveStatistics;
+    static constexpr const char* kFileName = "save.json";
 
     // Adds a saveable at the end of the write order; one already registered with the same
     // SaveId is replaced (so it moves to the end).
@@ -38,7 +37,8 @@ public:
     // or changing scenes never drops the game in progress from the file.
     void Unregister(ISaveable* saveable);
 
-    // Writes the file; false (logged, old file kept) when the write failed.
+    // Writes the file and the preference store as one change; false (logged, old files kept)
+    // when the write failed.
     bool Save();
     // Reads the file into the loaded copy; false when it is missing or damaged.
     bool LoadSave();

@@ -1,0 +1,59 @@
+#include "table/save_failure_notice.h"
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/save_status.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "table/panel_kit.h"
+
+namespace table {
+
+namespace {
+
+// Above the team plates' strip and clear of North's cards: the top edge of the canvas.
+constexpr glm::vec2 kSize(1180.0f, 52.0f);
+constexpr glm::vec2 kPlace(0.0f, 540.0f - 8.0f - 26.0f);
+
+}  // namespace
+
+SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
+    platform::Engine::BuildScope scope;
+    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize, kPlace);
+    platform::GameObject* stripObject = PanelKit::Plate("Strip", root, kSize, glm::vec2(0.0f), 14,
+                                                        PanelKit::kRed, PanelKit::kFrame, 2)
+                                            ->gameObject();
+    platform::Text* label = PanelKit::Label("Text", stripObject, kSize - glm::vec2(32.0f, 0.0f),
+                                            glm::vec2(0.0f), kText, 28);
+    label->SetRichText(false);
+    stripObject->SetActive(false);
+    auto* notice = root->AddComponent<SaveFailureNotice>();
+    notice->strip = stripObject;
+    return notice;
+}
+
+void SaveFailureNotice::Start() {
+    failure_ = platform::SaveStatus::OnFirstFailure().Subscribe([this] { Show(); });
+    // A failure before this table existed (at start, or before a reload) is told now.
+    if (platform::SaveStatus::NoticePending()) Show();
+}
+
+void SaveFailureNotice::OnDestroy() {
+    failure_.Reset();
+}
+
+void SaveFailureNotice::Show() {
+    if (!platform::SaveStatus::NoticePending()) return;
+    platform::GameObject* shown = strip.Get();
+    if (shown == nullptr) return;
+    platform::SaveStatus::MarkNoticeShown();
+    shown->SetActive(true);
+    StartCoroutine(HideLater());
+}
+
+platform::Routine SaveFailureNotice::HideLater() {
+    co_await platform::WaitForSecondsRealtime{kShowSeconds};
+    if (platform::GameObject* shown = strip.Get()) shown->SetActive(false);
+}
+
+}  // namespace table
