@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/rect_transform.h"
 #include "platform/save_status.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -11,20 +12,26 @@ namespace table {
 
 namespace {
 
-// Above the team plates' strip and clear of North's cards: the top edge of the canvas.
-constexpr glm::vec2 kSize(1180.0f, 52.0f);
-constexpr glm::vec2 kPlace(0.0f, 540.0f - 8.0f - 26.0f);
+// Hung from the top edge of the canvas whatever its shape, between the score sheet and the
+// settings button, clear of North's cards.
+constexpr glm::vec2 kSize(900.0f, 48.0f);
+constexpr float kTopGap = 8.0f;
 
 }  // namespace
 
 SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize, kPlace);
+    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize);
+    platform::RectTransform* place = root->rectTransform();
+    place->SetAnchorMin(glm::vec2(0.5f, 1.0f));
+    place->SetAnchorMax(glm::vec2(0.5f, 1.0f));
+    place->SetPivot(glm::vec2(0.5f, 1.0f));
+    place->SetAnchoredPosition(glm::vec2(0.0f, -kTopGap));
     platform::GameObject* stripObject = PanelKit::Plate("Strip", root, kSize, glm::vec2(0.0f), 14,
                                                         PanelKit::kRed, PanelKit::kFrame, 2)
                                             ->gameObject();
     platform::Text* label = PanelKit::Label("Text", stripObject, kSize - glm::vec2(32.0f, 0.0f),
-                                            glm::vec2(0.0f), kText, 28);
+                                            glm::vec2(0.0f), kText, 24);
     label->SetRichText(false);
     stripObject->SetActive(false);
     auto* notice = root->AddComponent<SaveFailureNotice>();

@@ -17,7 +17,7 @@ namespace table {
 class SaveFailureNotice : public platform::Component {
 public:
     static constexpr const char* kText =
-        "Your progress could not be saved. Check the free space on your disk.";
+        "Your progress could not be saved: the disk is full or cannot be written.";
     // Seconds of real time the strip stays up.
     static constexpr float kShowSeconds = 6.0f;
 
