@@ -77,10 +77,14 @@ bool SaveManager::Save() {
     file["data"] = data;
     const std::string text = file.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     if (!platform::PlayerPrefs::SaveWith(kFileName, text)) {
-        platform::Log::Error(
-            "[SaveManager] The save file was not written; the previous one is kept");
+        // A full disk fails every save: one line for the run of failures, not one a hand.
+        if (!writeFailing_)
+            platform::Log::Error(
+                "[SaveManager] The save file was not written; the previous one is kept");
+        writeFailing_ = true;
         return false;
     }
+    writeFailing_ = false;
     // What is on disk now; a later read must not go back to an older state.
     loadedSave_ = std::move(data);
     return true;

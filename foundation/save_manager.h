@@ -73,6 +73,7 @@ private:
     std::vector<Entry> saveables_;
     // The "data" member of the file as last read or written.
     std::optional<nlohmann::ordered_json> loadedSave_;
+    bool writeFailing_ = false;
 };
 
 template <class M>

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/testing_file_size_limit.h"
 
 namespace foundation::save_manager_test {
 
@@ -161,6 +162,15 @@ TEST_F(SaveManagerTest, FailedWriteKeepsOldFileAndLoadedCopy) {
     EXPECT_GE(capture.Count(LogLevel::Error), 1);
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"State":2,"Round":1})");
+
+    // A save that keeps failing (a full disk) is not logged again at every hand.
+    capture.Clear();
+    {
+        platform::ScopedFileSizeLimit full(1024);
+        EXPECT_FALSE(manager->Save());
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_EQ(FileText(), before);
 }
 
 TEST_F(SaveManagerTest, ThrowingRecordKeepsOldFile) {
