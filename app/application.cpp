@@ -22,6 +22,7 @@
 #include "platform/render/renderer.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/write_journal.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -49,6 +50,10 @@ int Application::Run() {
 
 bool Application::SetUp() {
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
+    // Before anything reads the folder: finish a save that a stop interrupted.
+    platform::WriteJournal::Recover(platform::DataFolder::Path());
+    // A log that cannot be opened fails the run at its end, as one that cannot be written.
+    if (options_.sessionLog) foundation::SessionLogger::StreamTo(*options_.sessionLog);
     platform::Random::Seed(options_.seed ? *options_.seed : FreshSeed());
     if (options_.remoteConfig) platform::RemoteConfig::SetSourcePath(*options_.remoteConfig);
 
@@ -149,7 +154,7 @@ void Application::ShutDown() {
             failed_ = true;
         }
     }
-    if (options_.sessionLog && !foundation::SessionLogger::WriteTo(*options_.sessionLog)) {
+    if (options_.sessionLog && !foundation::SessionLogger::CloseStream()) {
         platform::Log::Error("The session log could not be written to " + *options_.sessionLog);
         failed_ = true;
     }

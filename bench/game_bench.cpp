@@ -2,13 +2,16 @@
 // on the virtual clock, the computer seats play themselves and the autopilot of
 // --headless --autoplay plays South and answers every dialog by tapping. The counter
 // virtual_s_per_wall_s is how many seconds of game time pass per second of wall time (target: at
-// least 300 on one core).
+// least 300 on one core). BM_LongSession plays 1,000 games in one process and reports its
+// resident memory and the size of its data folder.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,60 +34,114 @@ namespace {
 
 using engine::Spades;
 
-void BM_HeadlessGame(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("spades_game_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    platform::DataFolder::Set(dir);
-    platform::PlayerPrefs::Reload();
-    // Whole normal games: the tutorial hand is behind the player.
-    platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
+// The table scene on a fresh data folder, normal games only, for the life of the object.
+class HeadlessTable {
+public:
+    explicit HeadlessTable(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        platform::DataFolder::Set(dir_);
+        platform::PlayerPrefs::Reload();
+        // Whole normal games: the tutorial hand is behind the player.
+        platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
 
-    platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
-    platform::Screen::SetSize(1280, 720);
-    platform::Canvas::SetScreenSize(glm::vec2(1280, 720));
-    foundation::SingletonBase::ResetFlags();
-    platform::Engine::Instance().Reset();
-    platform::Random::Seed(2024);
-    Spades::isReloaded = false;
-    {
+        platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
+        platform::Screen::SetSize(1280, 720);
+        platform::Canvas::SetScreenSize(glm::vec2(1280, 720));
+        foundation::SingletonBase::ResetFlags();
+        platform::Engine::Instance().Reset();
+        platform::Random::Seed(2024);
+        Spades::isReloaded = false;
         app::AutoplayTapper::Install(nullptr);
         scenes::RegisterScenes();
         scenes::LoadFirstScene();
-        platform::Engine& engine = platform::Engine::Instance();
-
-        long long frames = 0;
-        long long games = 0;
-        for (auto _ : state) {
-            const int before = Spades::FinishedGames();
-            // A game that never ends would be a fault of its own; stop after ten virtual hours.
-            for (long long i = 0; i < 60LL * 60 * 60 * 10 && Spades::FinishedGames() == before;
-                 ++i) {
-                engine.RunFrame(platform::Time::kHeadlessStep);
-                ++frames;
-            }
-            ++games;
-        }
-        const double virtualSeconds = static_cast<double>(frames) * platform::Time::kHeadlessStep;
-        state.counters["virtual_s_per_wall_s"] =
-            benchmark::Counter(virtualSeconds, benchmark::Counter::kIsRate);
-        state.counters["virtual_s_per_game"] =
-            benchmark::Counter(virtualSeconds / static_cast<double>(games));
-        state.counters["frames_per_game"] =
-            benchmark::Counter(static_cast<double>(frames) / static_cast<double>(games));
     }
-    platform::Engine::Instance().Pause(true);
-    platform::Engine::Instance().Reset();
-    foundation::SingletonBase::ResetFlags();
-    platform::Clocks::Reset();
-    platform::PlayerPrefs::Reload();
-    platform::DataFolder::Set({});
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    ~HeadlessTable() {
+        platform::Engine::Instance().Pause(true);
+        platform::Engine::Instance().Reset();
+        foundation::SingletonBase::ResetFlags();
+        platform::Clocks::Reset();
+        platform::PlayerPrefs::Reload();
+        platform::DataFolder::Set({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    HeadlessTable(const HeadlessTable&) = delete;
+    HeadlessTable& operator=(const HeadlessTable&) = delete;
+
+    // Plays on until the game in progress has finished; the frames it took.
+    long long PlayGame() {
+        platform::Engine& engine = platform::Engine::Instance();
+        const int before = Spades::FinishedGames();
+        long long frames = 0;
+        // A game that never ends would be a fault of its own; stop after ten virtual hours.
+        for (; frames < 60LL * 60 * 60 * 10 && Spades::FinishedGames() == before; ++frames)
+            engine.RunFrame(platform::Time::kHeadlessStep);
+        return frames;
+    }
+
+    std::uintmax_t FolderBytes() const {
+        std::uintmax_t bytes = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_, ec))
+            if (entry.is_regular_file(ec)) bytes += entry.file_size(ec);
+        return bytes;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+void BM_HeadlessGame(benchmark::State& state) {
+    HeadlessTable table("spades_game_bench");
+    long long frames = 0;
+    long long games = 0;
+    for (auto _ : state) {
+        frames += table.PlayGame();
+        ++games;
+    }
+    const double virtualSeconds = static_cast<double>(frames) * platform::Time::kHeadlessStep;
+    state.counters["virtual_s_per_wall_s"] =
+        benchmark::Counter(virtualSeconds, benchmark::Counter::kIsRate);
+    state.counters["virtual_s_per_game"] =
+        benchmark::Counter(virtualSeconds / static_cast<double>(games));
+    state.counters["frames_per_game"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(games));
+}
+
+// A long session in one process: resident memory once the first few games have warmed it up
+// and after the last game, and the size of the data folder then. Targets: memory flat after
+// the warm-up (growth under 1 MB over 1,000 games), the folder under a few MB.
+void BM_LongSession(benchmark::State& state) {
+    const long long total = state.range(0);
+    constexpr long long kWarmUp = 5;
+    for (auto _ : state) {
+        HeadlessTable table("spades_long_session_bench");
+        for (long long game = 0; game < kWarmUp; ++game)
+            table.PlayGame();
+        const double warm = ResidentBytes();
+        for (long long game = kWarmUp; game < total; ++game)
+            table.PlayGame();
+        const double end = ResidentBytes();
+        state.counters["rss_after_warm_up_mb"] = warm / (1024.0 * 1024.0);
+        state.counters["rss_end_mb"] = end / (1024.0 * 1024.0);
+        state.counters["rss_growth_mb"] = (end - warm) / (1024.0 * 1024.0);
+        state.counters["data_folder_kb"] = static_cast<double>(table.FolderBytes()) / 1024.0;
+    }
 }
 
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_LongSession)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

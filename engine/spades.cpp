@@ -62,9 +62,6 @@ Spades::~Spades() = default;
 
 void Spades::Awake() {
     if (SpadesManagerHelper* facade = SpadesManagerHelper::Instance()) facade->Init(this);
-    // The statistics record is written with every save (its milestones reach analytics through
-    // the service hooks).
-    foundation::SaveManager::saveStatistics = [] { StatsManager::Save(); };
     foundation::FirebaseInitializer::OnFirebaseInitialized().AddSafe(
         this, &Spades::FetchConfigsIntoStorages);
     StartCoroutine(WaitToInitializeRemoteConfig());
@@ -234,7 +231,14 @@ void Spades::SyncSeatRecords() {
 nlohmann::ordered_json Spades::Save() {
     // The seats keep their records themselves; the stored form is the game as it is now.
     if (gameStarted_) SyncSeatRecords();
+    // What the statistics counted belongs to this state of the game: the save writes both as
+    // one change, so a stop never leaves a hand or a game counted without its progress.
+    StatsManager::Store();
     return nlohmann::ordered_json(data);
+}
+
+void Spades::Commit() {
+    if (foundation::SaveManager* save = foundation::SaveManager::Instance()) save->Save();
 }
 
 void Spades::ChangeFsmState(GameStates state) {
@@ -327,7 +331,7 @@ platform::Routine Spades::PlayRound_Enter() {
         co_await Cheering(roundEnded);
     }
     foundation::GameEventsLogger::LogEvent("round_ended");
-    if (foundation::SaveManager* save = foundation::SaveManager::Instance()) save->Save();
+    Commit();
 
     auto flag = std::make_shared<bool>(false);
     DoneCallback done = [flag] { *flag = true; };
@@ -340,11 +344,12 @@ platform::Routine Spades::PlayRound_Enter() {
 }
 
 platform::Routine Spades::GetWinner_Enter() {
-    // A save taken while the result shows resumes as a new game.
-    data.CurrentState = GameStates::Reset;
     if (data.IsTutorial) {
+        // Over from here on: a stop resumes as a new game.
+        data.CurrentState = GameStates::Reset;
         ++finishedGames_;
         gameFinished.Raise(finishedGames_);
+        Commit();
         std::string wellDone = "Well done";
         co_await Cheering(wellDone);
         services::AdsProvider::RunInterstitial("tutorial_end");
@@ -366,6 +371,10 @@ platform::Routine Spades::GetWinner() {
     auto flag = std::make_shared<bool>(false);
     DoneCallback done = [flag] { *flag = true; };
     ++finishedGames_;
+    // The result, the coins the result dialog pays and the game being over are stored as one
+    // change: a stop before it shows the result again at the next start, a stop after it starts
+    // a new game, so the game counts once either way.
+    data.CurrentState = GameStates::Reset;
     if (IsUsTrailing(data)) {
         SoundManager::Play(SoundEvent::YouLose);
         foundation::GameEventsLogger::LogEvent("game_lose");
@@ -379,6 +388,7 @@ platform::Routine Spades::GetWinner() {
         gameFinished.Raise(finishedGames_);
         gameWinEvent.Raise(&data, done);
     }
+    Commit();
     co_await platform::WaitUntil([&flag] { return *flag; });
 }
 
@@ -412,6 +422,8 @@ platform::Routine Spades::Reset_Enter() {
 void Spades::ReloadGame() {
     bots::BadPlayer::ChangeDifficulty();
     isReloaded = true;
+    // Counted as skipped and over together: a save before the new scene starts a new game.
+    data.CurrentState = GameStates::Reset;
     StatsManager::PlayerLogHistory().TrackSkipGame();
     gameSkippedEvent.Raise(&data);
     services::AdsProvider::HideBanner();

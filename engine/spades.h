@@ -111,6 +111,8 @@ public:
     // ISaveable.
     std::string SaveId() const override { return kSaveId; }
     nlohmann::ordered_json Save() override;
+    // Saves the game now, with the statistics it counted.
+    void Commit();
     bool LoadSave() override;
 
 private:

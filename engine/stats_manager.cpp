@@ -68,9 +68,13 @@ void StatsManager::Load() {
     record.SetSession(platform::AddClamped(record.Session(), 1));
 }
 
-void StatsManager::Save() {
+void StatsManager::Store() {
     nlohmann::ordered_json j = PlayerLogHistory();
     platform::PlayerPrefs::SetString(kPrefsKey, j.dump());
+}
+
+void StatsManager::Save() {
+    Store();
     platform::PlayerPrefs::Save();
 }
 

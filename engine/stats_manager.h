@@ -21,7 +21,10 @@ public:
     // Reads the preference (default "{}"); unreadable text is logged and the current record
     // stays. Then counts one session.
     static void Load();
-    // Writes the record to its preference and flushes the preference store.
+    // Puts the record into its preference; the next save of the game writes it together with
+    // the game whose hands and results it counted.
+    static void Store();
+    // Stores the record and writes the preference store now (a reset the player paid for).
     static void Save();
     // A fresh record with Session 0 and the old FirstSession; coin listeners stay subscribed.
     static void Reset();

@@ -6,6 +6,7 @@
 #include "platform/json.h"
 #include "platform/object.h"
 #include "platform/player_prefs.h"
+#include "platform/save_status.h"
 
 #ifndef SPADES_VERSION
 #define SPADES_VERSION "0.0.0"
@@ -51,16 +52,8 @@ bool SaveManager::IsLive(const Entry& entry) const {
 
 bool SaveManager::Save() {
     platform::PlayerPrefs::SetString("version", SPADES_VERSION);
-    if (saveStatistics) {
-        try {
-            saveStatistics();
-        } catch (const std::exception& error) {
-            platform::Log::Error(std::string("[SaveManager] Statistics were not saved: ") +
-                                 error.what());
-        }
-    }
-    platform::PlayerPrefs::Save();
-
+    // The records first: a saveable may put what belongs with its record into the preferences
+    // (the game puts the statistics it counted), and all of it is written as one change.
     ordered_json data = ordered_json::object();
     for (const Entry& entry : saveables_) {
         if (IsLive(entry)) {
@@ -70,6 +63,7 @@ bool SaveManager::Save() {
                 // A half-built file would lose that record: keep the old file instead.
                 platform::Log::Error("[SaveManager] Save skipped: record \"" + entry.id +
                                      "\" failed: " + error.what());
+                platform::SaveStatus::ReportFailure("the record \"" + entry.id + "\" failed");
                 return false;
             }
         } else if (entry.retained) {
@@ -82,14 +76,16 @@ bool SaveManager::Save() {
     ordered_json file = ordered_json::object();
     file["data"] = data;
     const std::string text = file.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    if (!Document().Write(text)) {
-        // An unusable data folder has said so once already.
-        if (!platform::DataFolder::KnownUnusable(SaveFilePath())) {
+    if (!platform::PlayerPrefs::SaveWith(kFileName, text)) {
+        // A full disk fails every save: one line for the run of failures, not one a hand; an
+        // unusable data folder has said so once already.
+        if (!writeFailing_ && !platform::DataFolder::KnownUnusable(SaveFilePath()))
             platform::Log::Error(
                 "[SaveManager] The save file was not written; the previous one is kept");
-        }
+        writeFailing_ = true;
         return false;
     }
+    writeFailing_ = false;
     // What is on disk now; a later read must not go back to an older state.
     loadedSave_ = std::move(data);
     return true;
@@ -125,7 +121,7 @@ std::optional<std::string> SaveManager::LoadSave(const std::string& saveId) {
 }
 
 std::string SaveManager::SaveFilePath() const {
-    return platform::DataFolder::Path().string() + "/save.json";
+    return platform::DataFolder::Path().string() + "/" + kFileName;
 }
 
 std::vector<std::string> SaveManager::SaveIds() const {

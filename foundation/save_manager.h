@@ -22,17 +22,17 @@ namespace foundation {
 // saveable, written whole at fixed moments (pause, destruction, settings closed, each scored
 // hand) and read lazily, once, when the first saveable asks for its record.
 //
-// A write goes to a temporary file that replaces the old one only when complete, then to the
-// last good copy beside it; a failed write is logged and keeps the old file. A damaged file is
-// set aside and the last good copy read in its place (platform::StoredDocument).
+// A write is one change together with the preference store (the statistics and coins that the
+// game counted live there): after a stop at any instant the file and the preferences agree, and
+// each file's last good copy is refreshed with it. A failed write is logged and keeps the old
+// files. A damaged file is set aside and the last good copy read in its place
+// (platform::StoredDocument).
 class SaveManager : public Singleton<SaveManager>, public ILocalSingleton {
 public:
     SaveManager();
     ~SaveManager() override;
 
-    // Stores the player's statistics record in the preferences (and flushes them) as part of
-    // every save. Set by the statistics manager; unset, only the preferences are flushed.
-    static inline std::function<void()> saveStatistics;
+    static constexpr const char* kFileName = "save.json";
 
     // Adds a saveable at the end of the write order; one already registered with the same
     // SaveId is replaced (so it moves to the end).
@@ -42,7 +42,8 @@ public:
     // or changing scenes never drops the game in progress from the file.
     void Unregister(ISaveable* saveable);
 
-    // Writes the file; false (logged, old file kept) when the write failed.
+    // Writes the file and the preference store as one change; false (logged, old files kept)
+    // when the write failed.
     bool Save();
     // Reads the file into the loaded copy; false when it is missing or damaged.
     bool LoadSave();
@@ -78,6 +79,7 @@ private:
     std::vector<Entry> saveables_;
     // The "data" member of the file as last read or written.
     std::optional<nlohmann::ordered_json> loadedSave_;
+    bool writeFailing_ = false;
 };
 
 template <class M>

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "foundation/session_logger.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/testing_file_size_limit.h"
 
 namespace foundation::save_manager_test {
 
@@ -36,10 +38,14 @@ struct FakeSaveable : ISaveable {
     FakeSaveable(std::string id, ordered_json record)
         : id(std::move(id)), record(std::move(record)) {}
     std::string SaveId() const override { return id; }
-    ordered_json Save() override { return record; }
+    ordered_json Save() override {
+        if (onSave) onSave();
+        return record;
+    }
     bool LoadSave() override { return false; }
     std::string id;
     ordered_json record;
+    std::function<void()> onSave;
 };
 
 class SaveManagerTest : public ::testing::Test {
@@ -165,6 +171,15 @@ TEST_F(SaveManagerTest, FailedWriteKeepsOldFileAndLoadedCopy) {
     EXPECT_GE(capture.Count(LogLevel::Error), 1);
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(manager->LoadSave("gamestate_data"), R"({"State":2,"Round":1})");
+
+    // A save that keeps failing (a full disk) is not logged again at every hand.
+    capture.Clear();
+    {
+        platform::ScopedFileSizeLimit full(1024);
+        EXPECT_FALSE(manager->Save());
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_EQ(FileText(), before);
 }
 
 TEST_F(SaveManagerTest, ThrowingRecordKeepsOldFile) {
@@ -208,14 +223,15 @@ TEST_F(SaveManagerTest, PauseWritesResumeDoesNot) {
     manager->OnApplicationPause(true);
     EXPECT_TRUE(Files::Exists(dir_ / "save.json"));
 
-    // Through the engine, and a statistics hook that runs with every save.
-    int statistics = 0;
-    SaveManager::saveStatistics = [&] { ++statistics; };
+    // Through the engine; what a record puts into the preferences is written with it.
     settings.record = {{"matchScore", 250}};
+    settings.onSave = [] { platform::PlayerPrefs::SetInt("counted", 7); };
     platform::Engine::Instance().Pause(true);
-    SaveManager::saveStatistics = nullptr;
-    EXPECT_EQ(statistics, 1);
     EXPECT_EQ(FileText(), R"({"data":{"app_settings":{"matchScore":250}}})");
+    const auto prefs = Files::ReadText(dir_ / "prefs.json");
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_NE(prefs->find(R"("counted":7)"), std::string::npos) << *prefs;
+    EXPECT_FALSE(Files::Exists(dir_ / "commit.json")) << "the change is finished";
 }
 
 TEST_F(SaveManagerTest, DestroyingTheManagerSaves) {
@@ -225,16 +241,41 @@ TEST_F(SaveManagerTest, DestroyingTheManagerSaves) {
 }
 
 TEST(SessionLoggerTest, AppendsLinesAndWritesThem) {
-    const std::size_t start = SessionLogger::GetLog().size();
     SessionLogger::Log("x");
     SessionLogger::Log("y");
-    EXPECT_EQ(SessionLogger::GetLog().substr(start), "x\ny\n");
+    const std::string& log = SessionLogger::GetLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log.substr(log.size() - 4), "x\ny\n");
 
     const fs::path file =
         fs::temp_directory_path() / ("spades_session_" + std::to_string(::getpid()));
     ASSERT_TRUE(SessionLogger::WriteTo(file));
     EXPECT_EQ(Files::ReadText(file), SessionLogger::GetLog());
     fs::remove(file);
+}
+
+// A long session keeps a bounded tail of whole lines in memory; the file it streams to gets all.
+TEST(SessionLoggerTest, KeepsABoundedTailAndStreamsEveryLine) {
+    const fs::path file =
+        fs::temp_directory_path() / ("spades_session_stream_" + std::to_string(::getpid()));
+    ASSERT_TRUE(SessionLogger::StreamTo(file));
+    std::string all;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string line = "\nhand " + std::to_string(i) + ": West plays S10";
+        SessionLogger::Log(line);
+        all += line + "\n";
+        ASSERT_LE(SessionLogger::GetLog().size(), 2 * SessionLogger::kKeptBytes);
+    }
+    EXPECT_TRUE(SessionLogger::CloseStream());
+    const std::string& kept = SessionLogger::GetLog();
+    EXPECT_GE(kept.size(), SessionLogger::kKeptBytes / 2);
+    EXPECT_EQ(all.substr(all.size() - kept.size()), kept);
+    EXPECT_EQ(all[all.size() - kept.size() - 1], '\n') << "whole lines";
+    EXPECT_EQ(Files::ReadText(file), all);
+    fs::remove(file);
+    platform::ScopedLogCapture capture;
+    EXPECT_FALSE(SessionLogger::StreamTo(fs::path("/nonexistent_folder_for_spades/log")));
+    EXPECT_FALSE(SessionLogger::CloseStream());
 }
 
 }  // namespace foundation::save_manager_test

@@ -1,10 +1,16 @@
 #include "platform/analytics_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <utility>
 
 #include "platform/data_folder.h"
@@ -29,6 +35,98 @@ std::string LocalTimeText() {
                   t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return buffer;
 }
+
+// The file stays open between lines; it is opened again when the path changes or the file on
+// disk is no longer the one held (removed, replaced).
+struct OpenFile {
+    int fd = -1;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+
+    void Close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        path.clear();
+        size = 0;
+    }
+
+    bool Open(const std::filesystem::path& wanted) {
+        struct stat onDisk {};
+        struct stat held {};
+        if (fd >= 0 && path == wanted && ::stat(wanted.c_str(), &onDisk) == 0 &&
+            ::fstat(fd, &held) == 0 && onDisk.st_ino == held.st_ino &&
+            onDisk.st_dev == held.st_dev) {
+            size = static_cast<std::uintmax_t>(onDisk.st_size);
+            return true;
+        }
+        Close();
+        fd = ::open(wanted.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        path = wanted;
+        if (::fstat(fd, &held) != 0) {
+            Close();
+            return false;
+        }
+        size = static_cast<std::uintmax_t>(held.st_size);
+        CutTornLine();
+        return true;
+    }
+
+    // A stop or a full disk in the middle of a line leaves it without its line feed; the next
+    // line would join onto it and both would be lost. The torn part goes.
+    void CutTornLine() {
+        if (size == 0) return;
+        const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader < 0) return;
+        char buffer[4096];
+        std::uintmax_t keep = 0;  // none found: the whole file is one torn line
+        bool read = true;
+        for (std::uintmax_t end = size; end > 0;) {
+            const std::uintmax_t chunk = std::min<std::uintmax_t>(end, sizeof buffer);
+            if (::pread(reader, buffer, chunk, static_cast<off_t>(end - chunk)) !=
+                static_cast<ssize_t>(chunk)) {
+                read = false;
+                break;
+            }
+            const char* last = static_cast<const char*>(::memrchr(buffer, '\n', chunk));
+            if (last != nullptr) {
+                keep = end - chunk + static_cast<std::uintmax_t>(last - buffer) + 1;
+                break;
+            }
+            end -= chunk;
+        }
+        ::close(reader);
+        if (read && keep < size && ::ftruncate(fd, static_cast<off_t>(keep)) == 0) size = keep;
+    }
+
+    bool Rotate(const std::filesystem::path& current) {
+        std::filesystem::path previous = current;
+        previous += ".1";
+        if (::rename(current.c_str(), previous.c_str()) != 0) return false;
+        Close();
+        return Open(current);
+    }
+
+    // One write for the whole line; whatever part a failure left is taken back.
+    bool Write(const std::string& line) {
+        std::size_t done = 0;
+        while (done < line.size()) {
+            const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : ENOSPC;
+                if (done > 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) Close();
+                errno = error;
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        size += line.size();
+        return true;
+    }
+};
+
+OpenFile file;
 
 void ReportFailure(const std::string& why) {
     ++failed;
@@ -90,15 +188,16 @@ void AnalyticsLog::Append(std::string_view service, std::string_view kind, std::
     try {
         const std::string line = FormatLine(service, kind, name, params, value) + "\n";
         const std::filesystem::path path = Path();
-        std::ofstream out(path, std::ios::binary | std::ios::app);
-        if (!out) {
+        if (!file.Open(path)) {
             ReportFailure("cannot open the file");
             return;
         }
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out.flush();
-        if (!out) {
-            ReportFailure("the write failed");
+        if (file.size > 0 && file.size + line.size() > kRotateBytes && !file.Rotate(path)) {
+            ReportFailure("cannot start a new file");
+            return;
+        }
+        if (!file.Write(line)) {
+            ReportFailure(std::string("the write failed (") + std::strerror(errno) + ")");
             return;
         }
         ++written;
@@ -119,6 +218,7 @@ void AnalyticsLog::Append(std::string_view service, std::string_view kind, std::
 void AnalyticsLog::SetPath(std::filesystem::path path) {
     customPath = std::move(path);
     failing = false;
+    file.Close();
 }
 
 std::filesystem::path AnalyticsLog::Path() {

@@ -17,6 +17,7 @@
 #include "platform/game_analytics_sdk.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/testing_file_size_limit.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -112,6 +113,67 @@ TEST_F(AnalyticsLogTest, FailedWriteIsLoggedOnceAndDoesNotThrow) {
     EXPECT_NO_THROW(AttributionSdk::SendEvent("game_win", {{"Time", "x"}}));
     EXPECT_EQ(AnalyticsLog::FailedCount() - failedBefore, 3);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST_F(AnalyticsLogTest, ATornLastLineIsCutBeforeTheNextRecord) {
+    // What a stop or a full disk in the middle of a record left.
+    ASSERT_TRUE(Files::WriteAtomic(dir / "analytics.jsonl",
+                                   "{\"service\":\"cloud\",\"name\":\"a\"}\n{\"service\":\"clo"));
+    AnalyticsLog::SetPath(dir / "analytics.jsonl");  // as a new start finds it
+    AnalyticsLog::Append("cloud", "event", "game_win", {});
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "a");
+    EXPECT_EQ(lines[1]["name"], "game_win");
+}
+
+TEST_F(AnalyticsLogTest, ARecordIsWrittenWholeOrNotAtAll) {
+    const auto path = dir / "analytics.jsonl";
+    AnalyticsLog::Append("cloud", "event", "first", {});
+    const auto size = std::filesystem::file_size(path);
+    {
+        ScopedLogCapture capture;
+        ScopedFileSizeLimit full(size + 40);  // the disk takes part of the next record only
+        AnalyticsLog::Append("cloud", "event", "second", {AnalyticsParameter::Text("p", "v")});
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    AnalyticsLog::Append("cloud", "event", "third", {});
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["name"], "third");
+}
+
+TEST_F(AnalyticsLogTest, TheFileStartsAgainAtItsLimitKeepingOnePreviousGeneration) {
+    const auto path = dir / "analytics.jsonl";
+    auto previous = path;
+    previous += ".1";
+    const std::vector<AnalyticsParameter> params{
+        AnalyticsParameter::Text("pad", std::string(2000, 'x'))};
+    int count = 0;
+    std::uintmax_t last = 0;
+    // Two rotations: the second replaces the generation the first made.
+    for (int rotations = 0; rotations < 2; ++count) {
+        AnalyticsLog::Append("cloud", "event", "e" + std::to_string(count), params);
+        const std::uintmax_t size = std::filesystem::file_size(path);
+        if (size < last) ++rotations;
+        last = size;
+        ASSERT_LE(size, AnalyticsLog::kRotateBytes);
+        ASSERT_LT(count, 10000);
+    }
+    EXPECT_LE(std::filesystem::file_size(previous), AnalyticsLog::kRotateBytes);
+    EXPECT_GT(std::filesystem::file_size(previous), AnalyticsLog::kRotateBytes / 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl.2"));
+    // Whole records in both, the newest last in the current file.
+    std::vector<ordered_json> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["name"], "e" + std::to_string(count - 1));
+    const std::string old = Files::ReadText(previous).value_or("");
+    ASSERT_FALSE(old.empty());
+    EXPECT_EQ(old.back(), '\n');
+    std::size_t start = 0;
+    for (std::size_t end; (end = old.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_TRUE(Json::ParseOrdered(old.substr(start, end - start)));
 }
 
 TEST_F(AnalyticsLogTest, EachStandInWritesItsOwnShape) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -19,7 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Files whose last write failed: a file that keeps failing (a full disk) is logged once, until
+// a write of it succeeds again.
+std::set<std::string>& Failing() {
+    static std::set<std::string> failing;
+    return failing;
+}
+
 void Fail(const fs::path& path, const std::string& what, int error) {
+    if (!Failing().insert(path.string()).second) return;
     Log::Error("Files: could not write " + path.string() + ": " + what +
                (error ? std::string(" (") + std::strerror(error) + ")" : std::string()));
 }
@@ -84,6 +94,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
         Fail(path, "write failed", error);
         return false;
     }
+    Failing().erase(path.string());
     // Make the rename itself durable.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {

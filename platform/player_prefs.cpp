@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/stored_document.h"
+#include "platform/save_status.h"
+#include "platform/write_journal.h"
 
 namespace platform {
 
@@ -59,6 +62,11 @@ double FloatToStored(float value) {
         if (ec2 == std::errc() && static_cast<float>(d) == value) return d;
     }
     return static_cast<double>(value);
+}
+
+// Invalid UTF-8 in a text value is replaced rather than failing the whole write.
+std::string StoredText(const PrefsState& state) {
+    return state.values.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // Only a real change needs a write.
@@ -129,9 +137,23 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
     if (!state.dirty) return true;
-    // Invalid UTF-8 in a text value is replaced rather than failing the whole write.
-    const std::string text = state.values.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (!StoredDocument(state.file, "PlayerPrefs").Write(text)) return false;
+    if (!StoredDocument(state.file, "PlayerPrefs").Write(StoredText(state))) {
+        SaveStatus::ReportFailure("the preferences could not be written to " + state.file.string());
+        return false;
+    }
+    state.dirty = false;
+    return true;
+}
+
+bool PlayerPrefs::SaveWith(const std::string& fileName, const std::string& text) {
+    PrefsState& state = Loaded();
+    std::vector<WriteJournal::Change> changes;
+    if (state.dirty) changes.push_back({state.file.filename().string(), StoredText(state)});
+    changes.push_back({fileName, text});
+    if (!WriteJournal::Commit(state.folder, changes)) {
+        SaveStatus::ReportFailure("the game could not be written to " + state.folder.string());
+        return false;
+    }
     state.dirty = false;
     return true;
 }

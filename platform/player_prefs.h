@@ -21,6 +21,10 @@ public:
     static void DeleteAll();
     // Writes prefs.json when something changed since the last write; false when the write failed.
     static bool Save();
+    // Writes prefs.json (when something changed) and `fileName`, a file of the same data folder,
+    // as one change: after a stop at any instant both are the new ones or both the old ones.
+    // False when the change could not be made.
+    static bool SaveWith(const std::string& fileName, const std::string& text);
 
     // Forgets the values in memory (unsaved changes included); the next use reads the file again.
     // Also happens by itself when the data folder changes.

@@ -1,9 +1,12 @@
 #include "platform/url_opener.h"
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "platform/log.h"
 
@@ -12,6 +15,39 @@ namespace platform {
 namespace {
 
 bool launching = false;
+
+// Openers that were started and have not been waited for.
+std::vector<pid_t>& Started() {
+    static std::vector<pid_t> started;
+    return started;
+}
+
+void ReapFinished() {
+    auto& started = Started();
+    started.erase(std::remove_if(started.begin(), started.end(),
+                                 [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+                  started.end());
+}
+
+// xdg-open with the link as its one argument, never through a shell. The spawn reports
+// whether the program could be started at all (missing, or the link longer than the system
+// takes for one argument); what it does then is its own affair, and it is not waited for.
+bool Launch(const std::string& url) {
+    ReapFinished();
+    std::string program = "xdg-open";
+    std::vector<char> link(url.begin(), url.end());
+    link.push_back('\0');
+    char* argv[] = {program.data(), link.data(), nullptr};
+    pid_t pid = 0;
+    const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Log::Warning(std::string("[UrlOpener] the link could not be opened: xdg-open: ") +
+                     std::strerror(error));
+        return false;
+    }
+    Started().push_back(pid);
+    return true;
+}
 
 std::vector<std::string>& OpenedList() {
     static std::vector<std::string> opened;
@@ -51,11 +87,7 @@ bool UrlOpener::Open(const std::string& url) {
                   url.substr(0, std::min<std::size_t>(url.size(), 120)));
         return true;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning(std::string("[UrlOpener] the link could not be opened: ") + SDL_GetError());
-        return false;
-    }
-    return true;
+    return Launch(url);
 }
 
 void UrlOpener::SetLaunching(bool value) {

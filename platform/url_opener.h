@@ -7,14 +7,15 @@ namespace platform {
 
 // Opens a link in the desktop's browser or mail program. Only http, https and mailto links
 // are opened; anything else (or a link with control characters or blanks) is refused and
-// logged. The link goes to SDL_OpenURL as one argument, never through a shell. Headless runs
+// logged. The link goes to xdg-open as one argument, never through a shell. Headless runs
 // and tests only record what would have been opened.
 class UrlOpener {
 public:
     // Whether `url` may be opened: an http://, https:// or mailto: link (scheme in any case)
     // without control characters or blanks.
     static bool IsAllowed(const std::string& url);
-    // Opens (or records) an allowed link; false when refused or the desktop failed to open it.
+    // Opens (or records) an allowed link; false when refused or the opener could not be
+    // started (not installed, or the link too long for one argument).
     static bool Open(const std::string& url);
 
     // Recording (the default) or launching; the windowed game turns launching on.

@@ -1,6 +1,15 @@
 #include "platform/url_opener.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -30,6 +39,44 @@ TEST(UrlOpenerTest, OnlyHttpHttpsAndMailtoLinksWithoutBlanksAreOpened) {
     EXPECT_FALSE(UrlOpener::Launching());
     EXPECT_EQ(UrlOpener::Opened(), opened);
     UrlOpener::Reset();
+}
+
+// Launching for real: true when the opener could be started, false when it could not (not
+// installed, or a link longer than the system takes as one argument).
+TEST(UrlOpenerTest, LaunchingReportsWhetherTheOpenerStarted) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("url_opener_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "xdg-open");
+        // Builtins only: the test's PATH holds nothing else.
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (dir / "opened").string() << "\"\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path != nullptr ? path : "";
+    ::setenv("PATH", dir.c_str(), 1);
+    UrlOpener::SetLaunching(true);
+
+    const std::string link = "mailto:help@spades.example.com?subject=Hi&body=x%20y";
+    EXPECT_TRUE(UrlOpener::Open(link));
+    std::string received;
+    for (int wait = 0; wait < 500 && received != link; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream opened(dir / "opened");
+        received.assign(std::istreambuf_iterator<char>(opened), {});
+    }
+    EXPECT_EQ(received, link) << "one argument, as it was";
+
+    EXPECT_FALSE(UrlOpener::Open("mailto:a@b.example?body=" + std::string(200 * 1024, 'a')));
+    ::setenv("PATH", (dir / "nothing_here").c_str(), 1);
+    EXPECT_FALSE(UrlOpener::Open(link));
+
+    ::setenv("PATH", savedPath.c_str(), 1);
+    UrlOpener::Reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace

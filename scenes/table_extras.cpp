@@ -21,6 +21,7 @@
 #include "table/art/widget_art.h"
 #include "table/panel_kit.h"
 #include "table/played_card_panel_controller.h"
+#include "table/save_failure_notice.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/shake.h"
 #include "table/ui_manager.h"
@@ -136,6 +137,7 @@ void InstallTableExtras(TableSceneParts& parts) {
     if (uiRoot != nullptr) {
         table::PlayedCardPanelController* played = table::PlayedCardPanelController::Create(uiRoot);
         if (parts.ui.hub != nullptr) parts.ui.hub->playedCardsPanel = played;
+        table::SaveFailureNotice::Create(uiRoot);
     }
 
     auto* human = dynamic_cast<engine::Human*>(parts.seats[0]);

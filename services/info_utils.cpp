@@ -33,7 +33,11 @@ std::string InfoUtils::GetSystemInfo() {
 }
 
 std::string InfoUtils::GetSessionGameInfo() {
-    return "LOG\n" + Base64::Encode(foundation::SessionLogger::GetLog());
+    return GetSessionGameInfo(foundation::SessionLogger::GetLog());
+}
+
+std::string InfoUtils::GetSessionGameInfo(std::string_view log) {
+    return "LOG\n" + Base64::Encode(std::string(log));
 }
 
 }  // namespace services

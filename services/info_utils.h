@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace services {
 
@@ -11,8 +12,9 @@ public:
     static std::string GetAppInfo();
     // "SYSTEM INFO" and the device and graphics summary.
     static std::string GetSystemInfo();
-    // "LOG", a line break, and the session log in Base64.
+    // "LOG", a line break, and the session log (or `log`) in Base64.
     static std::string GetSessionGameInfo();
+    static std::string GetSessionGameInfo(std::string_view log);
 };
 
 }  // namespace services

@@ -31,9 +31,9 @@ std::string MailSender::BuildLink(const std::string& supportEmail, const std::st
            "&body=" + EscapeDataString(emailBody);
 }
 
-void MailSender::SendMail(const std::string& supportEmail, const std::string& emailHeader,
+bool MailSender::SendMail(const std::string& supportEmail, const std::string& emailHeader,
                           const std::string& emailBody) {
-    URLHelper::OpenURL(BuildLink(supportEmail, emailHeader, emailBody));
+    return URLHelper::OpenURL(BuildLink(supportEmail, emailHeader, emailBody));
 }
 
 }  // namespace services

@@ -1,18 +1,40 @@
 #include "services/support_manager.h"
 
+#include <algorithm>
+
+#include "foundation/session_logger.h"
 #include "services/info_utils.h"
 #include "services/mail_sender.h"
+#include "services/url_helper.h"
 
 namespace services {
 
 std::string SupportManager::ComposeBody() {
-    return std::string(kMessagePrompt) + "\n\n\n\n\n" + kDoNotModify + "\n" +
-           InfoUtils::GetAppInfo() + "\n" + kSeparator + "\n" + InfoUtils::GetSystemInfo() + "\n" +
-           kSeparator + "\n" + InfoUtils::GetSessionGameInfo();
+    return ComposeBody(foundation::SessionLogger::GetLog());
 }
 
-void SupportManager::SendMail(const std::string& header) {
-    MailSender::SendMail(supportEmail, header, ComposeBody());
+std::string SupportManager::ComposeBody(std::string_view log) {
+    return std::string(kMessagePrompt) + "\n\n\n\n\n" + kDoNotModify + "\n" +
+           InfoUtils::GetAppInfo() + "\n" + kSeparator + "\n" + InfoUtils::GetSystemInfo() + "\n" +
+           kSeparator + "\n" + InfoUtils::GetSessionGameInfo(log);
+}
+
+std::string SupportManager::BuildMailLink(const std::string& header) const {
+    std::string_view log = foundation::SessionLogger::GetLog();
+    for (;;) {
+        std::string link = MailSender::BuildLink(supportEmail, header, ComposeBody(log));
+        if (link.size() <= kMaxLinkBytes || log.empty()) return link;
+        // Three log bytes are at least four bytes of the link: dropping three quarters of the
+        // excess, up to the next whole line, is enough or nearly so.
+        const std::size_t excess = link.size() - kMaxLinkBytes;
+        const std::size_t cut = std::min(log.size(), excess / 4 * 3 + 3);
+        const std::size_t lineEnd = log.find('\n', cut == 0 ? 0 : cut - 1);
+        log.remove_prefix(lineEnd == std::string_view::npos ? log.size() : lineEnd + 1);
+    }
+}
+
+bool SupportManager::SendMail(const std::string& header) {
+    return URLHelper::OpenURL(BuildMailLink(header));
 }
 
 }  // namespace services

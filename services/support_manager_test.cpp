@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "foundation/session_logger.h"
 #include "platform/scene_manager.h"
 #include "services/base64.h"
@@ -70,6 +73,46 @@ TEST_F(SupportManagerTest, TheMailCarriesTheAppTheSystemAndTheSessionLog) {
     ASSERT_EQ(platform::UrlOpener::Opened().size(), 1u);
     EXPECT_EQ(platform::UrlOpener::Opened()[0],
               MailSender::BuildLink("help@spades.example.com", "Contact Us", body));
+}
+
+// What a mailto body escapes, undone.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TEST_F(SupportManagerTest, ALongSessionLogIsCutToItsNewestLinesToFitTheLink) {
+    for (int hand = 0; hand < 4000; ++hand)
+        foundation::SessionLogger::Log("\nhand " + std::to_string(hand) +
+                                       ": South bids 3 / West plays S10 + North H2");
+    auto* support = platform::GameObject::Create("Support")->AddComponent<SupportManager>();
+    support->supportEmail = "help@spades.example.com";
+
+    const std::string link = support->BuildMailLink("Contact Us");
+    EXPECT_LE(link.size(), SupportManager::kMaxLinkBytes);
+    EXPECT_GT(link.size(), SupportManager::kMaxLinkBytes * 9 / 10) << "cut no more than needed";
+    const std::string body = Unescape(link.substr(link.find("&body=") + 6));
+    const std::size_t at = body.rfind("\nLOG\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::optional<std::string> sent = Base64::Decode(body.substr(at + 5));
+    ASSERT_TRUE(sent.has_value());
+    // The newest lines, from the start of a line.
+    const std::string& log = foundation::SessionLogger::GetLog();
+    ASSERT_LT(sent->size(), log.size());
+    EXPECT_EQ(log.substr(log.size() - sent->size()), *sent);
+    EXPECT_EQ(log[log.size() - sent->size() - 1], '\n');
+    EXPECT_NE(sent->find("hand 3999:"), std::string::npos);
+
+    EXPECT_TRUE(support->SendMail("Contact Us"));
+    EXPECT_EQ(platform::UrlOpener::Opened().back(), link);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace services {
 
-void URLHelper::OpenURL(const std::string& url) {
-    platform::UrlOpener::Open(url);
+bool URLHelper::OpenURL(const std::string& url) {
+    return platform::UrlOpener::Open(url);
 }
 
 }  // namespace services

@@ -8,7 +8,8 @@ namespace services {
 // https and mailto links are opened.
 class URLHelper {
 public:
-    static void OpenURL(const std::string& url);
+    // False when the link was refused or could not be opened.
+    static bool OpenURL(const std::string& url);
 };
 
 }  // namespace services

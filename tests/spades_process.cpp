@@ -97,6 +97,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = ChildEnvironment(options.unsetEnv);
+    env.insert(env.end(), options.setEnv.begin(), options.setEnv.end());
     std::vector<char*> argvp = Pointers(argv);
     std::vector<char*> envp = Pointers(env);
 
@@ -115,8 +116,9 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         return result;
     }
 
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::seconds(options.timeoutSeconds);
+    const auto killAt = started + std::chrono::milliseconds(options.killAfterMs);
     int status = 0;
     // Follows the output file as it grows, a line at a time.
     std::ifstream follow;
@@ -143,6 +145,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0) return result;
+        if (options.killAfterMs > 0 && std::chrono::steady_clock::now() > killAt) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
@@ -152,6 +159,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     result.out = ReadFile(outPath).value_or("");
     result.err = ReadFile(errPath).value_or("");
     return result;

@@ -16,6 +16,8 @@ struct RunResult {
     // The exit code, or -1 when the program did not exit normally (signal, timeout, no spawn).
     int exitCode = -1;
     bool timedOut = false;
+    // The signal that ended the program, 0 when it exited.
+    int signal = 0;
     std::string out;
     std::string err;
 };
@@ -27,6 +29,10 @@ struct RunOptions {
     int timeoutSeconds = 300;
     // Called with each line the program prints on its standard output while it runs.
     std::function<void(const std::string& line)> onOutputLine;
+    // "NAME=value" entries added to it.
+    std::vector<std::string> setEnv = {};
+    // When above 0, the program is killed with SIGKILL after this many milliseconds.
+    int killAfterMs = 0;
 };
 
 // Runs `program` (a path, or a name looked up on PATH) with `args` (no shell), waits for it and

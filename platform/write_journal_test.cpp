@@ -1,0 +1,102 @@
+#include "platform/write_journal.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WriteJournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("write_journal_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Text(const std::string& name) const {
+        return Files::ReadText(dir / name).value_or("<none>");
+    }
+    // What a stop right after the journal's rename leaves: the journal, the old files.
+    void LeaveJournal(const ordered_json& files) const {
+        ASSERT_TRUE(Files::WriteAtomic(dir / WriteJournal::kFileName,
+                                       ordered_json{{"files", files}}.dump()));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WriteJournalTest, CommitReplacesEveryFileAndLeavesNoJournal) {
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "old prefs"));
+    ASSERT_TRUE(WriteJournal::Commit(dir, {{"prefs.json", "new prefs"}, {"save.json", "game"}}));
+    EXPECT_EQ(Text("prefs.json"), "new prefs");
+    EXPECT_EQ(Text("save.json"), "game");
+    EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName));
+    // Only names of the folder itself.
+    ScopedLogCapture capture;
+    for (const char* name : {"../outside.json", "sub/x.json", ".hidden", "", "commit.json"})
+        EXPECT_FALSE(WriteJournal::Commit(dir, {{"a.json", "a"}, {name, "x"}})) << name;
+    EXPECT_FALSE(Files::Exists(dir / "a.json"));
+}
+
+TEST_F(WriteJournalTest, AStartFinishesTheChangeAStopInterrupted) {
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "old prefs"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "save.json", "old game"));
+    LeaveJournal({{{"name", "prefs.json"}, {"text", "new prefs"}},
+                  {{"name", "save.json"}, {"text", "new game"}}});
+    WriteJournal::Recover(dir);
+    EXPECT_EQ(Text("prefs.json"), "new prefs");
+    EXPECT_EQ(Text("save.json"), "new game");
+    EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName));
+}
+
+TEST_F(WriteJournalTest, ADamagedJournalIsSetAsideAndChangesNothing) {
+    const std::string damaged[] = {
+        "{\"files\":[{\"name\":\"save.json\",\"te",             // torn
+        R"({"files":[{"name":"../../etc/x","text":"evil"}]})",  // leaves the folder
+        R"({"files":[{"name":"save.json","text":"new"},{"name":"prefs.json"}]})",  // half an entry
+        R"([1,2])",
+    };
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::WriteAtomic(dir / "save.json", "old game"));
+        ASSERT_TRUE(Files::WriteAtomic(dir / WriteJournal::kFileName, text));
+        ScopedLogCapture capture;
+        WriteJournal::Recover(dir);
+        EXPECT_EQ(Text("save.json"), "old game") << text;
+        EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName)) << text;
+        EXPECT_EQ(Text("commit.json.damaged"), text);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << text;
+    }
+}
+
+TEST_F(WriteJournalTest, AStartRemovesOnlyTheTemporaryFilesOfOurOwnNaming) {
+    const char* ours[] = {".prefs.json.tmp-a1B2c3", ".save.json.tmp-XyZ789",
+                          ".commit.json.tmp-000000"};
+    const char* others[] = {"prefs.json", ".prefs.json.tmp-abc",   "notes.tmp-a1B2c3",
+                            ".config",    "save.json.tmp-a1B2c3x", ".x.tmp-a1B2c!"};
+    for (const char* name : ours)
+        ASSERT_TRUE(Files::WriteAtomic(dir / name, "left by a stop"));
+    for (const char* name : others)
+        ASSERT_TRUE(Files::WriteAtomic(dir / name, "kept"));
+    fs::create_directories(dir / ".folder.tmp-a1B2c3");
+    WriteJournal::Recover(dir);
+    for (const char* name : ours)
+        EXPECT_FALSE(Files::Exists(dir / name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(Text(name), "kept") << name;
+    EXPECT_TRUE(fs::is_directory(dir / ".folder.tmp-a1B2c3"));
+}
+
+}  // namespace
+}  // namespace platform

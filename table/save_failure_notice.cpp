@@ -1,0 +1,66 @@
+#include "table/save_failure_notice.h"
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/save_status.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "table/panel_kit.h"
+
+namespace table {
+
+namespace {
+
+// Hung from the top edge of the canvas whatever its shape, between the score sheet and the
+// settings button, clear of North's cards.
+constexpr glm::vec2 kSize(900.0f, 48.0f);
+constexpr float kTopGap = 8.0f;
+
+}  // namespace
+
+SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
+    platform::Engine::BuildScope scope;
+    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize);
+    platform::RectTransform* place = root->rectTransform();
+    place->SetAnchorMin(glm::vec2(0.5f, 1.0f));
+    place->SetAnchorMax(glm::vec2(0.5f, 1.0f));
+    place->SetPivot(glm::vec2(0.5f, 1.0f));
+    place->SetAnchoredPosition(glm::vec2(0.0f, -kTopGap));
+    platform::GameObject* stripObject = PanelKit::Plate("Strip", root, kSize, glm::vec2(0.0f), 14,
+                                                        PanelKit::kRed, PanelKit::kFrame, 2)
+                                            ->gameObject();
+    platform::Text* label = PanelKit::Label("Text", stripObject, kSize - glm::vec2(32.0f, 0.0f),
+                                            glm::vec2(0.0f), kText, 24);
+    label->SetRichText(false);
+    stripObject->SetActive(false);
+    auto* notice = root->AddComponent<SaveFailureNotice>();
+    notice->strip = stripObject;
+    return notice;
+}
+
+void SaveFailureNotice::Start() {
+    failure_ = platform::SaveStatus::OnFirstFailure().Subscribe([this] { Show(); });
+    // A failure before this table existed (at start, or before a reload) is told now.
+    if (platform::SaveStatus::NoticePending()) Show();
+}
+
+void SaveFailureNotice::OnDestroy() {
+    failure_.Reset();
+}
+
+void SaveFailureNotice::Show() {
+    if (!platform::SaveStatus::NoticePending()) return;
+    platform::GameObject* shown = strip.Get();
+    if (shown == nullptr) return;
+    platform::SaveStatus::MarkNoticeShown();
+    shown->SetActive(true);
+    StartCoroutine(HideLater());
+}
+
+platform::Routine SaveFailureNotice::HideLater() {
+    co_await platform::WaitForSecondsRealtime{kShowSeconds};
+    if (platform::GameObject* shown = strip.Get()) shown->SetActive(false);
+}
+
+}  // namespace table

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/routine.h"
+#include "platform/weak_ref.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace table {
+
+// A small strip at the top of the table that tells the player, once per session, that progress
+// is not being saved (a full disk, a folder that cannot be written). It never blocks play and
+// goes away by itself.
+class SaveFailureNotice : public platform::Component {
+public:
+    static constexpr const char* kText =
+        "Your progress could not be saved: the disk is full or cannot be written.";
+    // Seconds of real time the strip stays up.
+    static constexpr float kShowSeconds = 6.0f;
+
+    // The notice on `canvasRoot`, the interface canvas.
+    static SaveFailureNotice* Create(platform::GameObject* canvasRoot);
+
+    // The strip itself, shown while the notice is up.
+    platform::WeakRef<platform::GameObject> strip;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Show();
+    platform::Routine HideLater();
+
+    platform::Subscription failure_;
+};
+
+}  // namespace table

@@ -1,0 +1,263 @@
+// Killing the real program with SIGKILL at any moment and starting it again on the same data
+// folder: every hand and every game is counted exactly once, and the coins are what the results
+// paid. The kills come at random delays and at every file rename of a hand end and a game end
+// (a preloaded shim kills the program just before its N-th rename; headless runs on the virtual
+// clock are deterministic, so a logged run tells which rename is which).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/spades_process.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kWinCoins = 3;
+constexpr int kLoseCoins = 1;
+
+// What the data folder says: the statistics and coins in prefs.json, the game in save.json.
+struct Stored {
+    int started = 0, won = 0, lost = 0, skipped = 0, hands = 0, coins = 0;
+    json game;  // null without a stored game
+    json history;
+
+    int GameHands() const { return history.is_array() ? static_cast<int>(history.size()) : 0; }
+    bool Over() const { return game.is_object() && game.value("CurrentState", 0) == 6; }
+    bool Tutorial() const { return game.is_object() && game.value("IsTutorial", false); }
+    bool UsLost() const {
+        const json& them = game["TeamsRoundsStatsHistory"]["Them"];
+        if (!history.is_array() || history.empty() || !them.is_array() || them.empty())
+            return false;
+        return history.back().value("TotalScore", 0) < them.back().value("TotalScore", 0);
+    }
+};
+
+// The text of `name` as the next start will find it: a change that a stop interrupted after its
+// journal was in place is finished first.
+std::optional<std::string> StoredText(const fs::path& dir, const std::string& name) {
+    const json journal = json::parse(ReadFile(dir / "commit.json").value_or(""), nullptr, false);
+    if (journal.is_object() && journal["files"].is_array())
+        for (const json& file : journal["files"])
+            if (file.value("name", "") == name) return file.value("text", "");
+    return ReadFile(dir / name);
+}
+
+Stored ReadStored(const fs::path& dir) {
+    Stored s;
+    const json prefs = json::parse(StoredText(dir, "prefs.json").value_or("{}"), nullptr, false);
+    if (prefs.is_object()) {
+        s.coins = prefs.value("Coin", 0);
+        const json stats =
+            json::parse(prefs.value("P.PlayerLogHistory", std::string("{}")), nullptr, false);
+        if (stats.is_object()) {
+            s.started = stats.value("StartedGames", 0);
+            s.won = stats.value("WinGames", 0);
+            s.lost = stats.value("LoseGames", 0);
+            s.skipped = stats.value("SkippedGames", 0);
+            s.hands = stats.value("RoundsPlayed", 0);
+        }
+    }
+    const json save = json::parse(StoredText(dir, "save.json").value_or(""), nullptr, false);
+    if (save.is_object() && save["data"].is_object() && save["data"].contains("gamestate_data"))
+        s.game = save["data"]["gamestate_data"];
+    if (s.game.is_object()) s.history = s.game["TeamsRoundsStatsHistory"]["Us"];
+    return s;
+}
+
+bool IsPrefix(const json& shorter, const json& longer) {
+    if (!shorter.is_array()) return true;
+    if (!longer.is_array() || longer.size() < shorter.size()) return false;
+    return std::equal(shorter.begin(), shorter.end(), longer.begin());
+}
+
+// Everything that disagrees between what the statistics counted from `before` to `after` and
+// what the stored game went through.
+std::vector<std::string> CheckStep(const Stored& before, const Stored& after) {
+    std::vector<std::string> errors;
+    const bool unchanged = before.game == after.game;
+    const bool sameGame = unchanged || (before.game.is_object() && after.game.is_object() &&
+                                        !before.Over() && before.Tutorial() == after.Tutorial() &&
+                                        IsPrefix(before.history, after.history));
+    if (!sameGame && before.game.is_object() && !before.Over())
+        errors.push_back("the stored game was replaced while it was not over");
+    const int hands = sameGame ? after.GameHands() - before.GameHands() : after.GameHands();
+    const int started = sameGame ? 0 : 1;
+    const bool result = !unchanged && after.Over() && !after.Tutorial();
+    const int won = result && !after.UsLost() ? 1 : 0;
+    const int lost = result && after.UsLost() ? 1 : 0;
+    const auto expect = [&errors](const char* what, int counted, int played) {
+        if (counted != played)
+            errors.push_back(std::string(what) + " counted " + std::to_string(counted) +
+                             ", played " + std::to_string(played));
+    };
+    expect("hands", after.hands - before.hands, hands);
+    expect("games started", after.started - before.started, started);
+    expect("games won", after.won - before.won, won);
+    expect("games lost", after.lost - before.lost, lost);
+    expect("games skipped", after.skipped - before.skipped, 0);
+    expect("coins", after.coins, kWinCoins * after.won + kLoseCoins * after.lost);
+    return errors;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "  " + line + "\n";
+    return text;
+}
+
+// What a stop leaves behind for the next start to clear: our temporary files and the journal.
+std::vector<std::string> Leftovers(const fs::path& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos || name == "commit.json") found.push_back(name);
+    }
+    return found;
+}
+
+struct Kill {
+    long atRename = 0;  // 0: none
+    int afterMs = 0;    // 0: none
+};
+
+RunResult Play(const fs::path& dir, unsigned long long seed, const Kill& kill,
+               const fs::path& renameLog = {}) {
+    RunOptions options;
+    options.setEnv.push_back(std::string("LD_PRELOAD=") + KILL_AT_RENAME_SHIM);
+    if (kill.atRename > 0)
+        options.setEnv.push_back("SPADES_KILL_AT_RENAME=" + std::to_string(kill.atRename));
+    if (!renameLog.empty()) options.setEnv.push_back("SPADES_RENAME_LOG=" + renameLog.string());
+    options.killAfterMs = kill.afterMs;
+    options.timeoutSeconds = 120;
+    return RunSpades({"--headless", "--autoplay", "--seed", std::to_string(seed), "--data-dir",
+                      dir.string(), "--games", "1"},
+                     options);
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::directory_iterator(from))
+        fs::copy(entry.path(), to / entry.path().filename(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+// One folder, stopped again and again at random moments and at random renames, each run
+// starting where the last one was stopped, until the games have been played through.
+TEST(KillRestartTest, RandomStopsNeverCountAHandOrAGameTwice) {
+    TempFolder data;
+    std::mt19937 random(20261230);
+    Stored before = ReadStored(data.path());
+    constexpr int kRuns = 24;
+    for (int run = 0; run < kRuns; ++run) {
+        Kill kill;
+        if (run % 2 == 0)
+            kill.atRename = std::uniform_int_distribution<long>(1, 14)(random);
+        else
+            kill.afterMs = std::uniform_int_distribution<int>(200, 2500)(random);
+        const RunResult result = Play(data.path(), 500 + run, kill);
+        ASSERT_FALSE(result.timedOut) << "run " << run;
+        const Stored after = ReadStored(data.path());
+        const auto errors = CheckStep(before, after);
+        EXPECT_TRUE(errors.empty()) << "run " << run << " (kill at rename " << kill.atRename
+                                    << ", after " << kill.afterMs << " ms):\n"
+                                    << Join(errors);
+        before = after;
+    }
+    // A last run plays on to the end of a game and quits; nothing of the stops is left.
+    const RunResult last = Play(data.path(), 999, {});
+    ASSERT_EQ(last.exitCode, 0) << last.err;
+    const Stored after = ReadStored(data.path());
+    EXPECT_TRUE(CheckStep(before, after).empty()) << Join(CheckStep(before, after));
+    EXPECT_TRUE(after.Over());
+    EXPECT_GE(after.won + after.lost, 1) << "the stops left too little play to test";
+    EXPECT_TRUE(Leftovers(data.path()).empty()) << Join(Leftovers(data.path()));
+}
+
+// A game played from its start to its result, stopped once at each rename of its first hand
+// end and of its end (in its own folder, all at once), then played on to its result: the
+// statistics agree with the game at the stop and after it, and the game counts once.
+TEST(KillRestartTest, AStopAtAnyRenameOfAHandEndOrAGameEndCountsOnce) {
+    TempFolder base;
+    // The tutorial played through: the next start begins a normal game.
+    const RunResult tutorial = Play(base.path(), 11, {});
+    ASSERT_EQ(tutorial.exitCode, 0) << tutorial.err;
+    const Stored start = ReadStored(base.path());
+    ASSERT_TRUE(start.Over());
+
+    TempFolder probe;
+    CopyFolder(base.path(), probe.path());
+    const fs::path log = probe / "renames.log";
+    const RunResult probed = Play(probe.path(), 12, {}, log);
+    ASSERT_EQ(probed.exitCode, 0) << probed.err;
+    std::vector<std::string> renames;
+    {
+        const std::string text = ReadFile(log).value_or("");
+        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos;
+             at = end + 1)
+            renames.push_back(text.substr(at, end - at));
+    }
+    std::vector<long> saves;  // 1-based numbers of the renames of save.json
+    for (std::size_t i = 0; i < renames.size(); ++i)
+        if (renames[i] == "save.json") saves.push_back(static_cast<long>(i) + 1);
+    ASSERT_GE(saves.size(), 4u) << "a game of several hands: " << Join(renames);
+
+    // Every rename up to the first hand's save, and every one from the last hand end on.
+    std::vector<long> points;
+    for (long n = 1; n <= saves.front(); ++n)
+        points.push_back(n);
+    for (long n = saves[saves.size() - 4] + 1; n <= static_cast<long>(renames.size()); ++n)
+        points.push_back(n);
+
+    struct Outcome {
+        long point = 0;
+        std::vector<std::string> errors;
+    };
+    const auto stopAndGoOn = [&](long point) {
+        Outcome outcome{point, {}};
+        TempFolder folder;
+        CopyFolder(base.path(), folder.path());
+        const RunResult stopped = Play(folder.path(), 12, {point, 0});
+        if (stopped.signal != SIGKILL) outcome.errors.push_back("the run was not stopped there");
+        const Stored atStop = ReadStored(folder.path());
+        for (const std::string& e : CheckStep(start, atStop))
+            outcome.errors.push_back("at the stop: " + e);
+        const RunResult resumed = Play(folder.path(), 13, {});
+        if (resumed.exitCode != 0) outcome.errors.push_back("the restart failed: " + resumed.err);
+        const Stored end = ReadStored(folder.path());
+        for (const std::string& e : CheckStep(atStop, end))
+            outcome.errors.push_back("after the restart: " + e);
+        if (!end.Over()) outcome.errors.push_back("the restart did not finish the game");
+        if (!Leftovers(folder.path()).empty())
+            outcome.errors.push_back("left behind: " + Join(Leftovers(folder.path())));
+        return outcome;
+    };
+    // A few at a time: each is a whole game.
+    constexpr std::size_t kParallel = 4;
+    for (std::size_t first = 0; first < points.size(); first += kParallel) {
+        std::vector<std::future<Outcome>> running;
+        for (std::size_t i = first; i < std::min(points.size(), first + kParallel); ++i)
+            running.push_back(std::async(std::launch::async, stopAndGoOn, points[i]));
+        for (auto& job : running) {
+            const Outcome outcome = job.get();
+            EXPECT_TRUE(outcome.errors.empty())
+                << "stopped before rename " << outcome.point << " ("
+                << renames[static_cast<std::size_t>(outcome.point) - 1] << "):\n"
+                << Join(outcome.errors);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tests
