@@ -46,6 +46,8 @@ std::string UsageText() {
            "  --print-taps           with --autoplay in a window: print each tap as \"tap X Y\"\n"
            "                         (window pixels) for an outside driver to click, instead\n"
            "                         of tapping\n"
+           "  --explore N            with --autoplay: also tap N random widgets a person could\n"
+           "                         tap, per hand (each is written to the session log)\n"
            "  --games N              quit once the N-th game has finished\n"
            "  --frames N             quit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE as PNG at exit\n"
@@ -76,6 +78,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              int n = 0;
              return ParseNumber(v, n, 1) && (o.games = n, true);
+         }},
+        {"--explore",
+         [&](const std::string& v) {
+             int n = 0;
+             return ParseNumber(v, n, 1) && (o.explore = n, true);
          }},
         {"--frames",
          [&](const std::string& v) {
@@ -128,6 +135,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.printTaps && (!o.autoplay || o.headless)) {
         result.error = "spades: option --print-taps needs --autoplay and a window";
+        return result;
+    }
+    if (o.explore && !o.autoplay) {
+        result.error = "spades: option --explore needs --autoplay";
         return result;
     }
     return result;

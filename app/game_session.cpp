@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplay_tapper.h"
 #include "engine/spades.h"
 #include "foundation/gameplay_scene_loader.h"
-#include "app/autoplay_tapper.h"
 
 namespace app {
 
@@ -16,6 +16,7 @@ GameSession::GameSession(const Options& options, platform::InputPump* input) {
     };
     if (!options.autoplay) return;
     app::AutoplayTapper* tapper = app::AutoplayTapper::Install(input);
+    if (options.explore) tapper->Explore(*options.explore, options.seed.value_or(0));
     if (options.printTaps && input != nullptr) {
         tapper->announce = [](glm::vec2 point) {
             std::printf("tap %ld %ld\n", std::lround(point.x), std::lround(point.y));

@@ -61,8 +61,8 @@ bool Player::IsTutorialGame() {
 void Player::Awake() {
     ShowName(Name());
     EnablePlayPoint(false);
-    if (editNameButton != nullptr)
-        editNameButton->onClick().AddListener(this, &Player::OnEditNameButton);
+    if (editNameButton != nullptr && !editNameButton->IsDestroyed())
+        editNameClick_ = editNameButton->onClick().Subscribe(this, &Player::OnEditNameButton);
 }
 
 void Player::Start() {
@@ -70,11 +70,9 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    if (editNameButton != nullptr && !editNameButton->IsDestroyed())
-        editNameButton->onClick().RemoveAllListeners();
+    editNameClick_.Reset();
     onSelectedCard.Clear();
-    if (saveNilPanelView != nullptr && !saveNilPanelView->IsDestroyed())
-        saveNilPanelView->OnSaveNilUsed.Remove(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+    saveNilUsed_.Reset();
 }
 
 void Player::Init(int id, Data data, Deck* deck) {
@@ -372,7 +370,8 @@ void Player::UpdateNilPanel() {
         saveNilPanelView->Show();
         if (nilPanel != nullptr) nilPanel->gameObject()->SetActive(false);
         // Never doubled: a second offer in the same hand must not answer twice.
-        saveNilPanelView->OnSaveNilUsed.AddSafe(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+        saveNilUsed_ = saveNilPanelView->OnSaveNilUsed.Subscribe(
+            this, &Player::SaveNilPanelViewOn_SaveNilUsed);
         return;
     }
     saveNilPanelView->gameObject()->SetActive(false);

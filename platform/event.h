@@ -329,14 +329,14 @@ public:
     int GetPersistentEventCount() const { return persistent_.Count(); }
 
     Id AddListener(Handler handler) { return runtime_.Add(std::move(handler)); }
-    template <class T, class C>
-    Id AddListener(T* object, void (C::*method)(Args...)) {
-        return runtime_.Add(object, method);
-    }
     bool RemoveListener(Id id) { return runtime_.Remove(id); }
+    // A listener held by its token: it goes when the token goes. A component that listens keeps
+    // the token as a member, so it can never be called once its memory is freed, whether or not
+    // it ever woke. There is no raw (object, method) form for code-added listeners on purpose.
+    Subscription Subscribe(Handler handler) { return runtime_.Subscribe(std::move(handler)); }
     template <class T, class C>
-    bool RemoveListener(T* object, void (C::*method)(Args...)) {
-        return runtime_.Remove(object, method);
+    Subscription Subscribe(T* object, void (C::*method)(Args...)) {
+        return runtime_.Subscribe(object, method);
     }
     void RemoveAllListeners() { runtime_.Clear(); }
     int ListenerCount() const { return runtime_.Count(); }

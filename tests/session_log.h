@@ -43,6 +43,8 @@ struct LoggedHand {
 // expected order are collected in `errors`; a log cut off by a stop may end inside a hand.
 struct SessionLog {
     std::vector<LoggedHand> hands;
+    // The UI explorer's taps and keys ("explore tap PATH", "explore key Escape"), in order.
+    std::vector<std::string> explored;
     std::vector<std::string> errors;
 };
 
