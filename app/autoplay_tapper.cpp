@@ -364,16 +364,26 @@ bool AutoplayTapper::ExploreStep() {
     if (exploreLeft_ <= 0 || --exploreWait_ > 0) return false;
     exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
     const std::vector<platform::GameObject*> widgets = TappableNow();
-    // One draw more than there are widgets: that one is the back key.
-    const int pick = exploreRandom_.Range(0, static_cast<int>(widgets.size()) + 1);
+    // The rule switches weigh more, so every run goes through restarts by a rule change; one
+    // share past the widgets is the back key.
+    std::vector<int> weights;
+    int total = 0;
+    for (const platform::GameObject* widget : widgets) {
+        weights.push_back(PathOf(widget).find("/Rules/") != std::string::npos ? kRuleWeight : 1);
+        total += weights.back();
+    }
+    int draw = exploreRandom_.Range(0, total + 1);
+    std::size_t pick = 0;
+    while (pick < widgets.size() && draw >= weights[pick])
+        draw -= weights[pick++];
     --exploreLeft_;
     ++exploreTaps_;
     sinceExplore_ = 0;
-    if (pick == static_cast<int>(widgets.size())) {
+    if (pick == widgets.size()) {
         PressBackKey();
         return true;
     }
-    platform::GameObject* target = widgets[static_cast<std::size_t>(pick)];
+    platform::GameObject* target = widgets[pick];
     LogExplore("tap " + PathOf(target));
     // A tap of its own says nothing about the autopilot's pending moves.
     SendTap(target);

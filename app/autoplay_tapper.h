@@ -61,6 +61,8 @@ public:
     static constexpr int kExploreGapMax = 200;
     // Frames a screen the explorer opened may stay up before it presses Escape to go on.
     static constexpr int kExploreRecoverFrames = 240;
+    // How much more often than another widget a rule switch of the settings is drawn.
+    static constexpr int kRuleWeight = 6;
 
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);

@@ -193,8 +193,24 @@ public:
         return TokenFor(Add(object, method));
     }
 
-    void Raise(Args... args) const {
-        std::shared_ptr<Core> core = core_;  // survives the event being destroyed by a handler
+    void Raise(Args... args) const { RaiseCore(core_, args...); }
+    // A callable that raises this event while the event exists and does nothing once it is gone,
+    // for an animation or a timer that may outlive the event's owner.
+    std::function<void(Args...)> WeakRaiser() const {
+        std::weak_ptr<Core> weak = core_;
+        return [weak](Args... args) {
+            if (std::shared_ptr<Core> core = weak.lock()) RaiseCore(std::move(core), args...);
+        };
+    }
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+    bool HasListeners() const { return Count() > 0; }
+    int Count() const { return core_->live; }
+
+private:
+    struct Core;
+    static void RaiseCore(std::shared_ptr<Core> core, Args... args) {
+        // `core` survives the event being destroyed by a handler.
         const std::size_t count = core->entries.size();
         ++core->raising;
         for (std::size_t i = 0; i < count; ++i) {
@@ -211,12 +227,7 @@ public:
         --core->raising;
         CompactCore(*core);
     }
-    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    bool HasListeners() const { return Count() > 0; }
-    int Count() const { return core_->live; }
-
-private:
     struct Entry {
         Id id = 0;
         bool keyed = false;

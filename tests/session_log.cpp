@@ -199,6 +199,13 @@ SessionLog ParseSessionLog(const std::string& text) {
     return std::move(parser.log);
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 bool IsLegalPlay(const std::vector<CardData>& hand, const std::vector<CardData>& trickSoFar,
                  bool spadesBroken, const CardData& card) {
     const bool held =

@@ -50,6 +50,9 @@ struct SessionLog {
 
 SessionLog ParseSessionLog(const std::string& text);
 
+// The lines, each followed by a line feed (for test messages).
+std::string JoinLines(const std::vector<std::string>& lines);
+
 struct HandCheckOptions {
     // The tutorial hand: a trick won by North counts for South.
     bool tutorial = false;
