@@ -342,6 +342,7 @@ void AutoplayTapper::LogExplore(const std::string& what) {
 }
 
 void AutoplayTapper::PressBackKey() {
+    ruleAsked_ = false;  // a question it answers with no
     LogExplore("key Escape");
     if (pump != nullptr)
         pump->InjectKey(platform::KeyCode::Escape);
@@ -364,13 +365,23 @@ bool AutoplayTapper::ExploreStep() {
     if (exploreLeft_ <= 0 || --exploreWait_ > 0) return false;
     exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
     const std::vector<platform::GameObject*> widgets = TappableNow();
-    // The rule switches weigh more, so every run goes through restarts by a rule change; one
+    // Until a run has had its share of restarts by a rule change, the way there (the gear, a
+    // rule switch, yes) weighs more; then every widget weighs the same, so games can end. One
     // share past the widgets is the back key.
+    const bool steer = ruleRestarts_ < kSteeredRuleRestarts;
     std::vector<int> weights;
     int total = 0;
     for (const platform::GameObject* widget : widgets) {
-        weights.push_back(PathOf(widget).find("/Rules/") != std::string::npos ? kRuleWeight : 1);
-        total += weights.back();
+        const std::string path = PathOf(widget);
+        int weight = 1;
+        if (steer && path.find("/Rules/") != std::string::npos)
+            weight = kRuleWeight;
+        else if (steer && widget->name() == "SettingsButton")
+            weight = kRuleWeight / 2;
+        else if (steer && ruleAsked_ && widget->name() == "YesButton")
+            weight = kRuleWeight / 3;
+        weights.push_back(weight);
+        total += weight;
     }
     int draw = exploreRandom_.Range(0, total + 1);
     std::size_t pick = 0;
@@ -384,7 +395,10 @@ bool AutoplayTapper::ExploreStep() {
         return true;
     }
     platform::GameObject* target = widgets[pick];
-    LogExplore("tap " + PathOf(target));
+    const std::string path = PathOf(target);
+    if (ruleAsked_ && target->name() == "YesButton") ++ruleRestarts_;
+    ruleAsked_ = path.find("/Rules/") != std::string::npos;
+    LogExplore("tap " + path);
     // A tap of its own says nothing about the autopilot's pending moves.
     SendTap(target);
     return true;

@@ -61,8 +61,10 @@ public:
     static constexpr int kExploreGapMax = 200;
     // Frames a screen the explorer opened may stay up before it presses Escape to go on.
     static constexpr int kExploreRecoverFrames = 240;
-    // How much more often than another widget a rule switch of the settings is drawn.
-    static constexpr int kRuleWeight = 6;
+    // How much more often than another widget a rule switch of the settings is drawn, while
+    // the run has had fewer restarts by a rule change than kSteeredRuleRestarts.
+    static constexpr int kRuleWeight = 12;
+    static constexpr int kSteeredRuleRestarts = 4;
 
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);
@@ -119,6 +121,8 @@ private:
     int exploreWait_ = 0;
     int exploreTaps_ = 0;
     int sinceExplore_ = 0;
+    bool ruleAsked_ = false;  // the last explorer tap was on a rule switch
+    int ruleRestarts_ = 0;    // yes answered by the explorer to a rule change
     platform::RandomGenerator exploreRandom_;
     std::vector<platform::Subscription> handEvents_;
 };

@@ -1,10 +1,10 @@
 // The settings screens as the table scene wires them.
 #include <gtest/gtest.h>
 
-#include "engine/testing_data_folder.h"
-#include "foundation/singleton_base.h"
 #include "engine/player.h"
 #include "engine/spades.h"
+#include "engine/testing_data_folder.h"
+#include "foundation/singleton_base.h"
 #include "menus/customization_panel_controller_ui.h"
 #include "menus/league_menu.h"
 #include "menus/modification_panel_controller_ui.h"

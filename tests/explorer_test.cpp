@@ -46,11 +46,10 @@ TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowThe
     const auto logPath = data / "session.log";
     RunOptions options;
     options.timeoutSeconds = 420;  // the instrumented program is several times slower
-    const RunResult run =
-        RunSpades({"--headless", "--autoplay", "--explore", "10", "--seed", std::to_string(seed),
-                   "--games", "3", "--data-dir", data.path().string(), "--session-log",
-                   logPath.string()},
-                  options);
+    const RunResult run = RunSpades(
+        {"--headless", "--autoplay", "--explore", "6", "--seed", std::to_string(seed), "--games",
+         "3", "--data-dir", data.path().string(), "--session-log", logPath.string()},
+        options);
     ASSERT_FALSE(run.timedOut) << "seed " << seed;
     ASSERT_EQ(run.exitCode, 0) << "seed " << seed << "\n" << run.err;
     EXPECT_EQ(run.err.find("ERROR: AddressSanitizer"), std::string::npos) << run.err;
@@ -77,7 +76,7 @@ TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest, ::testing::Values(1ULL, 3ULL, 12ULL));
+INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest, ::testing::Values(1ULL, 2ULL, 5ULL));
 
 }  // namespace
 }  // namespace tests

@@ -123,7 +123,8 @@ TEST(TutorialGame, IsOneHandScoredLikeAnyOther) {
     HandCheckOptions options;
     options.tutorial = true;
     options.firstLeader = 1;
-    EXPECT_TRUE(CheckHand(log.hands[0], options).empty()) << JoinLines(CheckHand(log.hands[0], options));
+    EXPECT_TRUE(CheckHand(log.hands[0], options).empty())
+        << JoinLines(CheckHand(log.hands[0], options));
     const nlohmann::json game = StoredGame(data.path());
     ASSERT_TRUE(game.is_object());
     EXPECT_EQ(game["IsTutorial"], true);
