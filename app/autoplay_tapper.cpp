@@ -6,17 +6,22 @@
 #include "engine/human.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/round.h"
+#include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/trick.h"
+#include "foundation/back_key_closer.h"
+#include "foundation/session_logger.h"
 #include "foundation/simple_dialog.h"
 #include "platform/ads_sdk.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
 #include "platform/input/input_pump.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 #include "services/rate_controller.h"
 #include "table/bid_button.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
@@ -101,6 +106,14 @@ AutoplayTapper* AutoplayTapper::Install(platform::InputPump* pump) {
     return tapper;
 }
 
+void AutoplayTapper::Start() {
+    if (explorePerHand_ <= 0) return;
+    // Each hand, and each game a restart begins, has its own share of explorer taps.
+    auto refill = [this] { exploreLeft_ = explorePerHand_; };
+    handEvents_.push_back(engine::Spades::roundEndedEvent.Subscribe(refill));
+    handEvents_.push_back(engine::Spades::gameStartedEvent.Subscribe(refill));
+}
+
 void AutoplayTapper::Update() {
     if (announced_) {
         if (pump->pointerReleases() > releasesBefore_) {
@@ -117,6 +130,7 @@ void AutoplayTapper::Update() {
         --cooldown_;
         return;
     }
+    if (ExploreStep()) return;
     // Choosing a target commits to it (the hint counts as pressed), so it is sent at once.
     if (platform::GameObject* target = ChooseTarget()) SendTap(target);
 }
@@ -277,6 +291,122 @@ void AutoplayTapper::SendTap(platform::GameObject* target) {
         tapper->pending_ = false;
         if (reached) ++tapper->tapsReached_;
     });
+}
+
+// ---- The UI explorer ----------------------------------------------------------------------
+
+namespace {
+
+std::string PathOf(const platform::GameObject* object) {
+    std::string path = object->name();
+    for (const platform::GameObject* o = object->parent(); o != nullptr; o = o->parent())
+        path = o->name() + "/" + path;
+    return path;
+}
+
+// Taps the explorer leaves to the player: leaving the program ends the run it explores.
+bool EndsTheRun(const platform::GameObject* object) {
+    return object->name() == "QuitButton";
+}
+
+}  // namespace
+
+void AutoplayTapper::Explore(int perHand, std::uint64_t seed) {
+    explorePerHand_ = std::max(0, perHand);
+    exploreLeft_ = explorePerHand_;
+    exploreRandom_.Seed(seed);
+    exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
+}
+
+std::vector<platform::GameObject*> AutoplayTapper::TappableNow() {
+    std::vector<platform::GameObject*> found;
+    for (platform::Selectable* widget : platform::FindObjectsOfType<platform::Selectable>(false)) {
+        platform::GameObject* object = widget->gameObject();
+        if (!widget->isActiveAndEnabled() || !widget->IsInteractable() || EndsTheRun(object))
+            continue;
+        glm::vec2 centre(0.0f);
+        if (!platform::EventSystem::ScreenCenter(object, centre)) continue;
+        // What a finger there would reach: the widget itself, not something drawn over it.
+        platform::GameObject* hit = platform::EventSystem::Raycast(centre);
+        if (hit == nullptr ||
+            platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit) != object)
+            continue;
+        found.push_back(object);
+    }
+    // Creation order can differ between runs of one seed only if the game does; sort by path
+    // anyway so the draw depends on what is on screen, not on how it was found.
+    std::sort(found.begin(), found.end(),
+              [](const platform::GameObject* a, const platform::GameObject* b) {
+                  return PathOf(a) < PathOf(b);
+              });
+    return found;
+}
+
+void AutoplayTapper::LogExplore(const std::string& what) {
+    foundation::SessionLogger::Log("explore " + what);
+}
+
+void AutoplayTapper::PressBackKey() {
+    ruleAsked_ = false;  // a question it answers with no
+    LogExplore("key Escape");
+    if (pump != nullptr)
+        pump->InjectKey(platform::KeyCode::Escape);
+    else
+        platform::Input::PressKey(platform::KeyCode::Escape);
+    cooldown_ = kTapGapFrames;
+}
+
+bool AutoplayTapper::ExploreStep() {
+    if (explorePerHand_ <= 0) return false;
+    ++sinceExplore_;
+    // A full-screen ad takes every input; the autopilot closes it as a person would.
+    if (platform::AdsSdk::ShowingAd() != nullptr) return false;
+    // A screen it opened stays up too long (the hand's share is spent): Escape closes it.
+    if (foundation::BackKeyCloser::Top() != nullptr && sinceExplore_ > kExploreRecoverFrames) {
+        sinceExplore_ = 0;
+        PressBackKey();
+        return true;
+    }
+    if (exploreLeft_ <= 0 || --exploreWait_ > 0) return false;
+    exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
+    const std::vector<platform::GameObject*> widgets = TappableNow();
+    // Until a run has had its share of restarts by a rule change, the way there (the gear, a
+    // rule switch, yes) weighs more; then every widget weighs the same, so games can end. One
+    // share past the widgets is the back key.
+    const bool steer = ruleRestarts_ < kSteeredRuleRestarts;
+    std::vector<int> weights;
+    int total = 0;
+    for (const platform::GameObject* widget : widgets) {
+        const std::string path = PathOf(widget);
+        int weight = 1;
+        if (steer && path.find("/Rules/") != std::string::npos)
+            weight = kRuleWeight;
+        else if (steer && widget->name() == "SettingsButton")
+            weight = kRuleWeight / 2;
+        else if (steer && ruleAsked_ && widget->name() == "YesButton")
+            weight = kRuleWeight / 3;
+        weights.push_back(weight);
+        total += weight;
+    }
+    int draw = exploreRandom_.Range(0, total + 1);
+    std::size_t pick = 0;
+    while (pick < widgets.size() && draw >= weights[pick])
+        draw -= weights[pick++];
+    --exploreLeft_;
+    ++exploreTaps_;
+    sinceExplore_ = 0;
+    if (pick == widgets.size()) {
+        PressBackKey();
+        return true;
+    }
+    platform::GameObject* target = widgets[pick];
+    const std::string path = PathOf(target);
+    if (ruleAsked_ && target->name() == "YesButton") ++ruleRestarts_;
+    ruleAsked_ = path.find("/Rules/") != std::string::npos;
+    LogExplore("tap " + path);
+    // A tap of its own says nothing about the autopilot's pending moves.
+    SendTap(target);
+    return true;
 }
 
 }  // namespace app

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
+#include "platform/event.h"
+#include "platform/random.h"
 #include "platform/weak_ref.h"
 
 namespace engine {
@@ -55,10 +59,26 @@ public:
 
     // Answer the blind-nil question with Blind Nil (a player who takes the risk every time).
     bool bidsBlindNil = false;
+    // Frames the explorer waits, at least and at most, between two of its taps.
+    static constexpr int kExploreGapMin = 20;
+    static constexpr int kExploreGapMax = 200;
+    // Frames a screen the explorer opened may stay up before it presses Escape to go on.
+    static constexpr int kExploreRecoverFrames = 240;
+    // How much more often than another widget a rule switch of the settings is drawn, while
+    // the run has had fewer restarts by a rule change than kSteeredRuleRestarts.
+    static constexpr int kRuleWeight = 12;
+    static constexpr int kSteeredRuleRestarts = 4;
 
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);
 
+    // The UI explorer (--explore N): between its own moves it taps, `perHand` times per hand, a
+    // random widget a person could tap now (or presses Escape), drawn from its own generator
+    // seeded with `seed`, so a seed replays the same taps. Each is written to the session log.
+    void Explore(int perHand, std::uint64_t seed);
+    int exploreTaps() const { return exploreTaps_; }
+
+    void Start() override;
     void Update() override;
 
     int tapsSent() const { return tapsSent_; }
@@ -76,6 +96,13 @@ private:
     bool Settled(const platform::Component* panel);
     void SendTap(platform::GameObject* target);
 
+    // One explorer step; true when it tapped or pressed a key this frame.
+    bool ExploreStep();
+    // Every widget a person could tap now: active, interactable and on top at its centre.
+    static std::vector<platform::GameObject*> TappableNow();
+    static void LogExplore(const std::string& what);
+    void PressBackKey();
+
     platform::WeakRef<platform::Component> settlingPanel_;
     int settledFrames_ = 0;
     platform::WeakRef<table::SetBidPanelControllerUI> hintedPanel_;
@@ -92,6 +119,16 @@ private:
     int tapsSent_ = 0;
     int tapsReached_ = 0;
     std::string lastTarget_;
+
+    int explorePerHand_ = 0;
+    int exploreLeft_ = 0;
+    int exploreWait_ = 0;
+    int exploreTaps_ = 0;
+    int sinceExplore_ = 0;
+    bool ruleAsked_ = false;  // the last explorer tap was on a rule switch
+    int ruleRestarts_ = 0;    // yes answered by the explorer to a rule change
+    platform::RandomGenerator exploreRandom_;
+    std::vector<platform::Subscription> handEvents_;
 };
 
 }  // namespace app

@@ -87,6 +87,11 @@ const std::vector<OptionSpec>& OptionTable() {
                  "(window pixels) for an outside driver to click, instead\n"
                  "of tapping",
          .flag = &Options::printTaps},
+        {.names = "--explore",
+         .value = "N",
+         .help = "with --autoplay: also tap N random widgets a person could\n"
+                 "tap, per hand (each is written to the session log)",
+         .read = [](const std::string& v, Options& o) { return ReadNumber(v, o.explore, 1); }},
         {.names = "--games",
          .value = "N",
          .help = "quit once the N-th game has finished",
@@ -213,6 +218,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         result.error = firstError(std::string("spades: ") + e.what() + " (see --help)");
     }
+    if (o.explore && !o.autoplay) {
+        result.error = "spades: option --explore needs --autoplay";
+        return result;
+    }
     return result;
 }
 
@@ -248,6 +257,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const Options& o = result.options;
     if (result.ok() && o.printTaps && (!o.autoplay || o.headless))
         result.error = "spades: option --print-taps needs --autoplay and a window";
+    if (result.ok() && o.explore && !o.autoplay)
+        result.error = "spades: option --explore needs --autoplay";
     return result;
 }
 

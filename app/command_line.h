@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<int> games;
+    std::optional<int> explore;  // explorer taps per hand, with --autoplay
     std::optional<long long> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> sessionLog;

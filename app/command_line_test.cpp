@@ -6,10 +6,10 @@ namespace app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r =
-        ParseCommandLine({"--headless", "--autoplay", "--data-dir", "/tmp/x", "--seed", "42",
-                          "--games=3", "--frames", "100", "--screenshot", "a.png", "--session-log",
-                          "l.txt", "--remote-config", "rc.json", "--window", "800x600"});
+    auto r = ParseCommandLine({"--headless", "--autoplay", "--data-dir", "/tmp/x", "--seed", "42",
+                               "--games=3", "--frames", "100", "--screenshot", "a.png",
+                               "--session-log", "l.txt", "--remote-config", "rc.json", "--window",
+                               "800x600", "--explore", "5"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.remoteConfig, "rc.json");
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.explore, 5);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {
@@ -38,6 +39,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {
         {{"--headless=yes"}, "--headless"},
         {{"stray"}, "stray"},
         {{"--print-taps"}, "--print-taps"},
+        {{"--explore", "3"}, "--explore"},
+        {{"--autoplay", "--explore", "0"}, "--explore"},
         {{"--autoplay", "--headless", "--print-taps"}, "--print-taps"},
     };
     for (const auto& [args, named] : cases) {

@@ -17,6 +17,7 @@ GameSession::GameSession(const Options& options, platform::InputPump* input) {
     if (!options.autoplay) return;
     app::AutoplayTapper* tapper = app::AutoplayTapper::Install(input);
     tapper->bidsBlindNil = options.autoplayBlindNil;
+    if (options.explore) tapper->Explore(*options.explore, options.seed.value_or(0));
     if (options.printTaps && input != nullptr) {
         tapper->announce = [](glm::vec2 point) {
             std::printf("tap %ld %ld\n", std::lround(point.x), std::lround(point.y));

@@ -54,20 +54,18 @@ bool IsIn(const std::vector<Card*>& cards, const Card* c) {
 }  // namespace
 
 void Human::OnEnable() {
-    if (hintButton != nullptr) {
+    if (hintButton != nullptr && !hintButton->IsDestroyed()) {
         hintButton->SetInteractable(false);
-        hintButton->onClick().RemoveListener(this, &Human::OnHint);
-        hintButton->onClick().AddListener(this, &Human::OnHint);
+        hintClick_ = hintButton->onClick().Subscribe(this, &Human::OnHint);
     }
     if (bustedNilPanel != nullptr) bustedNilPanel->gameObject()->SetActive(false);
-    if (playPoint != nullptr) playPoint->clicked.AddSafe(this, &Human::OnPlayAreaClicked);
+    if (playPoint != nullptr && !playPoint->IsDestroyed())
+        playAreaClick_ = playPoint->clicked.Subscribe(this, &Human::OnPlayAreaClicked);
 }
 
 void Human::OnDisable() {
-    if (playPoint != nullptr && !playPoint->IsDestroyed())
-        playPoint->clicked.Remove(this, &Human::OnPlayAreaClicked);
-    if (hintButton != nullptr && !hintButton->IsDestroyed())
-        hintButton->onClick().RemoveAllListeners();
+    playAreaClick_.Reset();
+    hintClick_.Reset();
 }
 
 // --- Settings the seat reads live (the settings screen may change them mid-turn) ---
@@ -103,13 +101,13 @@ void Human::AddCard(Card* c) {
     // card's resting height is found anew in its new place.
     ClearSelection();
     restingHeights_.erase(c);
-    c->clicked.AddSafe(this, &Human::OnCardClicked);
+    cardClicks_[c] = c->clicked.Subscribe(this, &Human::OnCardClicked);
     Player::AddCard(c);
 }
 
 bool Human::RemoveCard(Card* c) {
     if (c == nullptr) return false;
-    c->clicked.Remove(this, &Human::OnCardClicked);
+    cardClicks_.erase(c);
     restingHeights_.erase(c);
     moveTweens_.erase(c);
     return Player::RemoveCard(c);

@@ -121,6 +121,9 @@ private:
     std::unordered_map<const Card*, float> restingHeights_;
     std::unordered_map<const Card*, platform::TweenPtr> moveTweens_;
     double delayEndsAt_ = 0.0;
+    platform::Subscription hintClick_;
+    platform::Subscription playAreaClick_;
+    std::unordered_map<const Card*, platform::Subscription> cardClicks_;
 };
 
 }  // namespace engine

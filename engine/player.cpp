@@ -56,8 +56,8 @@ Player::~Player() = default;
 void Player::Awake() {
     ShowName(Name());
     EnablePlayPoint(false);
-    if (editNameButton != nullptr)
-        editNameButton->onClick().AddListener(this, &Player::OnEditNameButton);
+    if (editNameButton != nullptr && !editNameButton->IsDestroyed())
+        editNameClick_ = editNameButton->onClick().Subscribe(this, &Player::OnEditNameButton);
 }
 
 void Player::Start() {
@@ -65,11 +65,9 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    if (editNameButton != nullptr && !editNameButton->IsDestroyed())
-        editNameButton->onClick().RemoveAllListeners();
+    editNameClick_.Reset();
     onSelectedCard.Clear();
-    if (saveNilPanelView != nullptr && !saveNilPanelView->IsDestroyed())
-        saveNilPanelView->OnSaveNilUsed.Remove(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+    saveNilUsed_.Reset();
 }
 
 void Player::Init(int id, Data data, Deck* deck) {
@@ -366,9 +364,9 @@ void Player::UpdateNilPanel() {
     if (ISaveNilPanelView::IsEnabled() && container->PlayerBid == 0 && container->Tricks == 1) {
         saveNilPanelView->Show();
         if (nilPanel != nullptr) nilPanel->gameObject()->SetActive(false);
-        // Added at every offer, as the panel expects; an outcome heard twice only sets the bid or
-        // shows the busted nil again.
-        saveNilPanelView->OnSaveNilUsed.Add(this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+        // Never doubled: a second offer in the same hand must not answer twice.
+        saveNilUsed_ = saveNilPanelView->OnSaveNilUsed.Subscribe(
+            this, &Player::SaveNilPanelViewOn_SaveNilUsed);
         return;
     }
     saveNilPanelView->gameObject()->SetActive(false);

@@ -214,6 +214,8 @@ protected:
 private:
     void FillNilPanel();
     void ShowName(const std::string& value);
+    platform::Subscription editNameClick_;
+    platform::Subscription saveNilUsed_;
 };
 
 }  // namespace engine

@@ -175,8 +175,8 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
                                          : glm::vec3(1.0f);
         platform::SequencePtr sequence = platform::MakeSequence();
         if (winnerSeat != nullptr) {
-            platform::Event<>* arrived = &endTrick;
-            std::function<void()> onArrived = [arrived] { arrived->Raise(); };
+            // The cards may still fly when a restart has ended this hand and freed the round.
+            std::function<void()> onArrived = endTrick.WeakRaiser();
             winnerSeat->MoveCardsToDiscardPile(trickCards, sequence, onArrived);
         }
         if (credited != nullptr) {

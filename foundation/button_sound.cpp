@@ -7,13 +7,12 @@ namespace foundation {
 
 void ButtonSound::Awake() {
     if (auto* button = gameObject()->GetComponent<platform::Button>())
-        button->onClick().AddListener(this, &ButtonSound::OnClick);
+        click_ = button->onClick().Subscribe(this, &ButtonSound::OnClick);
 }
 
 void ButtonSound::OnDestroy() {
     // The button may outlive this component (it can be removed on its own).
-    if (auto* button = gameObject()->GetComponent<platform::Button>())
-        button->onClick().RemoveListener(this, &ButtonSound::OnClick);
+    click_.Reset();
 }
 
 void ButtonSound::OnClick() {

@@ -2,6 +2,7 @@
 
 #include "foundation/sound_manager.h"
 #include "platform/component.h"
+#include "platform/event.h"
 
 namespace foundation {
 
@@ -16,6 +17,8 @@ public:
 
 private:
     void OnClick();
+
+    platform::Subscription click_;
 };
 
 }  // namespace foundation

@@ -21,8 +21,7 @@ void ScrollIndicatorsHandler::Start() {
 }
 
 void ScrollIndicatorsHandler::OnDestroy() {
-    if (scroll_ != nullptr && !scroll_->IsDestroyed())
-        scroll_->onValueChanged().RemoveListener(this, &ScrollIndicatorsHandler::OnScroll);
+    scrolled_.Reset();
 }
 
 platform::Routine ScrollIndicatorsHandler::Check() {
@@ -34,8 +33,7 @@ platform::Routine ScrollIndicatorsHandler::Check() {
         if (platform::GameObject* indicator = downIndicator.Get()) indicator->SetActive(false);
         co_return;
     }
-    scroll_->onValueChanged().RemoveListener(this, &ScrollIndicatorsHandler::OnScroll);
-    scroll_->onValueChanged().AddListener(this, &ScrollIndicatorsHandler::OnScroll);
+    scrolled_ = scroll_->onValueChanged().Subscribe(this, &ScrollIndicatorsHandler::OnScroll);
     UpdateIndicator();
 }
 

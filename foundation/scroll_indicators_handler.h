@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/game_object.h"
 #include "platform/routine.h"
 #include "platform/weak_ref.h"
@@ -34,6 +35,7 @@ private:
     platform::ScrollRect* scroll_ = nullptr;
     platform::RectTransform* rect_ = nullptr;
     platform::RoutineHandle check_;
+    platform::Subscription scrolled_;
 };
 
 }  // namespace foundation

@@ -8,13 +8,12 @@ void ToggleHandler::Awake() {
     if (toggle.Get() == nullptr) toggle = gameObject()->GetComponent<platform::Toggle>();
     platform::Toggle* t = toggle.Get();
     if (t == nullptr) return;
-    t->onValueChanged().AddListener(this, &ToggleHandler::OnChange);
+    changed_ = t->onValueChanged().Subscribe(this, &ToggleHandler::OnChange);
     OnChange(t->isOn());
 }
 
 void ToggleHandler::OnDestroy() {
-    if (platform::Toggle* t = toggle.Get())
-        t->onValueChanged().RemoveListener(this, &ToggleHandler::OnChange);
+    changed_.Reset();
 }
 
 void ToggleHandler::OnChange(bool val) {

@@ -19,6 +19,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    platform::Subscription changed_;
 };
 
 }  // namespace foundation

@@ -14,12 +14,11 @@ void ToggleMatchEvent::OnEnable() {
 
 void ToggleMatchEvent::Start() {
     if (platform::Toggle* t = toggle.Get())
-        t->onValueChanged().AddListener(this, &ToggleMatchEvent::Change);
+        changed_ = t->onValueChanged().Subscribe(this, &ToggleMatchEvent::Change);
 }
 
 void ToggleMatchEvent::OnDestroy() {
-    if (platform::Toggle* t = toggle.Get())
-        t->onValueChanged().RemoveListener(this, &ToggleMatchEvent::Change);
+    changed_.Reset();
 }
 
 void ToggleMatchEvent::Change(bool isOn) {

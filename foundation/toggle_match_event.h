@@ -23,6 +23,7 @@ public:
 
 private:
     platform::WeakRef<platform::Toggle> toggle;
+    platform::Subscription changed_;
 };
 
 }  // namespace foundation

@@ -31,19 +31,14 @@ void AvatarController::Start() {
             editing_ = icon;
             Set(*fallback);
         }
-        clicks_.emplace_back(icon, icon->OnClick.Add([this](IconAvatar* i) { Click(i); }));
+        clicks_.push_back(icon->OnClick.Subscribe([this](IconAvatar* i) { Click(i); }));
     }
     if (platform::Button* save = buttonSave.Get())
-        saveId_ = save->onClick().AddListener([this] { SaveAndClose(); });
+        clicks_.push_back(save->onClick().Subscribe([this] { SaveAndClose(); }));
 }
 
 void AvatarController::OnDestroy() {
-    for (auto& [ref, id] : clicks_)
-        if (IconAvatar* icon = ref.Get()) icon->OnClick.Remove(id);
     clicks_.clear();
-    if (platform::Button* save = buttonSave.Get(); save != nullptr && saveId_ != 0)
-        save->onClick().RemoveListener(saveId_);
-    saveId_ = 0;
 }
 
 void AvatarController::Click(IconAvatar* icon) {

@@ -45,8 +45,7 @@ private:
 
     platform::WeakRef<platform::Component> manager_;
     platform::WeakRef<IconAvatar> editing_;
-    std::vector<std::pair<platform::WeakRef<IconAvatar>, platform::Event<IconAvatar*>::Id>> clicks_;
-    platform::SceneEvent<>::Id saveId_ = 0;
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace menus

@@ -1,4 +1,5 @@
 #include "menus/change_design_window.h"
+#include "foundation/back_key_closer.h"
 
 #include <utility>
 
@@ -60,6 +61,7 @@ ChangeDesignWindow* ChangeDesignWindow::Create(platform::GameObject* canvasRoot)
         window, &ChangeDesignWindow::OnChangeButtonClicked);
     window->cancelButton->onClick().AddPersistentListener(
         window, &ChangeDesignWindow::OnCancelButtonClicked);
+    foundation::BackKeyCloser::Add(root, window->cancelButton.Get());
     root->SetActive(false);
     return window;
 }

@@ -31,10 +31,9 @@ void CustomizationPanelControllerUI::Listen(platform::Toggle* toggle,
                                             ModificationPanelControllerUI* grid) {
     if (toggle == nullptr || grid == nullptr) return;
     platform::WeakRef<ModificationPanelControllerUI> weak(grid);
-    const auto id = toggle->onValueChanged().AddListener([this, weak](bool on) {
+    tabHandlers_.push_back(toggle->onValueChanged().Subscribe([this, weak](bool on) {
         if (ModificationPanelControllerUI* g = weak.Get()) OnTab(g, on);
-    });
-    tabHandlers_.emplace_back(toggle, id);
+    }));
 }
 
 void CustomizationPanelControllerUI::OnEnable() {
@@ -64,8 +63,6 @@ void CustomizationPanelControllerUI::OnDisable() {
     for (auto* grid :
          {tablePanel.Get(), cardFrontPanel.Get(), cardBackPanel.Get(), musicPanel.Get()})
         if (grid != nullptr) grid->gameObject()->SetActive(false);
-    for (auto& [toggle, id] : tabHandlers_)
-        if (platform::Toggle* t = toggle.Get()) t->onValueChanged().RemoveListener(id);
     tabHandlers_.clear();
 }
 

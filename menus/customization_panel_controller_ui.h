@@ -56,8 +56,7 @@ private:
     platform::WeakRef<ModificationPanelControllerUI> current_;
     std::string _lastTitle;
     bool initialized_ = false;
-    std::vector<std::pair<platform::WeakRef<platform::Toggle>, platform::SceneEvent<bool>::Id>>
-        tabHandlers_;
+    std::vector<platform::Subscription> tabHandlers_;
 };
 
 }  // namespace menus

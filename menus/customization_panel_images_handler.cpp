@@ -20,14 +20,14 @@ void CustomizationPanelImagesHandler::Awake() {
     ModificationsManager* manager = ModificationsManager::Instance();
     manager_ = manager;
     if (manager == nullptr) return;
-    manager->TableCollection().onCurrentChanged().AddListener(
-        this, &CustomizationPanelImagesHandler::OnTableChanged);
-    manager->MusicCollection().onCurrentChanged().AddListener(
-        this, &CustomizationPanelImagesHandler::OnMusicChanged);
-    manager->CardBackCollection().onCurrentChanged().AddListener(
-        this, &CustomizationPanelImagesHandler::OnBacksChanged);
-    manager->FrontsCardCollection().onCurrentChanged().AddListener(
-        this, &CustomizationPanelImagesHandler::OnFrontsChanged);
+    changes_.push_back(manager->TableCollection().onCurrentChanged().Subscribe(
+        this, &CustomizationPanelImagesHandler::OnTableChanged));
+    changes_.push_back(manager->MusicCollection().onCurrentChanged().Subscribe(
+        this, &CustomizationPanelImagesHandler::OnMusicChanged));
+    changes_.push_back(manager->CardBackCollection().onCurrentChanged().Subscribe(
+        this, &CustomizationPanelImagesHandler::OnBacksChanged));
+    changes_.push_back(manager->FrontsCardCollection().onCurrentChanged().Subscribe(
+        this, &CustomizationPanelImagesHandler::OnFrontsChanged));
 }
 
 void CustomizationPanelImagesHandler::Start() {
@@ -60,16 +60,7 @@ void CustomizationPanelImagesHandler::OnMusicChanged(int) {
 }
 
 void CustomizationPanelImagesHandler::OnDestroy() {
-    ModificationsManager* manager = manager_.Get();
-    if (manager == nullptr) return;
-    manager->TableCollection().onCurrentChanged().RemoveListener(
-        this, &CustomizationPanelImagesHandler::OnTableChanged);
-    manager->MusicCollection().onCurrentChanged().RemoveListener(
-        this, &CustomizationPanelImagesHandler::OnMusicChanged);
-    manager->CardBackCollection().onCurrentChanged().RemoveListener(
-        this, &CustomizationPanelImagesHandler::OnBacksChanged);
-    manager->FrontsCardCollection().onCurrentChanged().RemoveListener(
-        this, &CustomizationPanelImagesHandler::OnFrontsChanged);
+    changes_.clear();
 }
 
 }  // namespace menus

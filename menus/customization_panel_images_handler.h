@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/ui/image.h"
 #include "platform/weak_ref.h"
 
@@ -28,6 +31,7 @@ private:
     void OnMusicChanged(int id);
 
     platform::WeakRef<ModificationsManager> manager_;
+    std::vector<platform::Subscription> changes_;
 };
 
 }  // namespace menus

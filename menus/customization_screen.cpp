@@ -1,4 +1,5 @@
 #include "menus/customization_screen.h"
+#include "foundation/back_key_closer.h"
 
 #include <string>
 
@@ -187,6 +188,7 @@ CustomizationScreen CustomizationScreen::Build(GameObject* canvasRoot) {
         "CloseButton", body, {96.0f, 96.0f},
         {kDialogSize.x * 0.5f - 72.0f, kDialogSize.y * 0.5f - 66.0f}, "X", PanelKit::kRed, 48);
     screen.closeButton->onClick().AddPersistentListener([panel] { panel->Hide(); });
+    foundation::BackKeyCloser::Add(root, screen.closeButton);
 
     // The tabs.
     GameObject* tabs = PanelKit::Rect("SelectionPanel", body, {1500.0f, 120.0f},

@@ -18,12 +18,13 @@ const char* Bool(bool value) {
 
 void DesignSelectorView::Init() {
     DesignToggleGroup* group = toggleGroup.Get();
+    toggleClicks_.clear();  // never twice on one toggle
     for (auto& ref : designToggles) {
         DesignItemToggle* toggle = ref.Get();
         if (toggle == nullptr) continue;
         if (group != nullptr) toggle->SetGroup(group);
-        toggle->OnClicked.RemoveListener(this, &DesignSelectorView::OnToggleClicked);
-        toggle->OnClicked.AddListener(this, &DesignSelectorView::OnToggleClicked);
+        toggleClicks_.push_back(
+            toggle->OnClicked.Subscribe(this, &DesignSelectorView::OnToggleClicked));
     }
     RecordPreviousActive();
 }
@@ -79,9 +80,7 @@ void DesignSelectorView::OnToggleClicked(DesignItemToggle* toggle, bool on) {
 }
 
 void DesignSelectorView::OnDestroy() {
-    for (auto& ref : designToggles)
-        if (DesignItemToggle* toggle = ref.Get())
-            toggle->OnClicked.RemoveListener(this, &DesignSelectorView::OnToggleClicked);
+    toggleClicks_.clear();
 }
 
 }  // namespace menus

@@ -34,6 +34,7 @@ private:
     void RecordPreviousActive();
 
     platform::WeakRef<DesignItemToggle> previousActive_;
+    std::vector<platform::Subscription> toggleClicks_;
 };
 
 }  // namespace menus

@@ -18,13 +18,11 @@ void IconAvatar::OpenClick() {
 void IconAvatar::Start() {
     if (!isClick) return;
     if (platform::Button* b = button.Get())
-        clickId_ = b->onClick().AddListener([this] { OpenClick(); });
+        click_ = b->onClick().Subscribe([this] { OpenClick(); });
 }
 
 void IconAvatar::OnDestroy() {
-    if (clickId_ == 0) return;
-    if (platform::Button* b = button.Get()) b->onClick().RemoveListener(clickId_);
-    clickId_ = 0;
+    click_.Reset();
 }
 
 }  // namespace menus

@@ -35,7 +35,7 @@ public:
     void OnDestroy() override;
 
 private:
-    platform::SceneEvent<>::Id clickId_ = 0;
+    platform::Subscription click_;
 };
 
 }  // namespace menus

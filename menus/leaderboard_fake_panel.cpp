@@ -1,4 +1,5 @@
 #include "menus/leaderboard_fake_panel.h"
+#include "foundation/back_key_closer.h"
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -19,12 +20,11 @@ void LeaderboardFakePanel::Hide() {
 
 void LeaderboardFakePanel::OnEnable() {
     if (platform::Button* b = closeButton.Get())
-        b->onClick().AddListener(this, &LeaderboardFakePanel::Hide);
+        closeClick_ = b->onClick().Subscribe(this, &LeaderboardFakePanel::Hide);
 }
 
 void LeaderboardFakePanel::OnDisable() {
-    if (platform::Button* b = closeButton.Get())
-        b->onClick().RemoveListener(this, &LeaderboardFakePanel::Hide);
+    closeClick_.Reset();
 }
 
 LeaderboardFakePanel* LeaderboardFakePanel::Create(platform::GameObject* parent) {
@@ -40,6 +40,7 @@ LeaderboardFakePanel* LeaderboardFakePanel::Create(platform::GameObject* parent)
     panel->closeButton =
         PanelKit::MakeButton("CloseButton", body, glm::vec2(300.0f, 96.0f),
                              glm::vec2(0.0f, -135.0f), "Close", PanelKit::kBlue, 40);
+    foundation::BackKeyCloser::Add(root, panel->closeButton.Get());
     root->SetActive(false);
     return panel;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -23,6 +24,9 @@ public:
 
     // The panel under `parent`, inactive.
     static LeaderboardFakePanel* Create(platform::GameObject* parent);
+
+private:
+    platform::Subscription closeClick_;
 };
 
 }  // namespace menus

@@ -35,16 +35,13 @@ void LeagueMenu::LeaderboardOpen() {
 
 void LeagueMenu::OnEnable() {
     if (platform::Button* b = playButton.Get())
-        b->onClick().AddListener(this, &LeagueMenu::PlayButtonClick);
+        clicks_.push_back(b->onClick().Subscribe(this, &LeagueMenu::PlayButtonClick));
     if (platform::Button* b = leaderboardButton.Get())
-        b->onClick().AddListener(this, &LeagueMenu::LeaderboardOpen);
+        clicks_.push_back(b->onClick().Subscribe(this, &LeagueMenu::LeaderboardOpen));
 }
 
 void LeagueMenu::OnDisable() {
-    if (platform::Button* b = playButton.Get())
-        b->onClick().RemoveListener(this, &LeagueMenu::PlayButtonClick);
-    if (platform::Button* b = leaderboardButton.Get())
-        b->onClick().RemoveListener(this, &LeagueMenu::LeaderboardOpen);
+    clicks_.clear();
 }
 
 LeagueMenu* LeagueMenu::Create(platform::GameObject* canvasRoot, engine::Spades* spades) {

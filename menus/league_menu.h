@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/i_start_menu.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace engine {
@@ -44,6 +47,9 @@ public:
 
     // The menu under `canvasRoot`, inactive.
     static LeagueMenu* Create(platform::GameObject* canvasRoot, engine::Spades* spades);
+
+private:
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace menus

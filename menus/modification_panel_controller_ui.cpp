@@ -18,9 +18,10 @@ void ModificationPanelControllerUI::Init(ModificationCollectionBase& collection,
     collection_ = &collection;
     owner_ = owner;
     hasOwner_ = owner != nullptr;
-    collection.onCurrentChanged().RemoveListener(this,
-                                                 &ModificationPanelControllerUI::SetCurrentItem);
-    collection.onCurrentChanged().AddListener(this, &ModificationPanelControllerUI::SetCurrentItem);
+    // A token: the grid is built while its screen is hidden, so it may never wake, and the
+    // collection outlives the table scene.
+    currentChanged_ = collection.onCurrentChanged().Subscribe(
+        this, &ModificationPanelControllerUI::SetCurrentItem);
 
     platform::GridLayoutGroup* grid = container.Get();
     platform::GameObject* parent = grid != nullptr ? grid->gameObject() : gameObject();
@@ -178,9 +179,7 @@ void ModificationPanelControllerUI::SetCurrentItem(int id) {
 
 void ModificationPanelControllerUI::OnDestroy() {
     coinChanged_.Reset();
-    if (CollectionAlive())
-        collection_->onCurrentChanged().RemoveListener(
-            this, &ModificationPanelControllerUI::SetCurrentItem);
+    currentChanged_.Reset();
     onActivatePreviews.Clear();
     onStatesUpdate.Clear();
 }

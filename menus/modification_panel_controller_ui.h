@@ -58,6 +58,7 @@ private:
     platform::WeakRef<ModificationItemView> current_;
     std::vector<platform::WeakRef<ModificationItemView>> cells_;
     platform::Subscription coinChanged_;
+    platform::Subscription currentChanged_;
 };
 
 }  // namespace menus

@@ -1,4 +1,5 @@
 #include "menus/new_game_bil_controller_ui.h"
+#include "foundation/back_key_closer.h"
 
 #include <utility>
 
@@ -31,16 +32,13 @@ void NewGameBilControllerUI::NoClick() {
 
 void NewGameBilControllerUI::OnEnable() {
     if (platform::Button* b = yesButton.Get())
-        b->onClick().AddListener(this, &NewGameBilControllerUI::YesClick);
+        clicks_.push_back(b->onClick().Subscribe(this, &NewGameBilControllerUI::YesClick));
     if (platform::Button* b = noButton.Get())
-        b->onClick().AddListener(this, &NewGameBilControllerUI::NoClick);
+        clicks_.push_back(b->onClick().Subscribe(this, &NewGameBilControllerUI::NoClick));
 }
 
 void NewGameBilControllerUI::OnDisable() {
-    if (platform::Button* b = yesButton.Get())
-        b->onClick().RemoveListener(this, &NewGameBilControllerUI::YesClick);
-    if (platform::Button* b = noButton.Get())
-        b->onClick().RemoveListener(this, &NewGameBilControllerUI::NoClick);
+    clicks_.clear();
 }
 
 NewGameBilControllerUI* NewGameBilControllerUI::Create(platform::GameObject* canvasRoot) {
@@ -52,6 +50,7 @@ NewGameBilControllerUI* NewGameBilControllerUI::Create(platform::GameObject* can
     auto* panel = root->AddComponent<NewGameBilControllerUI>();
     panel->noButton = question.left;
     panel->yesButton = question.right;
+    foundation::BackKeyCloser::Add(root, panel->noButton.Get());
     root->SetActive(false);
     return panel;
 }

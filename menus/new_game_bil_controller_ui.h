@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 #include "table/ui_manager_interfaces.h"
 
@@ -42,6 +44,7 @@ public:
 private:
     std::function<void()> onYesClick_;
     std::function<void()> onNoClick_;
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace menus

@@ -1,4 +1,5 @@
 #include "menus/settings_panel_controller_ui.h"
+#include "foundation/back_key_closer.h"
 
 #include <utility>
 
@@ -499,6 +500,7 @@ SettingsPanelControllerUI* SettingsPanelControllerUI::Create(GameObject* canvasR
         "ContactUsButton", right, glm::vec2(kWideColumnWidth, kRowHeight),
         glm::vec2(0.0f, buttonsTop - 2 * (kRowStep + 6.0f)), kContactSubject, PanelKit::kGrey, 36);
 
+    foundation::BackKeyCloser::Add(root, view->closeButton.Get());
     root->SetActive(false);
     return view;
 }

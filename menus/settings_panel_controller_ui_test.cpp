@@ -63,6 +63,11 @@ protected:
             ui.hub->changeDesignWindow = window;
             ui.hub->reloadGame = [this] { ++reloads; };
             ui.hub->isTutorialGame = [] { return false; };
+            // The close buttons as the table scene wires them.
+            statistics->closeButton->onClick().AddPersistentListener(
+                [this] { view->HideStatisticsPanel(); });
+            view->closeButton->onClick().AddPersistentListener(
+                [this] { ui.hub->HideSettingsPanel(); });
         }
         Frames(1);
         view->gameObject()->SetActive(true);

@@ -1,4 +1,5 @@
 #include "menus/statistics_panel.h"
+#include "foundation/back_key_closer.h"
 
 #include <charconv>
 #include <clocale>
@@ -100,15 +101,12 @@ void StatisticsPanel::OnEnable() {
 }
 
 void StatisticsPanel::Start() {
-    if (platform::Button* b = resetButton.Get()) {
-        b->onClick().RemoveListener(this, &StatisticsPanel::ClearAllByAds);
-        b->onClick().AddListener(this, &StatisticsPanel::ClearAllByAds);
-    }
+    if (platform::Button* b = resetButton.Get())
+        resetClick_ = b->onClick().Subscribe(this, &StatisticsPanel::ClearAllByAds);
 }
 
 void StatisticsPanel::OnDestroy() {
-    if (platform::Button* b = resetButton.Get())
-        b->onClick().RemoveListener(this, &StatisticsPanel::ClearAllByAds);
+    resetClick_.Reset();
 }
 
 StatisticsPanel* StatisticsPanel::Create(platform::GameObject* canvasRoot) {
@@ -157,6 +155,7 @@ StatisticsPanel* StatisticsPanel::Create(platform::GameObject* canvasRoot) {
     panel->closeButton =
         PanelKit::MakeButton("CloseButton", body, glm::vec2(340.0f, 96.0f),
                              glm::vec2(190.0f, -310.0f), "Close", PanelKit::kBlue, 40);
+    foundation::BackKeyCloser::Add(root, panel->closeButton.Get());
     root->SetActive(false);
     return panel;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -56,6 +57,7 @@ public:
 
 private:
     void Refresh();
+    platform::Subscription resetClick_;
 };
 
 }  // namespace menus

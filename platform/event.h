@@ -193,8 +193,24 @@ public:
         return TokenFor(Add(object, method));
     }
 
-    void Raise(Args... args) const {
-        std::shared_ptr<Core> core = core_;  // survives the event being destroyed by a handler
+    void Raise(Args... args) const { RaiseCore(core_, args...); }
+    // A callable that raises this event while the event exists and does nothing once it is gone,
+    // for an animation or a timer that may outlive the event's owner.
+    std::function<void(Args...)> WeakRaiser() const {
+        std::weak_ptr<Core> weak = core_;
+        return [weak](Args... args) {
+            if (std::shared_ptr<Core> core = weak.lock()) RaiseCore(std::move(core), args...);
+        };
+    }
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+    bool HasListeners() const { return Count() > 0; }
+    int Count() const { return core_->live; }
+
+private:
+    struct Core;
+    static void RaiseCore(std::shared_ptr<Core> core, Args... args) {
+        // `core` survives the event being destroyed by a handler.
         const std::size_t count = core->entries.size();
         ++core->raising;
         for (std::size_t i = 0; i < count; ++i) {
@@ -211,12 +227,7 @@ public:
         --core->raising;
         CompactCore(*core);
     }
-    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    bool HasListeners() const { return Count() > 0; }
-    int Count() const { return core_->live; }
-
-private:
     struct Entry {
         Id id = 0;
         bool keyed = false;
@@ -329,14 +340,14 @@ public:
     int GetPersistentEventCount() const { return persistent_.Count(); }
 
     Id AddListener(Handler handler) { return runtime_.Add(std::move(handler)); }
-    template <class T, class C>
-    Id AddListener(T* object, void (C::*method)(Args...)) {
-        return runtime_.Add(object, method);
-    }
     bool RemoveListener(Id id) { return runtime_.Remove(id); }
+    // A listener held by its token: it goes when the token goes. A component that listens keeps
+    // the token as a member, so it can never be called once its memory is freed, whether or not
+    // it ever woke. There is no raw (object, method) form for code-added listeners on purpose.
+    Subscription Subscribe(Handler handler) { return runtime_.Subscribe(std::move(handler)); }
     template <class T, class C>
-    bool RemoveListener(T* object, void (C::*method)(Args...)) {
-        return runtime_.Remove(object, method);
+    Subscription Subscribe(T* object, void (C::*method)(Args...)) {
+        return runtime_.Subscribe(object, method);
     }
     void RemoveAllListeners() { runtime_.Clear(); }
     int ListenerCount() const { return runtime_.Count(); }

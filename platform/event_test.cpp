@@ -179,14 +179,15 @@ TEST(SceneEventTest, RemoveAllListenersKeepsPersistentOnes) {
     clicked.AddPersistentListener(&wired, &Listener::OnValue);
     clicked.AddListener([&](int) { calls.push_back("code"); });
     Listener code;
-    clicked.AddListener(&code, &Listener::OnValue);
+    platform::Subscription token = clicked.Subscribe(&code, &Listener::OnValue);
     clicked.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"wired", "code"}));
     EXPECT_EQ(clicked.GetPersistentEventCount(), 2);
     EXPECT_EQ(clicked.ListenerCount(), 2);
 
-    EXPECT_TRUE(clicked.RemoveListener(&code, &Listener::OnValue));
-    EXPECT_FALSE(clicked.RemoveListener(&wired, &Listener::OnValue));  // not a code listener
+    token.Reset();
+    EXPECT_EQ(clicked.ListenerCount(), 1);
+    EXPECT_EQ(clicked.GetPersistentEventCount(), 2);  // a token never reaches a wired one
     clicked.RemoveAllListeners();
     calls.clear();
     clicked.Invoke(2);

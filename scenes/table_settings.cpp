@@ -84,6 +84,10 @@ void InstallSettings(TableSceneParts& parts) {
     hub->newGameBilPanel = confirmation;
     hub->changeDesignWindow = designWindow;
 
+    if (parts.ui.scoreButton != nullptr)
+        OnClick(parts.ui.scoreButton->newGameButton.Get(), [weakHub] {
+            if (table::UIManager* h = weakHub.Get()) h->OnNewGameButton();
+        });
     OnClick(gear, [weakHub] {
         if (table::UIManager* h = weakHub.Get()) h->ShowSettingsPanel();
     });

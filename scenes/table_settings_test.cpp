@@ -1,22 +1,33 @@
 // The settings screens as the table scene wires them.
 #include <gtest/gtest.h>
 
+#include "engine/player.h"
+#include "engine/spades.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/game_events_logger.h"
 #include "foundation/singleton_base.h"
+#include "menus/customization_panel_controller_ui.h"
 #include "menus/league_menu.h"
 #include "menus/rules_panel.h"
+#include "menus/modification_panel_controller_ui.h"
+#include "menus/modifications_manager.h"
+#include "menus/new_game_bil_controller_ui.h"
 #include "menus/settings_button.h"
 #include "menus/settings_panel_controller_ui.h"
 #include "menus/statistics_panel.h"
 #include "platform/engine.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/input_pump.h"
 #include "platform/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "scenes/table_scene.h"
+#include "table/change_player_name_controller_ui.h"
 #include "table/player_names_info_panel_controller_ui.h"
+#include "table/scores_button_controller.h"
+#include "table/scores_panel_controller_ui.h"
 #include "table/ui_manager.h"
 
 namespace scenes {
@@ -28,18 +39,31 @@ protected:
         foundation::SingletonBase::ResetFlags();
         platform::Engine::Instance().Reset();
         platform::EventSystem::Reset();
+        platform::Input::Reset();
+        pump_.Install();
         RegisterTableScene();
         platform::SceneManager::LoadScene(kTableSceneName);
-        for (int i = 0; i < 3; ++i)
-            platform::Engine::Instance().RunFrame(1.0 / 60.0);
+        Frames(3);
     }
     void TearDown() override {
         platform::Engine::Instance().Reset();
+        platform::Input::Reset();
         foundation::SingletonBase::ResetFlags();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            platform::Engine::Instance().RunFrame(1.0 / 60.0);
     }
     static bool Tap(platform::Component* c) {
         return c != nullptr && platform::EventSystem::Tap(c->gameObject());
     }
+    static table::UIManager* Hub() { return platform::FindObjectOfType<table::UIManager>(); }
+    void Escape() {
+        pump_.InjectKey(platform::KeyCode::Escape);
+        Frames(1);
+    }
+
+    platform::InputPump pump_;
 
     engine::TestingDataFolder folder_;
 };
@@ -87,6 +111,132 @@ TEST_F(TableSettingsTest, TheGearOpensTheScreenWithTheNamesAndItsButtonsWork) {
     auto* menu = platform::FindObjectOfType<menus::LeagueMenu>(true);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->playButton->gameObject()->name(), menus::LeagueMenu::kPlayButtonName);
+}
+
+// A restart loads the table anew while the customization collections live on: the grids of the
+// old table must leave nothing on them, so picking an item afterwards reaches live grids only.
+TEST_F(TableSettingsTest, AfterRestartsTheCustomizationGridsListenOnlyFromTheNewTable) {
+    menus::ModificationsManager* manager = menus::ModificationsManager::Existing();
+    ASSERT_NE(manager, nullptr);
+    platform::SceneEvent<int>& changed = manager->CardBackCollection().onCurrentChanged();
+    const int listeners = changed.ListenerCount();
+    for (int i = 0; i < 3; ++i) {
+        platform::SceneManager::LoadScene(kTableSceneName);
+        Frames(3);
+    }
+    ASSERT_EQ(menus::ModificationsManager::Existing(), manager) << "the collections live on";
+    EXPECT_EQ(changed.ListenerCount(), listeners) << "the old tables' grids still listen";
+
+    Hub()->ShowCustomizationPanel();
+    Frames(2);
+    auto* screen = platform::FindObjectOfType<menus::CustomizationPanelControllerUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Tap(screen->cardBackToggle.Get()));
+    Frames(2);
+    menus::ModificationPanelControllerUI* grid = screen->cardBackPanel.Get();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(grid->cells().empty());
+    menus::ModificationItemView* first = grid->cells().front().Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(platform::EventSystem::Tap(first->gameObject()));
+    Frames(2);
+    EXPECT_EQ(grid->currentCell(), first);
+}
+
+// The back key closes the screen or dialog opened last, as its own close button would; over the
+// bare table it opens the quit panel, and a second press leaves that open.
+TEST_F(TableSettingsTest, TheBackKeyClosesEachScreenAndOverTheTableOpensTheQuitPanel) {
+    table::UIManager* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    auto* statistics = platform::FindObjectOfType<menus::StatisticsPanel>(true);
+    auto* rename = hub->changePlayerNamePanelController.Get();
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_NE(rename, nullptr);
+    auto open = [](platform::GameObject* o) { return o != nullptr && o->activeInHierarchy(); };
+    struct Screen {
+        const char* name;
+        std::function<void()> show;
+        std::function<platform::GameObject*()> object;
+    };
+    const Screen screens[] = {
+        {"settings", [hub] { hub->ShowSettingsPanel(); },
+         [hub] { return hub->settingsPanelController->PanelObject(); }},
+        {"customization", [hub] { hub->ShowCustomizationPanel(); },
+         [] {
+             auto* c = platform::FindObjectOfType<menus::CustomizationPanelControllerUI>(true);
+             return c != nullptr ? c->gameObject() : nullptr;
+         }},
+        {"score sheet", [hub] { hub->ShowScoresPanel(); },
+         [hub] {
+             auto* sheet = hub->scoresPanelController.Get();
+             return sheet != nullptr ? sheet->gameObject() : nullptr;
+         }},
+        {"rename",
+         [] {
+             engine::EditNameEventArgs request;
+             request.CurrentName = "You";
+             engine::Player::onEditName.Raise(nullptr, request);
+         },
+         [rename] { return rename->gameObject(); }},
+        {"new-game question", [hub] { hub->OnNewGameButton(); },
+         [hub] { return hub->newGameBilPanel->PanelObject(); }},
+    };
+    for (const Screen& screen : screens) {
+        screen.show();
+        Frames(40);  // shown and settled
+        ASSERT_TRUE(open(screen.object())) << screen.name;
+        Escape();
+        Frames(40);  // a hide animation ends
+        EXPECT_FALSE(open(screen.object())) << screen.name << " stayed open";
+        EXPECT_FALSE(open(hub->quitPanel.Get())) << screen.name;
+    }
+    // Statistics over settings: the one on top goes first.
+    hub->ShowSettingsPanel();
+    Frames(2);
+    auto* settings = platform::FindObjectOfType<menus::SettingsPanelControllerUI>(true);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Tap(settings->statisticsButton.Get()));
+    Frames(2);
+    Escape();
+    EXPECT_FALSE(statistics->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->IsSettingsPanelOpen());
+    Escape();
+    Frames(40);
+    EXPECT_FALSE(hub->IsSettingsPanelOpen());
+
+    Escape();
+    EXPECT_TRUE(open(hub->quitPanel.Get()));
+    Escape();
+    EXPECT_TRUE(open(hub->quitPanel.Get())) << "a second press leaves it open";
+}
+
+// The score display's New Game asks first; no keeps the game, yes restarts it as a rule change
+// does.
+TEST_F(TableSettingsTest, NewGameOnTheScoreDisplayAsksAndRestartsOnYes) {
+    table::UIManager* hub = Hub();
+    auto* scores = platform::FindObjectOfType<table::ScoresButtonController>(true);
+    ASSERT_NE(scores, nullptr);
+    platform::Button* newGame = scores->newGameButton.Get();
+    ASSERT_NE(newGame, nullptr);
+    auto* question = static_cast<menus::NewGameBilControllerUI*>(hub->newGameBilPanel);
+    int skipped = 0;
+    platform::Subscription restart =
+        engine::Spades::gameSkippedEvent.Subscribe([&](engine::Spades::Data*) { ++skipped; });
+
+    // Its wiring, whether or not the tutorial still hides the button.
+    newGame->onClick().Invoke();
+    Frames(2);
+    ASSERT_TRUE(question->gameObject()->activeSelf()) << "asks first";
+    ASSERT_TRUE(Tap(question->noButton.Get()));
+    Frames(2);
+    EXPECT_FALSE(question->gameObject()->activeSelf());
+    EXPECT_EQ(skipped, 0);
+
+    newGame->onClick().Invoke();
+    Frames(2);
+    ASSERT_TRUE(Tap(question->yesButton.Get()));
+    Frames(2);
+    EXPECT_EQ(skipped, 1) << "the game was restarted";
 }
 
 }  // namespace

@@ -101,14 +101,12 @@ void AdsProvider::AttachAdsManager(IAdsManager* manager) {
     DetachRelay();
     currentAdsManager_ = manager;
     if (manager != nullptr)
-        manager->OnRewardedVideoAvailableToShow().AddSafe(this,
-                                                          &AdsProvider::OnRewardAvailableToShow);
+        rewardRelay_ = manager->OnRewardedVideoAvailableToShow().Subscribe(
+            this, &AdsProvider::OnRewardAvailableToShow);
 }
 
 void AdsProvider::DetachRelay() {
-    if (currentAdsManager_ != nullptr)
-        currentAdsManager_->OnRewardedVideoAvailableToShow().Remove(
-            this, &AdsProvider::OnRewardAvailableToShow);
+    rewardRelay_.Reset();
 }
 
 void AdsProvider::OnDestroy() {

@@ -88,6 +88,7 @@ private:
     float _nextInterCooldown = 15.0f;
     platform::CalendarClock::TimePoint timeFromLastInter;
     bool isInit_ = false;
+    platform::Subscription rewardRelay_;
 };
 
 }  // namespace services

@@ -25,17 +25,19 @@ AnalyticService::~AnalyticService() {
 }
 
 void AnalyticService::Unsubscribe() {
-    engine::Spades::gameWinEvent.Remove(this, &AnalyticService::WinHandler);
-    engine::Spades::gameStartedEvent.Remove(this, &AnalyticService::StartedHandler);
-    engine::Spades::gameLoseEvent.Remove(this, &AnalyticService::LoseHandler);
-    engine::Spades::gameSkippedEvent.Remove(this, &AnalyticService::SkippedHandler);
+    gameEvents_.clear();
 }
 
 void AnalyticService::Active() {
-    engine::Spades::gameWinEvent.AddSafe(this, &AnalyticService::WinHandler);
-    engine::Spades::gameStartedEvent.AddSafe(this, &AnalyticService::StartedHandler);
-    engine::Spades::gameLoseEvent.AddSafe(this, &AnalyticService::LoseHandler);
-    engine::Spades::gameSkippedEvent.AddSafe(this, &AnalyticService::SkippedHandler);
+    Unsubscribe();  // never doubled, however often it is activated
+    gameEvents_.push_back(
+        engine::Spades::gameWinEvent.Subscribe(this, &AnalyticService::WinHandler));
+    gameEvents_.push_back(
+        engine::Spades::gameStartedEvent.Subscribe(this, &AnalyticService::StartedHandler));
+    gameEvents_.push_back(
+        engine::Spades::gameLoseEvent.Subscribe(this, &AnalyticService::LoseHandler));
+    gameEvents_.push_back(
+        engine::Spades::gameSkippedEvent.Subscribe(this, &AnalyticService::SkippedHandler));
     PrepareCohorts();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/spades.h"
 #include "foundation/i_analytic_service.h"
+#include "platform/event.h"
 
 namespace services {
 
@@ -35,6 +36,7 @@ private:
     void Unsubscribe();
 
     std::vector<std::string> _experimentCohorts;
+    std::vector<platform::Subscription> gameEvents_;
 };
 
 }  // namespace services

@@ -12,17 +12,12 @@ void ButtonEvent::Awake() {
 
 void ButtonEvent::OnEnable() {
     if (!button) button = gameObject()->GetComponent<platform::Button>();
-    if (platform::Button* b = button.Get()) {
-        b->onClick().RemoveListener(this, &ButtonEvent::Click);
-        b->onClick().AddListener(this, &ButtonEvent::Click);
-        subscribed_ = b;
-    }
+    if (platform::Button* b = button.Get())
+        click_ = b->onClick().Subscribe(this, &ButtonEvent::Click);
 }
 
 void ButtonEvent::OnDisable() {
-    if (platform::Button* b = subscribed_.Get())
-        b->onClick().RemoveListener(this, &ButtonEvent::Click);
-    subscribed_.Reset();
+    click_.Reset();
 }
 
 void ButtonEvent::Click() {

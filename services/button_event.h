@@ -28,7 +28,7 @@ public:
     void Click();
 
 private:
-    platform::WeakRef<platform::Button> subscribed_;
+    platform::Subscription click_;
 };
 
 }  // namespace services

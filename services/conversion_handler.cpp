@@ -36,8 +36,7 @@ void ConversionHandler::Run() {
 }
 
 void ConversionHandler::Unsubscribe() {
-    if (AppsflyerController* controller = AppsflyerController::Existing())
-        controller->OnDeepLinkEvent.RemoveListener(this, &ConversionHandler::OnDeeplinkSuccess);
+    deepLink_.Reset();
 }
 
 void ConversionHandler::OnDeeplinkSuccess(std::string data) {

@@ -5,6 +5,7 @@
 #include "foundation/game_design.h"
 #include "foundation/i_essential_service.h"
 #include "platform/component.h"
+#include "platform/event.h"
 
 namespace services {
 
@@ -27,6 +28,7 @@ private:
     void Unsubscribe();
 
     bool isInitialized_ = false;
+    platform::Subscription deepLink_;  // the deep-link listener, when one is wired
 };
 
 }  // namespace services

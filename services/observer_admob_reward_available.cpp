@@ -7,7 +7,8 @@ namespace services {
 
 void ObserverAdmobRewardAvailable::Start() {
     facade_ = AdsProvider::Instance();
-    AdsProvider::OnRewardedLoaded().AddSafe(this, &ObserverAdmobRewardAvailable::UpdateState);
+    rewardLoaded_ =
+        AdsProvider::OnRewardedLoaded().Subscribe(this, &ObserverAdmobRewardAvailable::UpdateState);
 }
 
 void ObserverAdmobRewardAvailable::OnEnable() {
@@ -16,7 +17,7 @@ void ObserverAdmobRewardAvailable::OnEnable() {
 
 void ObserverAdmobRewardAvailable::OnDestroy() {
     // Removed whether or not the facade still exists: the event outlives it.
-    AdsProvider::OnRewardedLoaded().Remove(this, &ObserverAdmobRewardAvailable::UpdateState);
+    rewardLoaded_.Reset();
 }
 
 void ObserverAdmobRewardAvailable::UpdateState() {

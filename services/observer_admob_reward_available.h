@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace services {
@@ -18,6 +19,7 @@ public:
 
 private:
     platform::WeakRef<AdsProvider> facade_;
+    platform::Subscription rewardLoaded_;
 };
 
 }  // namespace services

@@ -22,9 +22,7 @@ void OtherGamesLoaderView::Start() {
 }
 
 void OtherGamesLoaderView::Begin() {
-    if (platform::ScrollRect* scroll = scrollRect.Get()) {
-        scroll->onValueChanged().RemoveListener(this, &OtherGamesLoaderView::OnScroll);
-    }
+    scrolled_.Reset();
     if (!tiles_.empty()) return;
     if (!loader_) {
         std::unique_ptr<IOtherGamesLoaderProvider> source = std::move(provider);
@@ -36,8 +34,7 @@ void OtherGamesLoaderView::Begin() {
 }
 
 void OtherGamesLoaderView::OnDestroy() {
-    if (platform::ScrollRect* scroll = scrollRect.Get())
-        scroll->onValueChanged().RemoveListener(this, &OtherGamesLoaderView::OnScroll);
+    scrolled_.Reset();
 }
 
 void OtherGamesLoaderView::OnLoaded() {
@@ -50,7 +47,7 @@ void OtherGamesLoaderView::OnLoaded() {
         ShowArrows(false, false);
         return;
     }
-    scroll->onValueChanged().AddListener(this, &OtherGamesLoaderView::OnScroll);
+    scrolled_ = scroll->onValueChanged().Subscribe(this, &OtherGamesLoaderView::OnScroll);
     OnScroll(scroll->normalizedPosition());
 }
 

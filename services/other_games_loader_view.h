@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 #include "services/other_games_loader.h"
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<OtherGamesLoader> loader_;
     std::vector<platform::RectTransform*> tiles_;
     platform::WeakRef<platform::HorizontalLayoutGroup> layoutGroup_;
+    platform::Subscription scrolled_;
 };
 
 }  // namespace services

@@ -1,4 +1,5 @@
 #include "services/rate_controller.h"
+#include "foundation/back_key_closer.h"
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -107,27 +108,16 @@ void RateController::RateButtonPressed() {
 }
 
 void RateController::WireButtons(bool add) {
+    clicks_.clear();
+    if (!add) return;
     for (int i = 0; i < static_cast<int>(_starButtons.size()); ++i) {
-        platform::Button* b = _starButtons[static_cast<std::size_t>(i)].Get();
-        if (b == nullptr) continue;
-        auto& id = starListeners_[static_cast<std::size_t>(i)];
-        if (add)
-            id = b->onClick().AddListener([this, i] { StarPressed(i); });
-        else if (id != 0)
-            b->onClick().RemoveListener(id);
+        if (platform::Button* b = _starButtons[static_cast<std::size_t>(i)].Get())
+            clicks_.push_back(b->onClick().Subscribe([this, i] { StarPressed(i); }));
     }
-    if (platform::Button* b = _notNowButton.Get()) {
-        if (add)
-            b->onClick().AddListener(this, &RateController::NotNowButtonPressed);
-        else
-            b->onClick().RemoveListener(this, &RateController::NotNowButtonPressed);
-    }
-    if (platform::Button* b = _rateButton.Get()) {
-        if (add)
-            b->onClick().AddListener(this, &RateController::RateButtonPressed);
-        else
-            b->onClick().RemoveListener(this, &RateController::RateButtonPressed);
-    }
+    if (platform::Button* b = _notNowButton.Get())
+        clicks_.push_back(b->onClick().Subscribe(this, &RateController::NotNowButtonPressed));
+    if (platform::Button* b = _rateButton.Get())
+        clicks_.push_back(b->onClick().Subscribe(this, &RateController::RateButtonPressed));
 }
 
 void RateController::Awake() {
@@ -185,6 +175,7 @@ RateController* RateController::Create(platform::GameObject* canvasRoot,
     rate->_rateButton = rateButton;
     rate->_rateButtonText = PanelKit::Caption(rateButton);
     rate->ResetDialog();
+    foundation::BackKeyCloser::Add(root, rate->_notNowButton.Get());
     root->SetActive(false);
     return rate;
 }

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/ui/color.h"
 #include "platform/ui/sprite.h"
@@ -71,8 +73,8 @@ private:
     void WireButtons(bool add);
 
     platform::RoutineHandle pendingShow_;
-    std::array<std::uint64_t, 5> starListeners_{};
     std::chrono::system_clock::time_point lastNotNow_{};
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace services

@@ -7,17 +7,12 @@ namespace services {
 
 void TermsOfUseButtons::OnEnable() {
     if (!button) button = gameObject()->GetComponent<platform::Button>();
-    if (platform::Button* b = button.Get()) {
-        b->onClick().RemoveListener(this, &TermsOfUseButtons::Click);
-        b->onClick().AddListener(this, &TermsOfUseButtons::Click);
-        subscribed_ = b;
-    }
+    if (platform::Button* b = button.Get())
+        click_ = b->onClick().Subscribe(this, &TermsOfUseButtons::Click);
 }
 
 void TermsOfUseButtons::OnDisable() {
-    if (platform::Button* b = subscribed_.Get())
-        b->onClick().RemoveListener(this, &TermsOfUseButtons::Click);
-    subscribed_.Reset();
+    click_.Reset();
 }
 
 void TermsOfUseButtons::Click() {

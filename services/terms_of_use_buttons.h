@@ -21,7 +21,7 @@ public:
     void Click();
 
 private:
-    platform::WeakRef<platform::Button> subscribed_;
+    platform::Subscription click_;
 };
 
 }  // namespace services

@@ -12,17 +12,12 @@ void ToggleEvent::Awake() {
 
 void ToggleEvent::OnEnable() {
     if (!toggle) toggle = gameObject()->GetComponent<platform::Toggle>();
-    if (platform::Toggle* t = toggle.Get()) {
-        t->onValueChanged().RemoveListener(this, &ToggleEvent::Click);
-        t->onValueChanged().AddListener(this, &ToggleEvent::Click);
-        subscribed_ = t;
-    }
+    if (platform::Toggle* t = toggle.Get())
+        changed_ = t->onValueChanged().Subscribe(this, &ToggleEvent::Click);
 }
 
 void ToggleEvent::OnDisable() {
-    if (platform::Toggle* t = subscribed_.Get())
-        t->onValueChanged().RemoveListener(this, &ToggleEvent::Click);
-    subscribed_.Reset();
+    changed_.Reset();
 }
 
 void ToggleEvent::Click(bool value) {

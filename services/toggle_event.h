@@ -28,7 +28,7 @@ public:
     void Click(bool value);
 
 private:
-    platform::WeakRef<platform::Toggle> subscribed_;
+    platform::Subscription changed_;
 };
 
 }  // namespace services

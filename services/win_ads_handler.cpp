@@ -14,16 +14,15 @@ namespace services {
 
 void WinAdsHandler::OnEnable() {
     UpdateCount();
+    subscriptions_.clear();
     if (platform::Button* button = adsButton.Get())
-        button->onClick().AddListener(this, &WinAdsHandler::WatchAds);
-    engine::StatsManager::PlayerLogHistory().OnChangeCoin.AddSafe(this,
-                                                                  &WinAdsHandler::UpdateCount);
+        subscriptions_.push_back(button->onClick().Subscribe(this, &WinAdsHandler::WatchAds));
+    subscriptions_.push_back(engine::StatsManager::PlayerLogHistory().OnChangeCoin.Subscribe(
+        this, &WinAdsHandler::UpdateCount));
 }
 
 void WinAdsHandler::OnDisable() {
-    if (platform::Button* button = adsButton.Get())
-        button->onClick().RemoveListener(this, &WinAdsHandler::WatchAds);
-    engine::StatsManager::PlayerLogHistory().OnChangeCoin.Remove(this, &WinAdsHandler::UpdateCount);
+    subscriptions_.clear();
 }
 
 void WinAdsHandler::WatchAds() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace foundation {
@@ -32,6 +35,7 @@ public:
 private:
     // The flight and the label, after the coin is credited.
     void OnWatched();
+    std::vector<platform::Subscription> subscriptions_;
 };
 
 }  // namespace services

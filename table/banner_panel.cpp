@@ -26,13 +26,11 @@ void BannerPanel::Wire() {
             kEnable, [this](platform::GameObject* target) { return BuildDefaultShow(target); },
             nullptr);
     }
-    endListener_ =
-        animator->GetClip(kEnable, true).onEnd.AddListener([this] { OnShowingFinished(); });
+    showEnd_ = animator->GetClip(kEnable, true).onEnd.Subscribe([this] { OnShowingFinished(); });
 }
 
 void BannerPanel::OnDestroy() {
-    if (wired_ != nullptr && !wired_->IsDestroyed() && endListener_ != 0)
-        wired_->GetClip(kEnable, true).onEnd.RemoveListener(endListener_);
+    showEnd_.Reset();
     wired_ = nullptr;
 }
 

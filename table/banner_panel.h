@@ -51,7 +51,7 @@ private:
 
     float playbackSpeed_ = 1.0f;
     platform::Animator* wired_ = nullptr;
-    platform::Event<>::Id endListener_ = 0;
+    platform::Subscription showEnd_;
 };
 
 }  // namespace table

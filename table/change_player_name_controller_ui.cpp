@@ -1,4 +1,5 @@
 #include "table/change_player_name_controller_ui.h"
+#include "foundation/back_key_closer.h"
 
 #include <cctype>
 
@@ -136,6 +137,7 @@ ChangePlayerNameControllerUI* ChangePlayerNameControllerUI::Create(
     dialog->changeButton =
         PanelKit::MakeButton("ChangeButton", body, glm::vec2(300.0f, 90.0f),
                              glm::vec2(180.0f, -160.0f), "Change", PanelKit::kGreen);
+    foundation::BackKeyCloser::Add(root, dialog->cancelButton.Get());
     root->SetActive(false);
     return dialog;
 }

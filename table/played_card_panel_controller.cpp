@@ -266,7 +266,8 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     brt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     brt->SetPivot(glm::vec2(1.0f, 1.0f));
     brt->SetAnchoredPosition(glm::vec2(-28.0f, -150.0f));
-    button->onClick().AddListener(controller, &PlayedCardPanelController::ToggleShowPanel);
+    button->onClick().AddPersistentListener(controller,
+                                            &PlayedCardPanelController::ToggleShowPanel);
 
     // The panel drops down under the button. It is not modal: play goes on while it shows, and
     // a tap on it goes nowhere rather than to the seat beneath.

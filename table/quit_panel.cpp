@@ -10,15 +10,13 @@ namespace table {
 
 void QuitPanel::Awake() {
     if (platform::Button* b = keepPlayingButton.Get())
-        b->onClick().AddListener(this, &QuitPanel::OnKeepPlaying);
-    if (platform::Button* b = quitButton.Get()) b->onClick().AddListener(this, &QuitPanel::OnQuit);
+        clicks_.push_back(b->onClick().Subscribe(this, &QuitPanel::OnKeepPlaying));
+    if (platform::Button* b = quitButton.Get())
+        clicks_.push_back(b->onClick().Subscribe(this, &QuitPanel::OnQuit));
 }
 
 void QuitPanel::OnDestroy() {
-    if (platform::Button* b = keepPlayingButton.Get())
-        b->onClick().RemoveListener(this, &QuitPanel::OnKeepPlaying);
-    if (platform::Button* b = quitButton.Get())
-        b->onClick().RemoveListener(this, &QuitPanel::OnQuit);
+    clicks_.clear();
 }
 
 void QuitPanel::OnKeepPlaying() {

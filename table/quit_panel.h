@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -34,6 +37,9 @@ public:
 
     // The panel under `canvasRoot`, inactive.
     static QuitPanel* Create(platform::GameObject* canvasRoot);
+
+private:
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace table

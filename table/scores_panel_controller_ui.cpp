@@ -1,4 +1,5 @@
 #include "table/scores_panel_controller_ui.h"
+#include "foundation/back_key_closer.h"
 
 #include <algorithm>
 #include <string>
@@ -120,6 +121,7 @@ ScoresPanelControllerUI* ScoresPanelControllerUI::Create(platform::GameObject* c
     sheet->closeButton = PanelKit::MakeButton("CloseButton", body, glm::vec2(320.0f, 90.0f),
                                               glm::vec2(0.0f, -240.0f), "Close", PanelKit::kGreen);
     sheet->Clear();
+    foundation::BackKeyCloser::Add(root, sheet->closeButton.Get());
     root->SetActive(false);
     return sheet;
 }

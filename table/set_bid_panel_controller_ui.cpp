@@ -143,10 +143,10 @@ void SetBidPanelControllerUI::Awake() {
 void SetBidPanelControllerUI::OnEnable() {
     OfferPowerHand();
     if (rootChangeHandButton != nullptr)
-        changeHandId_ = rootChangeHandButton->OnChangeHand().Add(
+        changeHand_ = rootChangeHandButton->OnChangeHand().Subscribe(
             this, &SetBidPanelControllerUI::RootChangeHandButton_OnChangeHand);
     if (platform::Button* hint = hintButton.Get())
-        hintId_ = hint->onClick().AddListener(this, &SetBidPanelControllerUI::ShowHint);
+        hintClick_ = hint->onClick().Subscribe(this, &SetBidPanelControllerUI::ShowHint);
     EnableHintButton(Hooks().BidHintEnabled());
     if (playButton.Get() != nullptr) EnableBidButton(1);
     if (platform::GameObject* fade = workingAreaDarkFade.Get()) fade->SetActive(true);
@@ -155,12 +155,9 @@ void SetBidPanelControllerUI::OnEnable() {
 void SetBidPanelControllerUI::OnDisable() {
     if (rootChangeHandButton != nullptr) rootChangeHandButton->Deinit();
     if (rootPowerHandButton != nullptr) rootPowerHandButton->Deinit();
-    if (platform::Button* hint = hintButton.Get()) hint->onClick().RemoveListener(hintId_);
-    hintId_ = 0;
+    hintClick_.Reset();
     if (platform::GameObject* fade = workingAreaDarkFade.Get()) fade->SetActive(false);
-    if (rootChangeHandButton != nullptr && changeHandId_ != 0)
-        rootChangeHandButton->OnChangeHand().Remove(changeHandId_);
-    changeHandId_ = 0;
+    changeHand_.Reset();
 }
 
 SetBidPanelControllerUI* SetBidPanelControllerUI::Create(platform::GameObject* canvasRoot) {

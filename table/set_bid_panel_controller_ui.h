@@ -70,8 +70,8 @@ private:
     void OfferPowerHand();
 
     bool answered_ = false;
-    platform::Event<>::Id changeHandId_ = 0;
-    platform::SceneEvent<>::Id hintId_ = 0;
+    platform::Subscription changeHand_;
+    platform::Subscription hintClick_;
 };
 
 // The caption of a bid button: "NIL" for 0, else the number.

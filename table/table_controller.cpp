@@ -38,9 +38,8 @@ void TableController::Start() {
     ITableCollection* collection = Collection();
     if (collection == nullptr) return;
     ChangeSkin(collection->GetCurrentItem());
-    Unsubscribe();
-    collection->onCurrentChanged().RemoveListener(this, &TableController::OnTableChanged);
-    collection->onCurrentChanged().AddListener(this, &TableController::OnTableChanged);
+    tableChanged_ =
+        collection->onCurrentChanged().Subscribe(this, &TableController::OnTableChanged);
     collection_ = collection;
 }
 
@@ -49,9 +48,8 @@ void TableController::OnDestroy() {
 }
 
 void TableController::Unsubscribe() {
-    // Only from a collection that is still there.
-    if (collection_ != nullptr && Collection() == collection_)
-        collection_->onCurrentChanged().RemoveListener(this, &TableController::OnTableChanged);
+    // The token does nothing once the collection is gone.
+    tableChanged_.Reset();
     collection_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/game_object.h"
 #include "platform/ui/raw_image.h"
 #include "platform/weak_ref.h"
@@ -44,6 +45,7 @@ private:
 
     platform::WeakRef<platform::RawImage> currentImage_;
     ITableCollection* collection_ = nullptr;
+    platform::Subscription tableChanged_;
 };
 
 }  // namespace table

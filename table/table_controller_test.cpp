@@ -160,7 +160,8 @@ TEST_F(TableControllerTest, CollectionGoneFirstIsLeftAlone) {
     alive = false;
     platform::Object::Destroy(controller->gameObject());
     Engine::Instance().RunFrame(1.0 / 60.0);
-    EXPECT_EQ(collection->changed.ListenerCount(), 1);  // not touched: it was reported gone
+    // The token lets go of its handler; had the collection been freed, it would do nothing.
+    EXPECT_EQ(collection->changed.ListenerCount(), 0);
 }
 
 TEST(DefaultTableCollection, HasACurrentItem) {

@@ -1,4 +1,5 @@
 #include "table/ui_manager.h"
+#include "foundation/back_key_closer.h"
 
 #include <memory>
 #include <utility>
@@ -125,17 +126,23 @@ void UIManager::Awake() {
         engine::Player::onEditName.Subscribe(this, &UIManager::OnEditName));
 
     if (auto* p = bidTypeSelectionPanelController.Get())
-        p->hidingFinished.AddListener(this, &UIManager::OnBidTypeSelectionPanelHiddingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::OnBidTypeSelectionPanelHiddingFinished));
     if (auto* p = bidPanelController.Get())
-        p->hidingFinished.AddListener(this, &UIManager::OnBidPanelHiddingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::OnBidPanelHiddingFinished));
     if (auto* p = tutorialBidDialog.Get())
-        p->hidingFinished.AddListener(this, &UIManager::OnTurorialBidPanelHiddingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::OnTurorialBidPanelHiddingFinished));
     if (auto* p = endHandPanelControll.Get())
-        p->hidingFinished.AddListener(this, &UIManager::EndHandPanelHiddingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::EndHandPanelHiddingFinished));
     if (auto* p = winLosePanelControll.Get())
-        p->hidingFinished.AddListener(this, &UIManager::OnWinLosePanelHidingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::OnWinLosePanelHidingFinished));
     if (auto* p = changePlayerNamePanelController.Get())
-        p->hidingFinished.AddListener(this, &UIManager::OnPlayerNameChangePanelHidingFinished);
+        engineSubscriptions_.push_back(
+            p->hidingFinished.Subscribe(this, &UIManager::OnPlayerNameChangePanelHidingFinished));
 
     if (settingsPanelController != nullptr) {
         designSubscription_ = settingsPanelController->onDesignSelected().Subscribe(
@@ -224,20 +231,13 @@ bool UIManager::IsSettingsPanelOpen() const {
 }
 
 void UIManager::OnBackKey() {
-    // The top-most open layer goes first; the quit panel opens only over the bare table.
+    // One rule on every screen: the back key closes the screen or dialog opened last, as its
+    // close (or cancel, or no) button would; over the bare table, and over the game's own
+    // dialogs, it opens the quit panel, which a second press leaves open.
     if (IsActiveObject(quitPanel.Get())) return;
-    if (auto* rename = changePlayerNamePanelController.Get();
-        rename != nullptr && IsActiveObject(rename->gameObject()))
+    if (foundation::BackKeyCloser* top = foundation::BackKeyCloser::Top();
+        top != nullptr && top->Close())
         return;
-    if (changeDesignWindow != nullptr && IsActiveObject(changeDesignWindow->PanelObject())) return;
-    if (newGameBilPanel != nullptr && IsActiveObject(newGameBilPanel->PanelObject())) {
-        newGameBilPanel->NoClick();
-        return;
-    }
-    if (IsSettingsPanelOpen()) {
-        if (!settingsPanelController->OnBackKey()) HideSettingsPanel();
-        return;
-    }
     ShowQuitPanel();
 }
 
@@ -647,6 +647,20 @@ void UIManager::OnMatchScoreToggles(int score) {
             hub->CloseNewGamePanel();
         });
     if (asked) foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::ButtonClick);
+}
+
+void UIManager::OnNewGameButton() {
+    platform::WeakRef<UIManager> self(this);
+    AskNewGame(
+        [self] {
+            UIManager* hub = self.Get();
+            if (hub == nullptr) return;
+            hub->CloseNewGamePanel();
+            hub->ReloadGame();
+        },
+        [self] {
+            if (UIManager* hub = self.Get()) hub->CloseNewGamePanel();
+        });
 }
 
 void UIManager::OnSandbagPenaltyChanged(bool value) {

@@ -124,6 +124,8 @@ public:
     void OnConfirmCardSelectionChanged(bool value);
     void OnSlowCardAnimChanged(bool value);
     void OnMatchScoreToggles(int score);
+    // The score display's new-game button: after a yes, the same restart as a rule change.
+    void OnNewGameButton();
     void OnSandbagPenaltyChanged(bool value);
     void OnPlayedCardsChanged(bool value);
     void OnBidHintChanged(bool value);

@@ -16,13 +16,6 @@
 namespace tests {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 std::vector<engine::CardData> TutorialCards(engine::PlayerPosition position) {
     for (const auto& [seat, cards] : table::SeedsHandler::TutorialSeed())
         if (seat == position) return cards;
@@ -53,7 +46,7 @@ TEST_P(ThreeGames, TutorialThenNormalGamesFollowTheRules) {
     const auto text = ReadFile(logPath);
     ASSERT_TRUE(text.has_value()) << "no session log";
     const SessionLog log = ParseSessionLog(*text);
-    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    EXPECT_TRUE(log.errors.empty()) << JoinLines(log.errors);
     // The tutorial hand, then at least one hand for each of the two normal games.
     ASSERT_GE(log.hands.size(), 3u);
 
@@ -75,7 +68,7 @@ TEST_P(ThreeGames, TutorialThenNormalGamesFollowTheRules) {
         if (h == 0) options.firstLeader = 1;
         const auto errors = CheckHand(log.hands[h], options);
         EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << " (seed " << seed << "):\n"
-                                    << Join(errors);
+                                    << JoinLines(errors);
     }
 
     // The run stopped while the third game's result showed: the save holds that game.
@@ -90,7 +83,7 @@ TEST_P(ThreeGames, TutorialThenNormalGamesFollowTheRules) {
     ASSERT_EQ(settings["blindNil"], false) << "the checks read every bid as an open bid";
     const bool sandbag = settings.value("sandbagPenalty", false);
     const auto historyErrors = CheckHistory(game, log, sandbag, false);
-    EXPECT_TRUE(historyErrors.empty()) << Join(historyErrors);
+    EXPECT_TRUE(historyErrors.empty()) << JoinLines(historyErrors);
 
     // Within the game the first seat moves one on every hand; the save names the last one.
     const nlohmann::json& us = game["TeamsRoundsStatsHistory"]["Us"];
@@ -137,11 +130,11 @@ TEST(BlindNilGames, SouthsBlindNilsAreScoredAtDoubleTheNil) {
         RunHeadless(3, data.path(), logPath, {"--games", "2", "--autoplay-blind-nil"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const SessionLog log = ParseSessionLog(ReadFile(logPath).value_or(""));
-    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    EXPECT_TRUE(log.errors.empty()) << JoinLines(log.errors);
     ASSERT_GE(log.hands.size(), 2u);
     for (std::size_t h = 0; h < log.hands.size(); ++h) {
         const auto errors = CheckHand(log.hands[h], HandCheckOptions{});
-        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << Join(errors);
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << JoinLines(errors);
         ASSERT_EQ(log.hands[h].seats.size(), 4u);
         EXPECT_EQ(log.hands[h].seats[0].bid, 0) << "hand " << h + 1 << ": South bids blind nil";
     }
@@ -152,7 +145,7 @@ TEST(BlindNilGames, SouthsBlindNilsAreScoredAtDoubleTheNil) {
     ASSERT_EQ(settings["blindNil"], true);
     const auto errors =
         CheckHistory(game, log, settings.value("sandbagPenalty", false), false, false, true);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(errors.empty()) << JoinLines(errors);
     for (const nlohmann::json& hand : game["TeamsRoundsStatsHistory"]["Us"])
         EXPECT_GE(std::abs(hand["NilScore"].get<int>()), 200) << hand.dump();
 }
@@ -165,18 +158,19 @@ TEST(TutorialGame, IsOneHandScoredLikeAnyOther) {
     const RunResult run = RunHeadless(5, data.path(), logPath, {"--games", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const SessionLog log = ParseSessionLog(ReadFile(logPath).value_or(""));
-    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    EXPECT_TRUE(log.errors.empty()) << JoinLines(log.errors);
     ASSERT_EQ(log.hands.size(), 1u);
     HandCheckOptions options;
     options.tutorial = true;
     options.firstLeader = 1;
-    EXPECT_TRUE(CheckHand(log.hands[0], options).empty()) << Join(CheckHand(log.hands[0], options));
+    EXPECT_TRUE(CheckHand(log.hands[0], options).empty())
+        << JoinLines(CheckHand(log.hands[0], options));
     const nlohmann::json game = StoredGame(data.path());
     ASSERT_TRUE(game.is_object());
     EXPECT_EQ(game["IsTutorial"], true);
     ASSERT_EQ(game["TeamsRoundsStatsHistory"]["Us"].size(), 1u);
     const auto errors = CheckHistory(game, log, false, true);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(errors.empty()) << JoinLines(errors);
     EXPECT_EQ(CreditedTricks(log.hands[0], true)[2], 0) << "North is never credited";
 }
 

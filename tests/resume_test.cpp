@@ -24,13 +24,6 @@ using nlohmann::json;
 
 constexpr unsigned long long kSeed = 3;
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 std::string CardsText(const std::vector<engine::CardData>& cards) {
     std::string text;
     for (const engine::CardData& c : cards)
@@ -120,8 +113,8 @@ void StopAndResume(long long frames, Stopped& s) {
     s.secondLog = ParseSessionLog(ReadFile(s.data / "second.log").value_or(""));
     s.secondGame = StoredGame(s.data.path());
     ASSERT_TRUE(s.secondGame.is_object());
-    EXPECT_TRUE(s.firstLog.errors.empty()) << Join(s.firstLog.errors);
-    EXPECT_TRUE(s.secondLog.errors.empty()) << Join(s.secondLog.errors);
+    EXPECT_TRUE(s.firstLog.errors.empty()) << JoinLines(s.firstLog.errors);
+    EXPECT_TRUE(s.secondLog.errors.empty()) << JoinLines(s.secondLog.errors);
 }
 
 // The resumed game ran to its end: every hand of it after the first follows the rules and
@@ -130,7 +123,7 @@ void ExpectGameCompleted(const Stopped& s, int handsScoredBefore) {
     ASSERT_FALSE(s.secondLog.hands.empty());
     for (std::size_t h = 1; h < s.secondLog.hands.size(); ++h) {
         const auto errors = CheckHand(s.secondLog.hands[h]);
-        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << Join(errors);
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << ":\n" << JoinLines(errors);
         // A resumed hand's log starts at a later trick, led by the last winner rather than by
         // the hand's first seat, so the rotation is checked from the first whole hand on.
         const LoggedHand& previous = s.secondLog.hands[h - 1];
@@ -170,7 +163,7 @@ TEST(Resume, HandStoppedInTheMiddleGoesOnWhereItWas) {
     const LoggedHand& before = s.firstLog.hands.back();
     HandCheckOptions partial;
     partial.complete = false;
-    EXPECT_TRUE(CheckHand(before, partial).empty()) << Join(CheckHand(before, partial));
+    EXPECT_TRUE(CheckHand(before, partial).empty()) << JoinLines(CheckHand(before, partial));
     int completed = 0;
     for (const LoggedTrick& t : before.tricks)
         completed += t.winner ? 1 : 0;
@@ -192,7 +185,7 @@ TEST(Resume, HandStoppedInTheMiddleGoesOnWhereItWas) {
     EXPECT_EQ(s.firstGame["RoundData"]["PrevTrickWinner"], lastWinner);
     HandCheckOptions resumed;
     resumed.firstLeader = lastWinner;
-    EXPECT_TRUE(CheckHand(after, resumed).empty()) << Join(CheckHand(after, resumed));
+    EXPECT_TRUE(CheckHand(after, resumed).empty()) << JoinLines(CheckHand(after, resumed));
     EXPECT_EQ(StartingTricks(after, false), CreditedTricks(before, false));
 
     // The same first seat: the next hand starts one seat on from the stopped hand's.
@@ -204,7 +197,7 @@ TEST(Resume, HandStoppedInTheMiddleGoesOnWhereItWas) {
     ExpectGameCompleted(s, 0);
     // The resumed hand is scored from both runs' tricks.
     const auto errors = CheckHistory(s.secondGame, s.secondLog, false, false);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(errors.empty()) << JoinLines(errors);
 }
 
 TEST(Resume, StopBetweenHandsGoesOnWithTheNextSeat) {
@@ -216,7 +209,7 @@ TEST(Resume, StopBetweenHandsGoesOnWithTheNextSeat) {
     ASSERT_EQ(ScoredHands(s.firstGame), 1);
     ASSERT_EQ(TricksLeft(s.firstGame), 0);
     const LoggedHand& finished = s.firstLog.hands.back();
-    EXPECT_TRUE(CheckHand(finished).empty()) << Join(CheckHand(finished));
+    EXPECT_TRUE(CheckHand(finished).empty()) << JoinLines(CheckHand(finished));
 
     ASSERT_FALSE(s.secondLog.hands.empty());
     const LoggedHand& next = s.secondLog.hands.front();
@@ -224,7 +217,7 @@ TEST(Resume, StopBetweenHandsGoesOnWithTheNextSeat) {
     EXPECT_EQ(FirstLeader(finished), firstSeat);
     HandCheckOptions fresh;
     fresh.firstLeader = (firstSeat + 1) % 4;
-    EXPECT_TRUE(CheckHand(next, fresh).empty()) << Join(CheckHand(next, fresh));
+    EXPECT_TRUE(CheckHand(next, fresh).empty()) << JoinLines(CheckHand(next, fresh));
     ExpectGameCompleted(s, 1);
 
     // The history keeps the hand of the first run in front of the second run's hands.
@@ -232,7 +225,7 @@ TEST(Resume, StopBetweenHandsGoesOnWithTheNextSeat) {
     both.hands.push_back(finished);
     both.hands.insert(both.hands.end(), s.secondLog.hands.begin(), s.secondLog.hands.end());
     const auto errors = CheckHistory(s.secondGame, both, false, false);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(errors.empty()) << JoinLines(errors);
 }
 
 // A save taken after the last trick of a hand, while its cards are swept away and before it
@@ -254,7 +247,7 @@ TEST(Resume, StopAfterTheLastTrickKeepsTheHandsScore) {
     ASSERT_EQ(StoredTrickSum(s.firstGame), 13);
 
     const LoggedHand& finished = s.firstLog.hands.back();
-    EXPECT_TRUE(CheckHand(finished).empty()) << Join(CheckHand(finished));
+    EXPECT_TRUE(CheckHand(finished).empty()) << JoinLines(CheckHand(finished));
     SessionLog both;
     both.hands.push_back(finished);
     for (const LoggedHand& h : s.secondLog.hands)
@@ -264,7 +257,7 @@ TEST(Resume, StopAfterTheLastTrickKeepsTheHandsScore) {
         << "the hand finished before the stop (seed " << kSeed << ", " << *lastTrick
         << " frames) is missing from the game's history";
     const auto errors = CheckHistory(s.secondGame, both, false, false);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(errors.empty()) << JoinLines(errors);
 }
 
 // Damages to a save taken in the middle of a hand; each must start a new game.
@@ -385,7 +378,7 @@ TEST_P(DamagedSave, StartsANewGame) {
         RunHeadless(kSeed, data.path(), data / "session.log", {"--frames", "800"});
     ASSERT_EQ(run.exitCode, 0) << damage.name << "\n" << run.err;
     const SessionLog log = ParseSessionLog(ReadFile(data / "session.log").value_or(""));
-    EXPECT_TRUE(log.errors.empty()) << Join(log.errors);
+    EXPECT_TRUE(log.errors.empty()) << JoinLines(log.errors);
     ASSERT_FALSE(log.hands.empty()) << damage.name;
     const LoggedHand& hand = log.hands.front();
     ASSERT_FALSE(hand.tricks.empty()) << damage.name;
@@ -394,7 +387,7 @@ TEST_P(DamagedSave, StartsANewGame) {
     options.complete = false;
     options.tutorial = true;
     EXPECT_TRUE(CheckHand(hand, options).empty()) << damage.name << "\n"
-                                                  << Join(CheckHand(hand, options));
+                                                  << JoinLines(CheckHand(hand, options));
     // What the new game left is a sound record again.
     std::string error;
     const auto saved = ReadFile(data / "save.json");

@@ -84,7 +84,9 @@ struct Parser {
         static const std::regex play(R"(PLAY:\[(\w+)\])");
         static const std::regex winner(R"(TRICK WINNER: \[(\w+)\])");
         std::smatch m;
-        if (std::regex_match(line, round)) {
+        if (line.rfind("explore ", 0) == 0) {
+            log.explored.push_back(line);
+        } else if (std::regex_match(line, round)) {
             ExpectTrickDone(line);
             log.hands.emplace_back();
         } else if (std::regex_match(line, m, seatHand)) {
@@ -195,6 +197,13 @@ SessionLog ParseSessionLog(const std::string& text) {
         parser.Line(line);
     }
     return std::move(parser.log);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
 }
 
 bool IsLegalPlay(const std::vector<CardData>& hand, const std::vector<CardData>& trickSoFar,

@@ -43,10 +43,15 @@ struct LoggedHand {
 // expected order are collected in `errors`; a log cut off by a stop may end inside a hand.
 struct SessionLog {
     std::vector<LoggedHand> hands;
+    // The UI explorer's taps and keys ("explore tap PATH", "explore key Escape"), in order.
+    std::vector<std::string> explored;
     std::vector<std::string> errors;
 };
 
 SessionLog ParseSessionLog(const std::string& text);
+
+// The lines, each followed by a line feed (for test messages).
+std::string JoinLines(const std::vector<std::string>& lines);
 
 struct HandCheckOptions {
     // The tutorial hand: a trick won by North counts for South.

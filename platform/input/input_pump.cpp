@@ -1,4 +1,5 @@
 #include "platform/input/input_pump.h"
+#include "platform/ads_sdk.h"
 
 #include <algorithm>
 #include <exception>
@@ -238,6 +239,8 @@ void InputPump::Dispatch() {
                     break;
                 }
                 case Kind::Key:
+                    // A full-screen ad covers the app and takes every key, the back key too.
+                    if (AdsSdk::ShowingAd() != nullptr) break;
                     Input::PressKey(item.key);
                     if (InputField* field = InputField::Focused()) {
                         if (item.key == KeyCode::Backspace) field->Backspace();
@@ -245,6 +248,7 @@ void InputPump::Dispatch() {
                     }
                     break;
                 case Kind::Text:
+                    if (AdsSdk::ShowingAd() != nullptr) break;
                     if (InputField* field = InputField::Focused()) field->TypeText(item.text);
                     break;
             }

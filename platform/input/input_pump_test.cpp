@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ads_sdk.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/input/screen.h"
 #include "platform/render/render_test_support.h"
 #include "platform/ui/button.h"
@@ -82,6 +85,29 @@ TEST_F(InputPumpTest, EscapeIsTheBackKeyForOneFrame) {
     Engine::Instance().RunFrame();
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(InputPumpTest, AFullScreenAdTakesEveryKeyUntilItCloses) {
+    AdsSdk::Reset();
+    AdsSdk::Initialize({});
+    std::shared_ptr<InterstitialAd> ad;
+    InterstitialAd::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+    for (int i = 0; i < 60 && ad == nullptr; ++i)
+        Engine::Instance().RunFrame();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    ASSERT_NE(AdsSdk::ShowingAd(), nullptr);
+    int raised = 0;
+    Input::onBackKey().Add([&] { ++raised; });
+    pump.InjectKey(KeyCode::Escape);
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(raised, 0) << "the back key went to the game under the ad";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+
+    AdsSdk::Reset();  // the ad is gone
+    pump.InjectKey(KeyCode::Escape);
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(InputPumpTest, TypingReachesOnlyTheFocusedField) {

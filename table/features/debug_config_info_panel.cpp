@@ -1,4 +1,5 @@
 #include "table/features/debug_config_info_panel.h"
+#include "foundation/back_key_closer.h"
 
 #include <string>
 
@@ -50,9 +51,10 @@ void HighRewardPropertyDebugView::UpdateView() {
 
 void DebugConfigInfoPanel::Awake() {
     if (closeButton != nullptr)
-        closeButton->onClick().AddListener(this, &DebugConfigInfoPanel::Close);
+        clicks_.push_back(closeButton->onClick().Subscribe(this, &DebugConfigInfoPanel::Close));
     if (updateButton != nullptr)
-        updateButton->onClick().AddListener(this, &DebugConfigInfoPanel::UpdateView);
+        clicks_.push_back(
+            updateButton->onClick().Subscribe(this, &DebugConfigInfoPanel::UpdateView));
 }
 
 void DebugConfigInfoPanel::OnEnable() {
@@ -60,10 +62,7 @@ void DebugConfigInfoPanel::OnEnable() {
 }
 
 void DebugConfigInfoPanel::OnDestroy() {
-    if (closeButton != nullptr && !closeButton->IsDestroyed())
-        closeButton->onClick().RemoveListener(this, &DebugConfigInfoPanel::Close);
-    if (updateButton != nullptr && !updateButton->IsDestroyed())
-        updateButton->onClick().RemoveListener(this, &DebugConfigInfoPanel::UpdateView);
+    clicks_.clear();
 }
 
 void DebugConfigInfoPanel::UpdateView() {
@@ -120,6 +119,7 @@ DebugConfigInfoPanel* DebugConfigInfoPanel::Create(platform::GameObject* canvasR
     panel->closeButton =
         PanelKit::MakeButton("CloseButton", body, glm::vec2(300.0f, 86.0f),
                              glm::vec2(180.0f, -300.0f), "Close", PanelKit::kRed, 38);
+    foundation::BackKeyCloser::Add(root, panel->closeButton);
     root->SetActive(false);
     return panel;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/event.h"
 
 namespace platform {
 class Button;
@@ -58,6 +61,9 @@ public:
     // The panel (hidden) under `canvasRoot`, reading `powerHand` (may be null).
     static DebugConfigInfoPanel* Create(platform::GameObject* canvasRoot,
                                         RootPowerHandButton* powerHand);
+
+private:
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace table

@@ -7,12 +7,12 @@
 namespace table {
 
 void DebugInfoShowButton::OnEnable() {
-    if (button != nullptr) button->onClick().AddListener(this, &DebugInfoShowButton::HandleClick);
+    if (button != nullptr && !button->IsDestroyed())
+        click_ = button->onClick().Subscribe(this, &DebugInfoShowButton::HandleClick);
 }
 
 void DebugInfoShowButton::OnDisable() {
-    if (button != nullptr && !button->IsDestroyed())
-        button->onClick().RemoveListener(this, &DebugInfoShowButton::HandleClick);
+    click_.Reset();
 }
 
 void DebugInfoShowButton::HandleClick() {

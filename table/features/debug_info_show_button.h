@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/event.h"
 
 namespace platform {
 class Button;
@@ -27,6 +28,9 @@ public:
     void HandleClick();
     // One tap at game time `t` (seconds).
     void HandleClickAt(float t);
+
+private:
+    platform::Subscription click_;
 };
 
 }  // namespace table

@@ -19,22 +19,23 @@
 namespace table {
 
 void RewardBidButton::OnEnable() {
-    if (teamScore != nullptr)
-        teamScore->OnBidDiffUpdated.AddSafe(this, &RewardBidButton::HandleBidDiff);
-    engine::Spades::TrickEnd.AddSafe(this, &RewardBidButton::CheckPlayerCards);
-    engine::Spades::roundEndedEvent.AddSafe(this, &RewardBidButton::HideRewardContent);
-    if (button != nullptr) button->onClick().AddListener(this, &RewardBidButton::ShowRewardAd);
+    subscriptions_.clear();
+    if (teamScore != nullptr && !teamScore->IsDestroyed())
+        subscriptions_.push_back(
+            teamScore->OnBidDiffUpdated.Subscribe(this, &RewardBidButton::HandleBidDiff));
+    subscriptions_.push_back(
+        engine::Spades::TrickEnd.Subscribe(this, &RewardBidButton::CheckPlayerCards));
+    subscriptions_.push_back(
+        engine::Spades::roundEndedEvent.Subscribe(this, &RewardBidButton::HideRewardContent));
+    if (button != nullptr && !button->IsDestroyed())
+        subscriptions_.push_back(button->onClick().Subscribe(this, &RewardBidButton::ShowRewardAd));
     _humanPlayer = nullptr;
     HumanPlayer();
     StartCoroutine(ReadSwitchWhenReady());
 }
 
 void RewardBidButton::OnDisable() {
-    if (teamScore != nullptr && !teamScore->IsDestroyed())
-        teamScore->OnBidDiffUpdated.Remove(this, &RewardBidButton::HandleBidDiff);
-    engine::Spades::TrickEnd.Remove(this, &RewardBidButton::CheckPlayerCards);
-    engine::Spades::roundEndedEvent.Remove(this, &RewardBidButton::HideRewardContent);
-    if (button != nullptr && !button->IsDestroyed()) button->onClick().RemoveAllListeners();
+    subscriptions_.clear();
     // Gone from the table, it can no longer hear the hand end: the next hands must still play
     // their last trick by themselves.
     if (isActive) {
@@ -111,6 +112,7 @@ void RewardBidButton::ShowRewardAd() {
 }
 
 void RewardBidButton::ExecuteReward() {
+    if (!isActive) return;  // the offer ended (the hand was scored) while the ad played
     if (teamScore != nullptr && !teamScore->IsDestroyed()) teamScore->DecreaseBid();
 }
 

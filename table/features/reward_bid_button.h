@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ private:
 
     bool _isAvailable = false;
     engine::Player* _humanPlayer = nullptr;
+    std::vector<platform::Subscription> subscriptions_;
 };
 
 }  // namespace table

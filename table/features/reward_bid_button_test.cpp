@@ -126,6 +126,7 @@ TEST_F(RewardBidTest, OfferedAtTrickEndOnlyOneTrickShortOfATeamBidOfTwoOrMore) {
         {"two tricks short", 3, 2, 1, 2, 2, true, false, false},
         {"bid already made", 2, 2, 2, 2, 2, true, false, false},
         {"three cards left", 2, 2, 1, 2, 3, true, false, false},
+        {"no card left: the hand is over", 2, 2, 1, 2, 0, true, false, false},
         {"no rewarded ad ready", 2, 2, 1, 2, 2, false, false, false},
         {"tutorial", 2, 2, 1, 2, 2, true, true, false},
     };
@@ -167,6 +168,18 @@ TEST_F(RewardBidTest, RewardLowersTheHighestBidAndTheNextRefreshHidesTheOffer) {
     EXPECT_EQ(north_->seat->Container()->PlayerBid, 1);
     EXPECT_FALSE(RewardBidButton::IsRewardBidActive());  // bid 3, tricks 3
     EXPECT_FLOAT_EQ(offer_->uiController->content->alpha(), 0.0f);
+}
+
+TEST_F(RewardBidTest, ARewardThatArrivesAfterTheHandEndedChangesNoBid) {
+    Ready(true);
+    Hand(2, 2, 1, 2, 1);
+    engine::Spades::TrickEnd.Raise();
+    ASSERT_TRUE(Up());
+    offer_->button->Press();
+    engine::Spades::roundEndedEvent.Raise();  // scored while the ad played
+    ads_.FinishAd();
+    EXPECT_EQ(south_->seat->Container()->PlayerBid, 2);
+    EXPECT_EQ(north_->seat->Container()->PlayerBid, 2);
 }
 
 TEST_F(RewardBidTest, ATeamBidOfTwoStaysOfferedUntilTheHandEnds) {

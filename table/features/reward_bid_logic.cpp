@@ -9,7 +9,9 @@ namespace table {
 
 bool RewardBidLogic::CanPlayerUseReward(const engine::Player* player) {
     if (player == nullptr || player->Hand() == nullptr) return false;
-    return static_cast<int>(player->Hand()->Cards.size()) <= MAX_CARDS_FOR_REWARD;
+    // With no card left the hand is over: a lower bid could no longer be made.
+    const int cards = static_cast<int>(player->Hand()->Cards.size());
+    return cards > 0 && cards <= MAX_CARDS_FOR_REWARD;
 }
 
 std::pair<int, int> RewardBidLogic::GetTeamBidData(const engine::TeamScore* teamScore) {

@@ -34,7 +34,7 @@ void RootChangeHandButton::TryInit() {
     }
     for (auto& ref : _changeButtons)
         if (platform::Button* button = ref.Get())
-            button->onClick().AddListener(this, &RootChangeHandButton::Click);
+            clicks_.push_back(button->onClick().Subscribe(this, &RootChangeHandButton::Click));
 }
 
 void RootChangeHandButton::Deinit() {
@@ -98,8 +98,7 @@ void RootChangeHandButton::TrackChangeHands() {
 }
 
 void RootChangeHandButton::RemoveClicks() {
-    for (auto& ref : _changeButtons)
-        if (platform::Button* button = ref.Get()) button->onClick().RemoveAllListeners();
+    clicks_.clear();
 }
 
 void RootChangeHandButton::OnDestroy() {

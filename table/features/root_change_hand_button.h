@@ -59,6 +59,7 @@ private:
     bool buttonsBuilt_ = false;
     glm::vec3 restPosition_{0.0f};
     bool restTaken_ = false;
+    std::vector<platform::Subscription> clicks_;
 };
 
 }  // namespace table

@@ -145,7 +145,7 @@ bool RootPowerHandButton::TryInit(std::function<void()> onIsOverCallback) {
     RemoveClicks();
     for (auto& ref : _changeButtons)
         if (platform::Button* button = ref.Get())
-            button->onClick().AddListener(this, &RootPowerHandButton::Click);
+            clicks_.push_back(button->onClick().Subscribe(this, &RootPowerHandButton::Click));
     Log("✅ Button initialized and shown");
     return true;
 }
@@ -219,9 +219,7 @@ void RootPowerHandButton::SetButtonShown(bool shown) {
 }
 
 void RootPowerHandButton::RemoveClicks() {
-    for (auto& ref : _changeButtons)
-        if (platform::Button* button = ref.Get())
-            button->onClick().RemoveListener(this, &RootPowerHandButton::Click);
+    clicks_.clear();
 }
 
 void RootPowerHandButton::OnDestroy() {

@@ -8,6 +8,7 @@
 
 #include "engine/deck.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/ui/color.h"
 #include "platform/weak_ref.h"
 #include "table/root_hand_offers.h"
@@ -70,6 +71,7 @@ private:
     std::function<void()> onIsOver;
     std::vector<platform::WeakRef<platform::Button>> _changeButtons;
     bool buttonsBuilt_ = false;
+    std::vector<platform::Subscription> clicks_;
 };
 
 // The re-deal of the hand offers. It runs on the game facade, so that closing the bid panel or

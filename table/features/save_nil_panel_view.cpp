@@ -19,20 +19,23 @@
 namespace table {
 
 void SaveNilPanelView::Awake() {
-    if (saveButton != nullptr)
-        saveButton->onClick().AddListener(this, &SaveNilPanelView::OnSaveButton);
+    if (saveButton != nullptr && !saveButton->IsDestroyed())
+        saveClick_ = saveButton->onClick().Subscribe(this, &SaveNilPanelView::OnSaveButton);
     if (adsState != nullptr) adsState->SetActive(true);
 }
 
 void SaveNilPanelView::OnDestroy() {
-    if (saveButton != nullptr && !saveButton->IsDestroyed())
-        saveButton->onClick().RemoveListener(this, &SaveNilPanelView::OnSaveButton);
+    saveClick_.Reset();
     KillScale();
 }
 
 void SaveNilPanelView::Show() {
     StopCountdown();
     KillScale();
+    // A new offer: it ends in exactly one outcome.
+    ++offer_;
+    saveTapped_ = false;
+    decided_ = false;
     gameObject()->SetActive(true);
     platform::Transform* t = transform();
     t->SetLocalScale(glm::vec3(0.0f));
@@ -43,12 +46,15 @@ void SaveNilPanelView::Show() {
                  ->OnComplete([self] {
                      SaveNilPanelView* panel = self.Get();
                      if (panel == nullptr || !panel->isActiveAndEnabled()) return;
+                     // Save tapped during the pop-in: the bar stays stopped for the ad.
+                     if (panel->saveTapped_ || panel->decided_) return;
                      panel->countdown_ = panel->StartCoroutine(panel->Countdown());
                  });
 }
 
 void SaveNilPanelView::Hide() {
     StopCountdown();
+    decided_ = true;  // taken away: a reward still on its way saves nothing
     if (gameObject()->activeSelf()) ClosePanel({});
 }
 
@@ -61,20 +67,27 @@ platform::Routine SaveNilPanelView::Countdown() {
         if (timerSliderImage != nullptr) timerSliderImage->SetFillAmount(1.0f - elapsed / duration);
         co_await platform::NextFrame{};
     }
+    decided_ = true;
     OnSaveNilUsed.Raise(false);
     ClosePanel({});
 }
 
 void SaveNilPanelView::OnSaveButton() {
+    if (decided_) return;
+    saveTapped_ = true;
     platform::WeakRef<SaveNilPanelView> self(this);
-    services::AdsProvider::RunRewarded(kRewardedSourceId, [self] {
-        if (SaveNilPanelView* panel = self.Get()) panel->SaveNil();
+    const int offer = offer_;
+    services::AdsProvider::RunRewarded(kRewardedSourceId, [self, offer] {
+        SaveNilPanelView* panel = self.Get();
+        // A reward for an offer that already ended (or a later one) saves nothing.
+        if (panel != nullptr && panel->offer_ == offer && !panel->decided_) panel->SaveNil();
     });
     // The bar stops where it is; the panel waits for the ad.
     StopCountdown();
 }
 
 void SaveNilPanelView::SaveNil() {
+    decided_ = true;
     foundation::GameEventsLogger::LogEvent("save_nil", foundation::AnalyticParams{}, true);
     platform::WeakRef<SaveNilPanelView> self(this);
     ClosePanel([self] {

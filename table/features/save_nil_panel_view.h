@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/i_save_nil_panel_view.h"
+#include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
 
@@ -53,6 +54,10 @@ private:
 
     platform::RoutineHandle countdown_;
     platform::TweenPtr scale_;
+    int offer_ = 0;            // counts the offers shown
+    bool saveTapped_ = false;  // Save was tapped in this offer
+    bool decided_ = false;     // this offer has its outcome
+    platform::Subscription saveClick_;
 };
 
 }  // namespace table

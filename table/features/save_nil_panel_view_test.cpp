@@ -109,6 +109,19 @@ TEST_F(SaveNilTest, SaveStopsTheBarAndTurnsTheNilIntoOneOnceClosed) {
     EXPECT_FALSE(rig_->seat->Container()->IsBidMade);
 }
 
+TEST_F(SaveNilTest, ASaveTappedDuringThePopInEndsInTheSaveAlone) {
+    FirstTrickOfANil();
+    Seconds(0.1);  // still popping in
+    panel_->saveButton->Press();
+    Seconds(12.0);  // an ad longer than the countdown
+    EXPECT_FALSE(panel_->IsCountingDown());
+    EXPECT_TRUE(outcomes_.empty()) << "the countdown must not start after the tap";
+    ads_.FinishAd();
+    Seconds(0.35);
+    EXPECT_EQ(outcomes_, std::vector<bool>{true});
+    EXPECT_EQ(rig_->seat->Container()->PlayerBid, 1);
+}
+
 TEST_F(SaveNilTest, NoAdReadyStillStopsTheBarAndNothingElse) {
     ads_.rewardedReady = false;
     FirstTrickOfANil();

@@ -7,7 +7,8 @@
 namespace table {
 
 void TutorialDisabler::Awake() {
-    engine::Spades::gameStartedEvent.AddSafe(this, &TutorialDisabler::OnGameStarted);
+    gameStarted_ =
+        engine::Spades::gameStartedEvent.Subscribe(this, &TutorialDisabler::OnGameStarted);
 }
 
 void TutorialDisabler::OnEnable() {
@@ -15,7 +16,7 @@ void TutorialDisabler::OnEnable() {
 }
 
 void TutorialDisabler::OnDestroy() {
-    engine::Spades::gameStartedEvent.Remove(this, &TutorialDisabler::OnGameStarted);
+    gameStarted_.Reset();
 }
 
 void TutorialDisabler::OnGameStarted() {

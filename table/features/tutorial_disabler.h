@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -25,6 +26,9 @@ public:
     void OnDestroy() override;
 
     void OnGameStarted();
+
+private:
+    platform::Subscription gameStarted_;
 };
 
 }  // namespace table

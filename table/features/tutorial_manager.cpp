@@ -35,15 +35,17 @@ TutorialManager::TutorialManager() : messageTemplate(&TutorialViews::CreateMessa
 void TutorialManager::OnBecameInstance() {
     listening_ = true;
     LoadArchivedTips();
-    engine::Spades::onContinueGame.AddSafe(this, &TutorialManager::OnContinueGame);
+    continueGame_ =
+        engine::Spades::onContinueGame.Subscribe(this, &TutorialManager::OnContinueGame);
 }
 
 void TutorialManager::Start() {
     if (!listening_ || started_) return;
     started_ = true;
     ListenToHuman();
-    engine::Spades::TrickEnd.AddSafe(this, &TutorialManager::HandleOnTrickEnd);
-    engine::Spades::roundEndedEvent.AddSafe(this, &TutorialManager::SpadesRoundEnded);
+    trickEnd_ = engine::Spades::TrickEnd.Subscribe(this, &TutorialManager::HandleOnTrickEnd);
+    roundEnded_ =
+        engine::Spades::roundEndedEvent.Subscribe(this, &TutorialManager::SpadesRoundEnded);
 }
 
 void TutorialManager::ListenToHuman() {
@@ -53,29 +55,28 @@ void TutorialManager::ListenToHuman() {
     auto* human = dynamic_cast<engine::Human*>(helper->GetPlayer(engine::PlayerPosition::South));
     if (human == nullptr) return;
     _human = human;
-    human->clickedCard.AddSafe(this, &TutorialManager::HandleClickOnCard);
+    humanClick_ = human->clickedCard.Subscribe(this, &TutorialManager::HandleClickOnCard);
 }
 
 void TutorialManager::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
-    engine::Spades::onContinueGame.Remove(this, &TutorialManager::OnContinueGame);
-    engine::Spades::TrickEnd.Remove(this, &TutorialManager::HandleOnTrickEnd);
-    engine::Spades::roundEndedEvent.Remove(this, &TutorialManager::SpadesRoundEnded);
-    if (engine::Human* human = _human.Get())
-        human->clickedCard.Remove(this, &TutorialManager::HandleClickOnCard);
+    continueGame_.Reset();
+    trickEnd_.Reset();
+    roundEnded_.Reset();
+    humanClick_.Reset();
     SaveArchivedTips();
 }
 
 void TutorialManager::SpadesRoundEnded() {
-    engine::Spades::roundEndedEvent.Remove(this, &TutorialManager::SpadesRoundEnded);
+    roundEnded_.Reset();
     if (IsTutorialDealFinished()) return;
     SetIsTutorialDealFinished(true);
     SaveArchivedTips();
 }
 
 void TutorialManager::OnContinueGame(bool isTutorGame) {
-    engine::Spades::onContinueGame.Remove(this, &TutorialManager::OnContinueGame);
+    continueGame_.Reset();
     if (!isTutorGame && !IsTutorialDealFinished()) SetIsTutorialDealFinished(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/i_local_singleton.h"
 #include "foundation/singleton.h"
+#include "platform/event.h"
 #include "platform/weak_ref.h"
 #include "table/features/tutorial_message.h"
 #include "table/features/tutorial_settings.h"
@@ -101,6 +102,10 @@ private:
     // Only the instance listens and saves; a duplicate that removed itself does neither.
     bool listening_ = false;
     bool started_ = false;
+    platform::Subscription continueGame_;
+    platform::Subscription trickEnd_;
+    platform::Subscription roundEnded_;
+    platform::Subscription humanClick_;
 };
 
 }  // namespace table

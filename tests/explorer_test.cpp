@@ -1,0 +1,82 @@
+// The UI explorer: whole games on which the autopilot also taps random widgets a person could tap
+// (every screen, restart and offer), run against the built program, which in the sanitizer pass
+// is the instrumented one. The run must end cleanly and every hand must still follow the rules.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/session_log.h"
+#include "tests/spades_process.h"
+
+namespace tests {
+namespace {
+
+// Games restarted by a rule change the player confirmed (each logs its rule's event once).
+int RuleChangeRestarts(const std::string& analytics) {
+    int count = 0;
+    std::istringstream in(analytics);
+    std::string line;
+    while (std::getline(in, line)) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || event.value("service", "") != "cloud") continue;
+        const std::string name = event.value("name", "");
+        if (name == "setting_blind_nil" || name == "change_match_score" ||
+            name == "setting_sandbag_penalty")
+            ++count;
+    }
+    return count;
+}
+
+bool Mentions(const std::vector<std::string>& explored, const std::string& part) {
+    for (const std::string& line : explored)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class ExplorerSanitizedTest : public ::testing::TestWithParam<unsigned long long> {};
+
+TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowTheRules) {
+    const unsigned long long seed = GetParam();
+    TempFolder data;
+    const auto logPath = data / "session.log";
+    RunOptions options;
+    options.timeoutSeconds = 420;  // the instrumented program is several times slower
+    const RunResult run = RunSpades(
+        {"--headless", "--autoplay", "--explore", "6", "--seed", std::to_string(seed), "--games",
+         "3", "--data-dir", data.path().string(), "--session-log", logPath.string()},
+        options);
+    ASSERT_FALSE(run.timedOut) << "seed " << seed;
+    ASSERT_EQ(run.exitCode, 0) << "seed " << seed << "\n" << run.err;
+    EXPECT_EQ(run.err.find("ERROR: AddressSanitizer"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("runtime error:"), std::string::npos) << run.err;
+
+    const SessionLog log = ParseSessionLog(ReadFile(logPath).value_or(""));
+    ASSERT_GE(log.explored.size(), 40u) << "the explorer hardly tapped";
+    // The replay record names the screens and restarts it went through.
+    EXPECT_TRUE(Mentions(log.explored, "SettingsButton"));
+    EXPECT_TRUE(Mentions(log.explored, "key Escape"));
+    EXPECT_GE(RuleChangeRestarts(ReadFile(data / "analytics.jsonl").value_or("")), 3)
+        << "seed " << seed;
+
+    ASSERT_GE(log.hands.size(), 4u);
+    for (std::size_t h = 0; h < log.hands.size(); ++h) {
+        // A restart during the deal ends a hand before its cards were logged.
+        if (log.hands[h].seats.empty() && log.hands[h].tricks.empty()) continue;
+        HandCheckOptions check;
+        check.tutorial = h == 0;
+        check.complete = false;  // a restart may cut a hand short
+        const auto errors = CheckHand(log.hands[h], check);
+        EXPECT_TRUE(errors.empty()) << "hand " << h + 1 << " (seed " << seed << "):\n"
+                                    << JoinLines(errors);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest, ::testing::Values(1ULL, 2ULL, 5ULL));
+
+}  // namespace
+}  // namespace tests
