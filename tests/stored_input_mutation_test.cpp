@@ -306,7 +306,7 @@ TEST(StoredInputMutationTest, DamagedFilesNeverCrashOrCostValidMembers) {
 
 // The share that also runs on the instrumented program.
 TEST(StoredInputMutationSanitizedTest, DamagedFilesNeverCrashOrCostValidMembers) {
-    const int runs = Runs("SPADES_MUTATION_SANITIZED_RUNS", 80);
+    const int runs = Runs("SPADES_MUTATION_SANITIZED_RUNS", 200);
     Expect(RunCases(2, runs), runs);
 }
 
