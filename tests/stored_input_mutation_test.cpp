@@ -95,10 +95,6 @@ Json Replacement(Rng& rng, int kind) {
                                     Json(-9e18),         Json(18446744073709551615ULL)};
             return choices[rng() % std::size(choices)];
         }
-        case 2: {  // deep nesting
-            std::string deep = std::string(50000, '[') + std::string(50000, ']');
-            return Json(deep);  // as text inside the document; the nesting itself is below
-        }
         default:  // long strings
             return RandomText(rng, 1 + rng() % (1 << 20));
     }
@@ -118,12 +114,11 @@ std::string MutateLeaf(Json doc, Rng& rng) {
         }
     }
     const int kind = static_cast<int>(rng() % 4);
-    if (kind == 2) {
+    if (kind == 2) {  // deep nesting
         // Nesting in the document itself, not in a text.
-        std::string text = doc.dump();
         const std::string marker = "\"__deep__\"";
         leaf = "__deep__";
-        text = doc.dump();
+        std::string text = doc.dump();
         const std::size_t pos = text.find(marker);
         const std::size_t depth = 100 + rng() % 50000;
         return text.replace(pos, marker.size(), std::string(depth, '[') + std::string(depth, ']'));
@@ -311,7 +306,7 @@ TEST(StoredInputMutationTest, DamagedFilesNeverCrashOrCostValidMembers) {
 
 // The share that also runs on the instrumented program.
 TEST(StoredInputMutationSanitizedTest, DamagedFilesNeverCrashOrCostValidMembers) {
-    const int runs = Runs("SPADES_MUTATION_SANITIZED_RUNS", 80);
+    const int runs = Runs("SPADES_MUTATION_SANITIZED_RUNS", 200);
     Expect(RunCases(2, runs), runs);
 }
 
