@@ -29,7 +29,6 @@
 #include "scenes/table_scene.h"
 #include "table/features/tutorial_manager.h"
 #include "table/set_bid_panel_controller_ui.h"
-#include "table/table_hooks.h"
 #include "table/table_ui_builder.h"
 #include "table/ui_manager.h"
 

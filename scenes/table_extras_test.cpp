@@ -33,7 +33,6 @@
 #include "table/features/tutorial_manager.h"
 #include "table/played_card_panel_controller.h"
 #include "table/shake.h"
-#include "table/table_hooks.h"
 #include "table/ui_manager.h"
 
 namespace scenes {
