@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// What the deck, the hands and the cards read from the gameplay settings: the table timings
-// (normal or slow by the player's option) and the two layout values of the tuning table. The
-// gameplay settings manager installs its own sources when it starts; until then the timing
-// table file at normal speed and the built-in layout values apply.
+// What the table reads from the gameplay settings: every table timing (normal or slow by the
+// player's option) and the two layout values of the tuning table. GetGameplayTiming is the one
+// way any part asks for a timing. The gameplay settings manager installs its own sources when it
+// becomes the instance; without one the timing table file at normal speed and the built-in
+// layout values apply.
 class CardViewSettings {
 public:
     using TimingSource = std::function<AnimationValue(GameplayAnimationTypes)>;

@@ -12,6 +12,7 @@
 #include "engine/player.h"
 #include "engine/player_position.h"
 #include "engine/table_feedback.h"
+#include "foundation/sound_manager.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/sequence.h"
@@ -62,7 +63,7 @@ platform::Routine Deck::DealCards(std::vector<std::pair<Player*, std::vector<Car
         sequence->SetLink(gameObject());
         const std::function<void()> onStart = [] {
             TableFeedback::PlayHaptic(TableFeedback::Impact::Light);
-            TableFeedback::PlaySound("DealCards");
+            foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::DealCards);
         };
         // Every prepended interval pushes back what is already placed, so the highest cards
         // (placed last) fly first, seat after seat from the last one.
@@ -91,7 +92,7 @@ platform::Routine Deck::DealCards(std::vector<std::pair<Player*, std::vector<Car
 }
 
 platform::Routine Deck::ChangeHands(std::function<void()> onComplete, HandMode mode) {
-    TableFeedback::PlaySound("ShowCards");
+    foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::ShowCards);
     const std::vector<Player*> seats = Seats();
     Player* human = nullptr;
     for (Player* seat : seats) {

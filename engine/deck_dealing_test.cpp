@@ -13,6 +13,7 @@
 #include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
@@ -127,6 +128,18 @@ TEST_F(DeckDealingTest, AnimatedDealEndsWithThirteenSortedCardsPerSeat) {
     const std::vector<Card*>& mine = seats_[0]->Hand()->Cards;
     for (std::size_t i = 1; i < mine.size(); ++i)
         EXPECT_TRUE(mine[i]->frontImg->gameObject()->activeSelf()) << i;
+}
+
+// The deck names its sounds by event and they reach the sound manager with nothing wired in
+// between, so no sound can be lost to a missing or misspelt link.
+TEST_F(DeckDealingTest, DealAndHandChangeSoundsReachTheSoundManager) {
+    using SE = foundation::SoundManager::SoundEvent;
+    foundation::SoundManager::ClearPlayed();
+    ASSERT_TRUE(RunToEnd(deck_->DealCards(ShuffledPairs(), true, true)));
+    EXPECT_GT(foundation::SoundManager::PlayedCount(SE::DealCards), 0);
+    foundation::SoundManager::ClearPlayed();
+    ASSERT_TRUE(RunToEnd(deck_->ChangeHands([] {}, Deck::HandMode::ChangeHands)));
+    EXPECT_GT(foundation::SoundManager::PlayedCount(SE::ShowCards), 0);
 }
 
 TEST_F(DeckDealingTest, RestoredDealPlacesCardsAtOnce) {

@@ -6,6 +6,7 @@
 #include "engine/card_view_settings.h"
 #include "foundation/firebase_initializer.h"
 #include "foundation/save_manager.h"
+#include "foundation/sound_manager.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -18,7 +19,7 @@ void GameplaySettingsManager::OnBecameInstance() {
     SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
         return foundation::FirebaseInitializer::Get(key, def);
     });
-    // The deck, hands and cards read their timings through here.
+    // Every table timing is read through here.
     platform::WeakRef<GameplaySettingsManager> self(this);
     CardViewSettings::SetTimingSource([self](GameplayAnimationTypes type) {
         if (GameplaySettingsManager* live = self.Get()) return live->GetGameplayTiming(type);
@@ -26,6 +27,16 @@ void GameplaySettingsManager::OnBecameInstance() {
         fallback.CurrentDuration = fallback.duration;
         return fallback;
     });
+    // The sound options record is ours; the sound manager reads its switches through here.
+    foundation::SoundManager::settingsSource =
+        [self]() -> std::optional<foundation::SoundManager::Settings> {
+        GameplaySettingsManager* live = self.Get();
+        if (live == nullptr || foundation::SingletonBase::Quitting) return std::nullopt;
+        // GetSettings loads the stored switches first, whichever manager starts first.
+        const auto& sound = live->GetSettings().soundSettings;
+        if (!sound) return std::nullopt;
+        return foundation::SoundManager::Settings{sound->isMusicOn, sound->isSoundEffectsOn};
+    };
 }
 
 void GameplaySettingsManager::Start() {
@@ -86,20 +97,16 @@ AnimationValue GameplaySettingsManager::GetGameplayTiming(GameplayAnimationTypes
 
 void GameplaySettingsManager::OnDestroy() {
     // A settings manager that goes leaves nothing behind that could call into it.
-    if (sourcesInstalled_) CardViewSettings::SetTimingSource({});
+    if (sourcesInstalled_) {
+        CardViewSettings::SetTimingSource({});
+        foundation::SoundManager::settingsSource = nullptr;
+    }
     sourcesInstalled_ = false;
     if (registered_) {
         if (foundation::SaveManager* save = foundation::SaveManager::Existing())
             save->Unregister(this);
         registered_ = false;
     }
-}
-
-AnimationValue GameplaySettingsManager::Timing(GameplayAnimationTypes type) {
-    // Never creates the manager: code run outside the table (tests of single parts) gets the
-    // timing table's normal values.
-    if (GameplaySettingsManager* live = Existing()) return live->GetGameplayTiming(type);
-    return CardViewSettings::GetGameplayTiming(type);
 }
 
 SpadesSettings* GameplaySettingsManager::LiveGameSettings() {

@@ -37,15 +37,13 @@ public:
     // The live settings (stored ones once loaded).
     Settings& GetSettings();
     // The timing of `type` for the current slow-animation option; a missing entry logs an
-    // error and gives a fallback.
+    // error and gives a fallback. The table reads it through CardViewSettings::GetGameplayTiming,
+    // which this manager feeds while it lives.
     AnimationValue GetGameplayTiming(GameplayAnimationTypes type);
 
     void Start() override;
     void OnDestroy() override;
 
-    // The live timing of `type` through the instance, or the table file's normal timing while
-    // no instance exists (tests, or while quitting). Never creates the instance.
-    static AnimationValue Timing(GameplayAnimationTypes type);
     // The live game options, or null while no instance exists. Never creates the instance.
     static SpadesSettings* LiveGameSettings();
 

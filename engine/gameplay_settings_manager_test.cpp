@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "engine/card_view_settings.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/save_manager.h"
 #include "foundation/singleton_base.h"
+#include "foundation/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/game_object.h"
 
 namespace engine {
 namespace {
@@ -83,6 +86,29 @@ TEST_F(GameplaySettingsManagerTest, StoredOptionsOutliveLostPreferences) {
     EXPECT_EQ(game.matchScore, 750);
     EXPECT_TRUE(game.sandbagPenalty);
     SpadesSettings::SetRemoteSource(nullptr);
+}
+
+// The table's timings and the sound manager's switches come from the live manager, and from
+// nothing of it once it is gone (the sound manager never makes one of its own).
+TEST_F(GameplaySettingsManagerTest, FeedsTheTableTimingsAndTheSoundSwitchesWhileItLives) {
+    GameplaySettingsManager* m = GameplaySettingsManager::Instance();
+    m->GetSettings().animSettings->EnableSlowCardAnimation(true);
+    m->GetSettings().soundSettings->isMusicOn = true;
+    m->GetSettings().soundSettings->isSoundEffectsOn = false;
+    const AnimationValue slow =
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::PlayCard);
+    EXPECT_FLOAT_EQ(slow.CurrentDuration, slow.slowDuration);
+    const auto sound = foundation::SoundManager::LiveSettings();
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_TRUE(sound->isMusicOn);
+    EXPECT_FALSE(sound->isSoundEffectsOn);
+
+    platform::Object::DestroyImmediate(m->gameObject());
+    const AnimationValue after =
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::PlayCard);
+    EXPECT_FLOAT_EQ(after.CurrentDuration, after.duration);
+    EXPECT_FALSE(foundation::SoundManager::LiveSettings().has_value());
+    EXPECT_EQ(GameplaySettingsManager::Existing(), nullptr);
 }
 
 TEST_F(GameplaySettingsManagerTest, TimingFollowsTheSlowOption) {

@@ -17,8 +17,8 @@
 #include "engine/round.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/spades_settings.h"
-#include "engine/table_feedback.h"
 #include "engine/trick.h"
+#include "foundation/sound_manager.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/sequence.h"
@@ -338,13 +338,13 @@ void Human::MoveCard(Card* c, MoveCardDirection direction, std::function<void()>
     }
     float target = *resting;
     if (direction == MoveCardDirection::Up) {
-        TableFeedback::PlaySound("MoveCardUp");
+        foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::MoveCardUp);
         platform::RectTransform* handRect =
             hand != nullptr ? hand->gameObject()->rectTransform() : nullptr;
         if (handRect != nullptr)
             target = handRect->anchoredPosition().y + handRect->size().y / 4.0f;
     } else {
-        TableFeedback::PlaySound("MoveCardDown");
+        foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::MoveCardDown);
     }
     platform::TweenPtr& slot = moveTweens_[c];
     if (slot) slot->Kill(false);

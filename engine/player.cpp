@@ -9,15 +9,15 @@
 #include "bots/play_logic.h"
 #include "bots/player_model.h"
 #include "engine/card.h"
+#include "engine/card_view_settings.h"
 #include "engine/deck.h"
-#include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
 #include "engine/i_save_nil_panel_view.h"
 #include "engine/logic_container.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/spades_rules.h"
-#include "engine/table_feedback.h"
+#include "foundation/sound_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -248,7 +248,7 @@ platform::Routine Player::BidInOpen() {
     co_await std::move(select);
     RecordBid(bid, BidType::SeeCards);
     if (!SpadesManagerHelper::IsTutorialGame()) {
-        TableFeedback::PlaySound("BidMessage");
+        foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::BidMessage);
         platform::Routine show = ShowBidMessage(bid, BidType::SeeCards);
         co_await std::move(show);
     }
@@ -256,7 +256,7 @@ platform::Routine Player::BidInOpen() {
 
 platform::Routine Player::BidBlindNil() {
     RecordBid(0, BidType::BlindNil);
-    TableFeedback::PlaySound("BidMessage");
+    foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::BidMessage);
     platform::Routine show = ShowBidMessage(0, BidType::BlindNil);
     co_await std::move(show);
 }
@@ -267,15 +267,15 @@ platform::Routine Player::ShowBidMessage(int bid, BidType type) {
         bidMessage->SetBlindNilText();
     else
         bidMessage->SetBidText(bid);
-    TableFeedback::PlaySound("HideBidBubble");
+    foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::HideBidBubble);
     platform::Transform* t = bidMessage->transform();
     const glm::vec3 s = t->localScale();
     t->SetLocalScale(glm::vec3(0.0f));
     bidMessage->ActivateController();
     const AnimationValue up =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::BidBubbleShowScaleUp);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleShowScaleUp);
     const AnimationValue down =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::BidBubbleShowScaleDown);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleShowScaleDown);
     platform::WeakRef<table::BidMessageController> bubble(bidMessage);
     platform::SequencePtr seq = platform::MakeSequence();
     seq->Append(platform::DOScale(t, GrownScale(s, 0.4f), up.CurrentDuration)->SetEase(up.ease));
@@ -286,13 +286,13 @@ platform::Routine Player::ShowBidMessage(int bid, BidType type) {
 
 platform::Routine Player::HideBidMessage() {
     if (bidMessage == nullptr) co_return;
-    TableFeedback::PlaySound("HideBidBubble");
+    foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::HideBidBubble);
     platform::Transform* t = bidMessage->transform();
     const glm::vec3 s = t->localScale();
     const AnimationValue up =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::BidBubbleHideScaleUp);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleHideScaleUp);
     const AnimationValue down =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::BidBubbleHideScaleDown);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleHideScaleDown);
     platform::WeakRef<table::BidMessageController> bubble(bidMessage);
     platform::SequencePtr seq = platform::MakeSequence();
     seq->Append(platform::DOScale(t, GrownScale(s, 0.25f), up.CurrentDuration)->SetEase(up.ease));

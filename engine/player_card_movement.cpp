@@ -6,11 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/card.h"
-#include "engine/gameplay_settings_manager.h"
+#include "engine/card_view_settings.h"
 #include "engine/hand.h"
 #include "engine/player.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/table_feedback.h"
+#include "foundation/sound_manager.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/transform.h"
@@ -96,7 +97,7 @@ void Player::PickUpCardsTween(const std::vector<Card*>& cards, bool showFace) {
 
 platform::Routine Player::ShowCards(AnimationValue timing) {
     (void)timing;
-    TableFeedback::PlaySound("ShowCards");
+    foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::ShowCards);
     if (position != PlayerPosition::South) co_return;
     platform::Routine flip = FlipShowCards();
     co_await std::move(flip);
@@ -113,7 +114,7 @@ platform::Routine Player::FlipShowCards() {
             c->rotateRoot->SetLocalEulerAngles({0.0f, 0.0f, angle});
         c->ShowFace(true);
         const AnimationValue flip =
-            GameplaySettingsManager::Timing(GameplayAnimationTypes::FlipCards);
+            CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::FlipCards);
         platform::DOLocalRotate(c->transform(), glm::vec3(0.0f), flip.CurrentDuration)
             ->SetEase(flip.ease);
         co_await platform::NextFrame{};
@@ -133,7 +134,7 @@ platform::Routine Player::FlipHideCards() {
         }
         c->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         const AnimationValue flip =
-            GameplaySettingsManager::Timing(GameplayAnimationTypes::FlipCards);
+            CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::FlipCards);
         platform::DOLocalRotate(c->transform(), {0.0f, 180.0f, 0.0f}, flip.CurrentDuration)
             ->SetEase(flip.ease);
         co_await platform::NextFrame{};
@@ -178,9 +179,9 @@ void Player::MoveCardsToDiscardPile(const std::vector<Card*>& cards, platform::S
         return;
     }
     const AnimationValue in =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::ScaleInMoveToDiscardPileTime);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::ScaleInMoveToDiscardPileTime);
     const AnimationValue out =
-        GameplaySettingsManager::Timing(GameplayAnimationTypes::MoveOutDiscardPileTime);
+        CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::MoveOutDiscardPileTime);
     const float a = in.CurrentDuration;
     const float start = s->Duration(false);
     glm::vec3 target = discardPile->position();

@@ -10,6 +10,7 @@
 
 #include "bots/bad_player.h"
 #include "engine/card.h"
+#include "engine/card_view_settings.h"
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
@@ -41,7 +42,7 @@ using SoundEvent = foundation::SoundManager::SoundEvent;
 constexpr float kPlateShift = 100.0f;
 
 AnimationValue Timing(GameplayAnimationTypes type) {
-    return GameplaySettingsManager::Timing(type);
+    return CardViewSettings::GetGameplayTiming(type);
 }
 
 void MovePlate(TeamScore* plate, float dy) {

@@ -5,6 +5,7 @@
 
 #include "bots/bad_player.h"
 #include "engine/bot.h"
+#include "engine/card_view_settings.h"
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand_scoring.h"
@@ -266,7 +267,7 @@ platform::Routine Spades::Prepare_Enter() {
     if (spadesStartAnimHandler != nullptr) {
         std::vector<Team*> teamList{&teams[0], &teams[1]};
         const AnimationValue timing =
-            GameplaySettingsManager::Timing(GameplayAnimationTypes::AnimateTeams);
+            CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::AnimateTeams);
         co_await spadesStartAnimHandler->AnimateTeams(timing, players, teamList);
     }
     ChangeFsmState(GameStates::PlayRound);

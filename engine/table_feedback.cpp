@@ -1,6 +1,7 @@
 #include "engine/table_feedback.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/log.h"
@@ -9,11 +10,6 @@ namespace engine {
 
 namespace {
 
-TableFeedback::SoundSink& Sound() {
-    static TableFeedback::SoundSink sink;
-    return sink;
-}
-
 TableFeedback::HapticSink& Haptic() {
     static TableFeedback::HapticSink sink;
     return sink;
@@ -21,16 +17,7 @@ TableFeedback::HapticSink& Haptic() {
 
 }  // namespace
 
-// A failing sound or vibration must never stop the deal that asked for it.
-void TableFeedback::PlaySound(const std::string& soundEvent) {
-    if (!Sound()) return;
-    try {
-        Sound()(soundEvent);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("Sound ") + soundEvent + " failed: " + e.what());
-    }
-}
-
+// A failing vibration must never stop the deal that asked for it.
 void TableFeedback::PlayHaptic(Impact impact) {
     if (!Haptic()) return;
     try {
@@ -38,10 +25,6 @@ void TableFeedback::PlayHaptic(Impact impact) {
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("Haptic failed: ") + e.what());
     }
-}
-
-void TableFeedback::SetSoundSink(SoundSink sink) {
-    Sound() = std::move(sink);
 }
 
 void TableFeedback::SetHapticSink(HapticSink sink) {

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace engine {
 
-// Sounds and vibrations the table asks for, by the sound manager's event names ("DealCards",
-// "ShowCards"...). The sound and haptics managers install their sinks; until then nothing plays.
+// Vibrations the table asks for (sounds go straight to the sound manager by their event). The
+// table scene installs the haptics manager's sink; until then nothing vibrates.
 class TableFeedback {
 public:
     enum class Impact { Light, Medium };
-    using SoundSink = std::function<void(const std::string& soundEvent)>;
     using HapticSink = std::function<void(Impact)>;
 
-    static void PlaySound(const std::string& soundEvent);
     static void PlayHaptic(Impact impact);
 
-    // Empty sinks silence them again.
-    static void SetSoundSink(SoundSink sink);
+    // An empty sink silences them again.
     static void SetHapticSink(HapticSink sink);
 };
 

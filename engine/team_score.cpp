@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/gameplay_settings_manager.h"
+#include "engine/card_view_settings.h"
 #include "engine/hand_scoring.h"
 #include "engine/logic_container.h"
 #include "engine/player.h"
@@ -30,7 +30,7 @@ void SetShown(platform::Text* label, bool shown) {
 }  // namespace
 
 void TeamScore::Start() {
-    _duration = GameplaySettingsManager::Timing(GameplayAnimationTypes::ScaleStatsPanelOnTrick)
+    _duration = CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::ScaleStatsPanelOnTrick)
                     .CurrentDuration;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/card.h"
-#include "engine/gameplay_settings_manager.h"
+#include "engine/card_view_settings.h"
 #include "engine/hand.h"
 #include "engine/player.h"
 #include "engine/spades_manager_helper.h"
@@ -102,7 +102,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
 
         foundation::SoundManager::Play(SoundEvent::PlayCard);
         const AnimationValue playTiming =
-            GameplaySettingsManager::Timing(GameplayAnimationTypes::PlayCard);
+            CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::PlayCard);
         co_await seat->PlayCard(card, playTiming);
 
         if (human && facade != nullptr) facade->SetBlockFormationToggles(true);
@@ -121,7 +121,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
         }
 
         const AnimationValue pause =
-            GameplaySettingsManager::Timing(GameplayAnimationTypes::NextPlayerTrickInterval);
+            CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::NextPlayerTrickInterval);
         co_await platform::WaitForSeconds{pause.CurrentDuration};
         if (human && card->CardRootRotateCleaner != nullptr)
             card->CardRootRotateCleaner->SetEnable(false);

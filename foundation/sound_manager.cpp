@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/gameplay_settings_manager.h"
 #include "foundation/sound_synth.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -93,16 +92,9 @@ void SoundManager::ClearPlayed() {
 }
 
 std::optional<SoundManager::Settings> SoundManager::LiveSettings() {
+    // Read at every use: the stored switches apply whichever manager started first.
     if (settingsSource) return settingsSource();
-    if (SingletonBase::Quitting) return std::nullopt;
-    // Read at every use: the stored switches apply whichever manager started
-    // first.
-    engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Instance();
-    if (manager == nullptr) return std::nullopt;
-    manager->EnsureLoaded();
-    const auto& sound = manager->GetSettings().soundSettings;
-    if (!sound) return std::nullopt;
-    return Settings{sound->isMusicOn, sound->isSoundEffectsOn};
+    return std::nullopt;
 }
 
 void SoundManager::Play(SoundEvent se) {

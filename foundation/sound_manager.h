@@ -20,7 +20,7 @@ namespace foundation {
 // child object "sound_<event>" with an audio source; finished one-shots are
 // collected every frame. Effects are not started while effects are switched
 // off; music always starts and is only muted while music is switched off. The
-// switches are read from the live gameplay settings at every use. Callers use
+// switches are read through settingsSource at every use. Callers use
 // the static operations, which go to the live manager (created on demand).
 class SoundManager : public Singleton<SoundManager>, public ILocalSingleton {
 public:
@@ -85,7 +85,9 @@ public:
     // items are not known.
     static inline std::function<std::optional<SoundEvent>()> startMusic;
     static inline std::function<std::optional<SoundEvent>(int id)> musicOfItem;
-    // Where the switches come from. Unset: the gameplay settings.
+    // Where the switches come from: the gameplay settings manager sets it while
+    // it lives (the options record belongs to it). Unset: no settings, so
+    // effects do not play and music starts muted.
     static inline std::function<std::optional<Settings>()> settingsSource;
 
     // A one-shot play: no loop, no delay, not muted.

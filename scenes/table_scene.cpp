@@ -24,7 +24,6 @@
 #include "engine/team_score.h"
 #include "foundation/game_manager.h"
 #include "foundation/haptic_manager.h"
-#include "foundation/sound_manager.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -462,10 +461,7 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
 
 void BuildTableScene() {
     RegisterTableArt();
-    // The deck and the seats name their sounds and vibrations; they go to the managers.
-    engine::TableFeedback::SetSoundSink([](const std::string& name) {
-        if (auto se = foundation::SoundManager::FromName(name)) foundation::SoundManager::Play(*se);
-    });
+    // The deck and the seats ask for vibrations; they go to the haptics manager.
     engine::TableFeedback::SetHapticSink([](engine::TableFeedback::Impact impact) {
         using foundation::HapticManager;
         HapticManager* haptics = HapticManager::Instance();

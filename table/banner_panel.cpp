@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/gameplay_settings_manager.h"
+#include "engine/card_view_settings.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/tweens.h"
@@ -50,7 +50,8 @@ platform::SequencePtr BannerPanel::BuildDefaultShow(platform::GameObject* target
 }
 
 void BannerPanel::ShowWith(engine::GameplayAnimationTypes timing) {
-    playbackSpeed_ = SanitizeSpeed(engine::GameplaySettingsManager::Timing(timing).CurrentDuration);
+    playbackSpeed_ =
+        SanitizeSpeed(engine::CardViewSettings::GetGameplayTiming(timing).CurrentDuration);
     if (animator == nullptr) {
         // Nothing to play: the request is done at once rather than never.
         OnShowingFinished();
