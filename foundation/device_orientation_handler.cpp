@@ -22,7 +22,7 @@ bool DeviceOrientationHandler::IsTabletScreen(int width, int height, float dpi) 
 bool DeviceOrientationHandler::IsTablet() {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
-    return IsTabletScreen(width, height, platform::Screen::dpi());
+    return width > height && IsTabletScreen(width, height, platform::Screen::dpi());
 }
 
 DeviceOrientation DeviceOrientationHandler::Target() const {

@@ -29,9 +29,9 @@ enum class ScreenOrientation {
 
 // Decides whether the game runs as on a tablet (landscape table art and layouts) or as on a
 // phone (portrait), applies the matching screen orientation and tells the table views which
-// one is current. On the desktop the window is judged as a tablet by its proportions, size and
-// density, whichever way round it is. A resized window that changes the answer is followed
-// once the last change is at least a second old.
+// one is current. On the desktop the window's shape decides: a landscape window is judged as a
+// tablet by its size and density, a portrait window is a phone. A resized window that changes
+// the answer is followed once the last change is at least a second old.
 class DeviceOrientationHandler : public Singleton<DeviceOrientationHandler> {
 public:
     static constexpr float DELAY_IN_SECONDS = 1.0f;
@@ -39,7 +39,8 @@ public:
     // Long side over short side in whole numbers below 2 and a diagonal over 6.5 inches. A
     // screen with no size or an unknown density (0, negative or not finite) is a phone.
     static bool IsTabletScreen(int width, int height, float dpi);
-    // The current window (platform::Screen): a tablet when IsTabletScreen holds for it.
+    // The current window (platform::Screen): a tablet when it is landscape and IsTabletScreen
+    // holds for it.
     static bool IsTablet();
 
     // The screen orientation applied last (a window cannot turn, so it is only recorded).

@@ -43,9 +43,8 @@ TEST_F(PanelKitTest, DummyPanelPicksItsLayout) {
     const Case cases[] = {
         {{1280.0f, 720.0f}, true, true, true},
         {{1280.0f, 720.0f}, false, true, false},
-        {{720.0f, 1280.0f}, true, true, true},  // an upright tablet
-        {{720.0f, 1600.0f}, true, true, false},
-        {{720.0f, 1600.0f}, true, false, false},  // an absent phone layout is skipped
+        {{720.0f, 1280.0f}, true, true, false},
+        {{720.0f, 1280.0f}, true, false, false},  // an absent phone layout is skipped
     };
     for (const Case& c : cases) {
         Engine::Instance().Reset();

@@ -75,12 +75,12 @@ TEST_F(TableEffectsTest, MovingToLiftsByAQuarterThenLowers) {
     EXPECT_EQ(deck->rectTransform()->anchoredPosition(), glm::vec2(10.0f, 70.0f));
 }
 
-TEST_F(TableEffectsTest, RotatorTurnsTheTableOnATabletScreenOnly) {
+TEST_F(TableEffectsTest, RotatorTurnsTheTableOnALandscapeScreenOnly) {
     const struct {
         int width;
         int height;
         float z;
-    } cases[] = {{1280, 720, 90.0f}, {720, 1600, 0.0f}};
+    } cases[] = {{1280, 720, 90.0f}, {720, 1280, 0.0f}};
     for (const auto& c : cases) {
         Engine::Instance().Reset();
         foundation::SingletonBase::ResetFlags();

@@ -116,8 +116,7 @@ TEST_F(TableControllerTest, LayoutAndTextureFollowTheDevice) {
     } cases[] = {
         {{1280.0f, 720.0f}, false, true, "h0"},
         {{1280.0f, 720.0f}, true, false, "v0"},  // only phone, even on a tablet
-        {{720.0f, 1280.0f}, false, true, "h0"},  // upright, still a tablet's proportions
-        {{720.0f, 1600.0f}, false, false, "v0"},
+        {{720.0f, 1280.0f}, false, false, "v0"},
     };
     for (const auto& c : cases) {
         Engine::Instance().Reset();
