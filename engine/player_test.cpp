@@ -349,9 +349,9 @@ TEST_F(PlayerTest, SaveNilOfferRunningOutBustsTheNil) {
     rig->seat->UpdateBidView();
     ASSERT_EQ(panel->shows, 2);
 
-    // The seat listens once per offer, and the panel calls every listener.
+    // Shown twice, heard once: an outcome must not replay for every earlier offer.
     panel->OnSaveNilUsed.Raise(false);
-    EXPECT_EQ(rig->seat->nilBusted, 2);
+    EXPECT_EQ(rig->seat->nilBusted, 1);
     EXPECT_TRUE(rig->nil->gameObject()->activeSelf());
     EXPECT_EQ(rig->nil->color(), Player::kNilRed);
     RunFrames(90);  // the indicator pops back to full size

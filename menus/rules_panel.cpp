@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "foundation/back_key_closer.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
@@ -48,6 +49,7 @@ RulesPanel* RulesPanel::Create(platform::GameObject* canvasRoot) {
     panel->closeButton =
         PanelKit::MakeButton("CloseButton", body, glm::vec2(340.0f, 96.0f),
                              glm::vec2(0.0f, -350.0f), "Close", PanelKit::kBlue, 40);
+    foundation::BackKeyCloser::Add(root, panel->closeButton.Get());
     root->SetActive(false);
     return panel;
 }

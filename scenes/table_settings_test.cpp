@@ -200,6 +200,13 @@ TEST_F(TableSettingsTest, TheBackKeyClosesEachScreenAndOverTheTableOpensTheQuitP
     Escape();
     EXPECT_FALSE(statistics->gameObject()->activeSelf());
     EXPECT_TRUE(hub->IsSettingsPanelOpen());
+    // The rules over settings likewise.
+    ASSERT_TRUE(Tap(settings->rulesButton.Get()));
+    Frames(2);
+    ASSERT_TRUE(open(settings->rulesPanel.Get()));
+    Escape();
+    EXPECT_FALSE(open(settings->rulesPanel.Get())) << "the rules stayed open";
+    EXPECT_TRUE(hub->IsSettingsPanelOpen());
     Escape();
     Frames(40);
     EXPECT_FALSE(hub->IsSettingsPanelOpen());
