@@ -43,6 +43,9 @@ TEST_F(WriteJournalTest, CommitReplacesEveryFileAndLeavesNoJournal) {
     EXPECT_EQ(Text("prefs.json"), "new prefs");
     EXPECT_EQ(Text("save.json"), "game");
     EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName));
+    // The last good copies change with the files, so a fallback never mixes two moments.
+    EXPECT_EQ(Text("prefs.json.last-good"), "new prefs");
+    EXPECT_EQ(Text("save.json.last-good"), "game");
     // Only names of the folder itself.
     ScopedLogCapture capture;
     for (const char* name : {"../outside.json", "sub/x.json", ".hidden", "", "commit.json"})
@@ -58,6 +61,7 @@ TEST_F(WriteJournalTest, AStartFinishesTheChangeAStopInterrupted) {
     WriteJournal::Recover(dir);
     EXPECT_EQ(Text("prefs.json"), "new prefs");
     EXPECT_EQ(Text("save.json"), "new game");
+    EXPECT_EQ(Text("save.json.last-good"), "new game");
     EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName));
 }
 
