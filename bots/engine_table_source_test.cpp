@@ -26,7 +26,7 @@ engine::Card* Fake(engine::CardData& value) {
 
 // The seat views and the table view wired the way the game facade wires them: seat models over
 // the seats' knowledge, the table over the facade's lists, the leader mark set by the trick
-// record's hook.
+// record's listener.
 class EngineWiringTest : public testing::WeakPlayFixture {
 protected:
     void SetUp() override {
@@ -43,10 +43,8 @@ protected:
             models_.push_back(owned_[i].get());
             logic_[i] = std::make_unique<PlayLogic>(containers_[i].get(), &view_);
         }
-        engine::Book::SetLeaderHook([this](int leader) { view_.SetLeader(leader); });
     }
     void TearDown() override {
-        engine::Book::SetLeaderHook(nullptr);
         SetCardValueReader(previous_);
         WeakPlayFixture::TearDown();
     }
@@ -88,7 +86,8 @@ TEST_F(EngineWiringTest, SeatsReadTheirKnowledgeAndTheTrickIsPlayedThrough) {
     EXPECT_EQ(models_[1]->Cards().size(), 3u);
     EXPECT_EQ(view_.playedCards().size(), 12u);
 
-    engine::Book book(1);  // the hook marks West as leader
+    // The trick's book marks West as leader on the table view.
+    engine::Book book(1, [this](int leader) { view_.SetLeader(leader); });
     EXPECT_EQ(view_.GetLeader(), models_[1]);
     for (int k = 0; k < 4; ++k) {
         const int seat = (1 + k) % 4;

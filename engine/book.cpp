@@ -4,26 +4,13 @@
 
 namespace engine {
 
-namespace {
-
-std::function<void(int)>& LeaderHook() {
-    static std::function<void(int)> hook;
-    return hook;
-}
-
-}  // namespace
-
-void Book::SetLeaderHook(std::function<void(int leader)> hook) {
-    LeaderHook() = std::move(hook);
-}
-
-Book::Book(int leader) {
+Book::Book(int leader, LeaderListener onLeader) : onLeader_(std::move(onLeader)) {
     SetLeader(leader);
 }
 
 void Book::SetLeader(int leader) {
     leader_ = leader;
-    if (const auto& hook = LeaderHook()) hook(leader);
+    if (onLeader_) onLeader_(leader);
 }
 
 }  // namespace engine

@@ -12,13 +12,13 @@ namespace engine {
 // The seats' play logic reads it while choosing and learns from it afterwards.
 class Book {
 public:
-    // Called with the new leader whenever a leader is set. The game facade installs the
-    // chooser's table-view update here (every seat model loses its lead and hold card, the
-    // new leader's model gets the lead); nothing is called while it is unset.
-    static void SetLeaderHook(std::function<void(int leader)> hook);
+    // Told the new leader whenever a leader is set. The trick hands in the update of the
+    // chooser's table view (every seat model loses its lead and hold card, the new leader's
+    // model gets the lead); a book made without one tells nobody.
+    using LeaderListener = std::function<void(int leader)>;
 
     Book() = default;
-    explicit Book(int leader);
+    explicit Book(int leader, LeaderListener onLeader = {});
 
     int Leader() const { return leader_; }
     void SetLeader(int leader);
@@ -29,6 +29,7 @@ public:
 
 private:
     int leader_ = 0;
+    LeaderListener onLeader_;
 };
 
 }  // namespace engine

@@ -1,23 +1,11 @@
 #include "engine/card_view_settings.h"
 
-#include <utility>
-
 #include "engine/animation_timings.h"
+#include "engine/gameplay_settings_manager.h"
 
 namespace engine {
 
 namespace {
-
-struct Sources {
-    CardViewSettings::TimingSource timing;
-    CardViewSettings::ValueSource scale;
-    CardViewSettings::ValueSource activeCardCoefficient;
-};
-
-Sources& State() {
-    static Sources sources;
-    return sources;
-}
 
 const AnimationTimingsDict& DefaultTable() {
     static const AnimationTimingsDict table = LoadAnimationTimings();
@@ -27,29 +15,9 @@ const AnimationTimingsDict& DefaultTable() {
 }  // namespace
 
 AnimationValue CardViewSettings::GetGameplayTiming(GameplayAnimationTypes type) {
-    if (State().timing) return State().timing(type);
+    if (GameplaySettingsManager* live = GameplaySettingsManager::Existing())
+        return live->GetGameplayTiming(type);
     return GetTiming(DefaultTable(), type, false);
-}
-
-float CardViewSettings::Scale() {
-    return State().scale ? State().scale() : kDefaultScale;
-}
-
-float CardViewSettings::ActiveCardCoefficient() {
-    return State().activeCardCoefficient ? State().activeCardCoefficient()
-                                         : kDefaultActiveCardCoefficient;
-}
-
-void CardViewSettings::SetTimingSource(TimingSource source) {
-    State().timing = std::move(source);
-}
-
-void CardViewSettings::SetScaleSource(ValueSource source) {
-    State().scale = std::move(source);
-}
-
-void CardViewSettings::SetActiveCardCoefficientSource(ValueSource source) {
-    State().activeCardCoefficient = std::move(source);
 }
 
 }  // namespace engine

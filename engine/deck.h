@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -34,6 +35,9 @@ public:
     glm::vec3 cardsOffset{0.0f, 0.25f, 0.0f};
     glm::vec2 verticalOrientationCardsSize{120.0f, 168.0f};
     glm::vec2 horizontallOrientationCardsSize{140.0f, 196.0f};
+    // The table's seats in the controller's seat order (South, West, North, East): the hands a
+    // re-deal deals into.
+    std::array<Player*, 4> players{};
 
     std::vector<Card*> deck;          // the stack, bottom first; the last card is the top
     std::vector<Card*> defaultCards;  // all 52, fixed after Create
@@ -78,8 +82,8 @@ public:
     void ChangeBacks(platform::SpritePtr texture);
 
 private:
-    // The seats of the table in seat order (from the game facade's seat table).
-    static std::vector<Player*> Seats();
+    // The seats present, in seat order.
+    std::vector<Player*> Seats() const;
     void InitializeCards2(const std::vector<Player*>& seats);
     void GiveValue(Card* card, const CardData& value, int frontId, bool customShadow,
                    const platform::SpritePtr& back);

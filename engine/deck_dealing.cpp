@@ -32,9 +32,9 @@ bool IsHumanSeat(Player* seat) {
 
 }  // namespace
 
-std::vector<Player*> Deck::Seats() {
+std::vector<Player*> Deck::Seats() const {
     std::vector<Player*> seats;
-    for (Player* p : LogicContainer::CurrentSeats().Players) {
+    for (Player* p : players) {
         if (p != nullptr) seats.push_back(p);
     }
     return seats;

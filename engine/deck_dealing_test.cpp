@@ -10,7 +10,6 @@
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "engine/hand.h"
-#include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/sound_manager.h"
@@ -58,18 +57,10 @@ protected:
             hand->Init(deck_->CardSize);
             seats_[i] = seat;
         }
-        LogicContainer::SetSeatSource([this] {
-            SeatTable table;
-            for (int i = 0; i < 4; ++i)
-                table.Players[i] = seats_[i];
-            return table;
-        });
+        deck_->players = seats_;
         deck_->Create();
     }
-    void TearDown() override {
-        LogicContainer::SetSeatSource({});
-        platform::Engine::Instance().Reset();
-    }
+    void TearDown() override { platform::Engine::Instance().Reset(); }
 
     // The hand routine's normal deal.
     std::vector<std::pair<Player*, std::vector<Card*>>> ShuffledPairs() {

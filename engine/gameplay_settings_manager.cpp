@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/animation_timings.h"
-#include "engine/card_view_settings.h"
 #include "foundation/firebase_initializer.h"
 #include "foundation/save_manager.h"
 #include "foundation/sound_manager.h"
@@ -19,14 +18,7 @@ void GameplaySettingsManager::OnBecameInstance() {
     SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
         return foundation::FirebaseInitializer::Get(key, def);
     });
-    // Every table timing is read through here.
     platform::WeakRef<GameplaySettingsManager> self(this);
-    CardViewSettings::SetTimingSource([self](GameplayAnimationTypes type) {
-        if (GameplaySettingsManager* live = self.Get()) return live->GetGameplayTiming(type);
-        AnimationValue fallback = FallbackTiming(type);
-        fallback.CurrentDuration = fallback.duration;
-        return fallback;
-    });
     // The sound options record is ours; the sound manager reads its switches through here.
     foundation::SoundManager::settingsSource =
         [self]() -> std::optional<foundation::SoundManager::Settings> {
@@ -98,7 +90,6 @@ AnimationValue GameplaySettingsManager::GetGameplayTiming(GameplayAnimationTypes
 void GameplaySettingsManager::OnDestroy() {
     // A settings manager that goes leaves nothing behind that could call into it.
     if (sourcesInstalled_) {
-        CardViewSettings::SetTimingSource({});
         foundation::SoundManager::settingsSource = nullptr;
     }
     sourcesInstalled_ = false;

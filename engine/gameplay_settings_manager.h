@@ -38,7 +38,7 @@ public:
     Settings& GetSettings();
     // The timing of `type` for the current slow-animation option; a missing entry logs an
     // error and gives a fallback. The table reads it through CardViewSettings::GetGameplayTiming,
-    // which this manager feeds while it lives.
+    // which asks the live instance.
     AnimationValue GetGameplayTiming(GameplayAnimationTypes type);
 
     void Start() override;

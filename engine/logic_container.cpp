@@ -6,34 +6,13 @@
 
 namespace engine {
 
-namespace {
-
-std::function<SeatTable()>& SeatSource() {
-    static std::function<SeatTable()> source;
-    return source;
-}
-
-}  // namespace
-
-void LogicContainer::SetSeatSource(std::function<SeatTable()> source) {
-    SeatSource() = std::move(source);
-}
-
-SeatTable LogicContainer::CurrentSeats() {
-    const auto& source = SeatSource();
-    return source ? source() : SeatTable{};
-}
-
-LogicContainer::LogicContainer(int id, std::vector<Card*>* cards, engine::Deck* deck)
-    : LogicContainer(id, cards, deck, CurrentSeats()) {}
-
 LogicContainer::LogicContainer(int id, std::vector<Card*>* cards, engine::Deck* deck,
                                SeatTable seats)
     : Deck(deck), HandCards(cards), ID(id) {
-    TakeLinks(seats);
+    LinkSeats(seats);
 }
 
-void LogicContainer::TakeLinks(const SeatTable& seats) {
+void LogicContainer::LinkSeats(const SeatTable& seats) {
     constexpr int n = 4;
     const int id = ((ID % n) + n) % n;
     leftPlayer = seats.Players[(id + 1) % n];
@@ -151,7 +130,7 @@ LogicContainer LogicContainerFromJson(const nlohmann::ordered_json& j) {
     JsonAsObject(j, "LogicContainer");
     std::int32_t id = 0;
     JsonReadInt(j, "ID", id);
-    LogicContainer c(id, nullptr, nullptr);
+    LogicContainer c(id, nullptr, nullptr);  // linked when its seat resumes
     if (const auto* v = JsonMember(j, "PlayedCards")) {
         for (const auto& e : JsonAsArray(*v, "PlayedCards"))
             c.PlayedCards.push_back(e.get<CardData>());

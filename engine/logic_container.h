@@ -23,7 +23,8 @@ class LogicContainer;
 // order (South, West, North, East), so a seat's left is index + 1, its partner index + 2.
 // `Players` gives the seat objects (may hold nulls where no scene exists, e.g. in tests);
 // `ContainerAt` returns the knowledge record a seat holds right now, or nullptr. It is asked
-// at the moment a neighbour's bid is read, so seats initialised later are still found.
+// at the moment a neighbour's bid is read, so seats initialised later are still found. The
+// game controller makes the table of its own seats (Spades::SeatLinks).
 struct SeatTable {
     std::array<Player*, 4> Players{};
     std::function<LogicContainer*(int seatIndex)> ContainerAt;
@@ -33,22 +34,20 @@ struct SeatTable {
 // seat's saved record; the bid and play logic work on it.
 class LogicContainer {
 public:
-    // Where containers built without an explicit table (the saved-game reader) take their
-    // seat links from. The game facade sets it once its seat array exists; unset means no
-    // links (every neighbour bid reads 0).
-    static void SetSeatSource(std::function<SeatTable()> source);
-    static SeatTable CurrentSeats();
+    // Links are taken from `seats`; without them every neighbour reads as absent (bid 0)
+    // until LinkSeats.
+    LogicContainer(int id, std::vector<Card*>* cards, engine::Deck* deck, SeatTable seats = {});
 
-    // Links are taken from the seat source.
-    LogicContainer(int id, std::vector<Card*>* cards, engine::Deck* deck);
-    // Links are taken from `seats`.
-    LogicContainer(int id, std::vector<Card*>* cards, engine::Deck* deck, SeatTable seats);
+    // Takes the three seat links (and the neighbours' records) from `seats`. The controller
+    // links every seat's record to its own seats when it hands the record to the seat, so a
+    // record read from a saved game reads the running table, never the one that saved it.
+    void LinkSeats(const SeatTable& seats);
 
     // Not stored: set again when a saved game resumes.
     engine::Deck* Deck = nullptr;
     // The very list object of the seat's hand, in hand order.
     std::vector<Card*>* HandCards = nullptr;
-    // Taken whenever a container is constructed.
+    // Taken whenever a container is constructed or linked.
     Player* leftPlayer = nullptr;
     Player* rightPlayer = nullptr;
     Player* oppositePlayer = nullptr;
@@ -89,7 +88,6 @@ public:
     int OppositeIndex() const { return (ID + 2) % 4; }
 
 private:
-    void TakeLinks(const SeatTable& seats);
     LogicContainer* ContainerAt(int index) const;
 
     std::function<LogicContainer*(int)> containerAt_;
@@ -101,8 +99,9 @@ int NilResult(int bid, BidType type, int tricks);
 // Stored form: ID, PlayedCards, PartnerTrumpedSuits, OpponentTrumpedSuits, PlayerBid,
 // FirstTrickTurnNubmer, IsBidMade, Tricks, BidType, NilScore (written, never read back).
 void to_json(nlohmann::ordered_json& j, const LogicContainer& c);
-// Builds a container from the stored ID with no hand and no deck, linked through the seat
-// source, then sets the other stored members. Throws on a malformed record.
+// Builds a container from the stored ID with no hand, no deck and no seat links (the controller
+// links it when it resumes the seat), then sets the other stored members. Throws on a malformed
+// record.
 LogicContainer LogicContainerFromJson(const nlohmann::ordered_json& j);
 
 }  // namespace engine

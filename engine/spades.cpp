@@ -9,6 +9,7 @@
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand_scoring.h"
+#include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/round.h"
 #include "engine/spades_manager_helper.h"
@@ -22,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
+#include "platform/weak_ref.h"
 #include "services/ads_provider.h"
 #include "table/features/change_hand_storage.h"
 #include "table/features/power_hand_storage.h"
@@ -173,6 +175,21 @@ void Spades::InitSeat(int index, PlayerData seatData) {
     } else {
         seat->Init(index, std::move(seatData), deck);
     }
+    // New or read from the saved game, the record reads its neighbours at this table.
+    if (LogicContainer* container = seat->Container()) container->LinkSeats(SeatLinks());
+}
+
+SeatTable Spades::SeatLinks() {
+    SeatTable table;
+    table.Players = players;
+    platform::WeakRef<Spades> self(this);
+    table.ContainerAt = [self](int index) -> LogicContainer* {
+        Spades* game = self.Get();
+        if (game == nullptr || index < 0 || index >= kSeatCount) return nullptr;
+        Player* seat = game->players[index];
+        return seat != nullptr ? seat->Container() : nullptr;
+    };
+    return table;
 }
 
 void Spades::ActivateBidPanels() {

@@ -29,6 +29,7 @@ class Deck;
 class Player;
 class Round;
 class TeamScore;
+struct SeatTable;
 
 // The game controller of the table scene: owns the running game (seats, teams, deck, the
 // saved-game record and the game-start copy of the options) and drives it hand by hand as a
@@ -104,6 +105,9 @@ public:
     engine::Round* CurrentRound() const { return currentRound.get(); }
     engine::Deck* Deck() const { return deck; }
     const std::array<Player*, 4>& Players() const { return players; }
+    // This controller's seats as the seats' records link to them: each record reads its
+    // neighbours' current records through here, and nothing once the controller is gone.
+    SeatTable SeatLinks();
     std::array<Team, 2>& Teams() { return teams; }
     const std::array<TeamScore*, 2>& TeamScores() const { return teamScores; }
     GameStates FsmState() const;

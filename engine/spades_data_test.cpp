@@ -1,5 +1,7 @@
 #include "engine/spades_data.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,27 +115,28 @@ TEST(SpadesDataJson, RoundTripKeepsTheGameAndIgnoresStoredNilScore) {
     EXPECT_EQ(back->GetMinimumTeamsScore(), 41);
 }
 
-TEST(SpadesDataJson, ReadContainersLinkToTheCurrentSeats) {
-    SpadesData stored = ResumableHand();
-    const OJ j = stored;
-    // The seats of the running scene.
+// A record read back reaches no table until the seat that resumes it is linked to one, and
+// then it reads that table's bids.
+TEST(SpadesDataJson, ReadContainersReadOnlyTheSeatsTheyAreLinkedTo) {
+    const OJ j = ResumableHand();
+    std::string error;
+    auto back = ReadSpadesData(j, error);
+    ASSERT_TRUE(back) << error;
+    LogicContainer& south = *back->PlayersStats.at(PlayerPosition::South).LogicContainer;
+    EXPECT_EQ(south.OppositeContainer(), nullptr);
+    EXPECT_EQ(south.OppositeBid(), 0);
+    EXPECT_EQ(south.HandCards, nullptr);
+    EXPECT_EQ(south.Deck, nullptr);
+
     std::array<std::shared_ptr<LogicContainer>, 4> live;
     for (int i = 0; i < 4; ++i)
         live[i] = Container(i);
     live[2]->PlayerBid = 7;
-    LogicContainer::SetSeatSource([&] {
-        SeatTable t;
-        t.ContainerAt = [&](int i) { return live[i].get(); };
-        return t;
-    });
-    std::string error;
-    const auto back = ReadSpadesData(j, error);
-    LogicContainer::SetSeatSource(nullptr);
-    ASSERT_TRUE(back) << error;
-    const auto& south = *back->PlayersStats.at(PlayerPosition::South).LogicContainer;
+    SeatTable table;
+    table.ContainerAt = [&](int i) { return live[i].get(); };
+    south.LinkSeats(table);
     EXPECT_EQ(south.OppositeBid(), 7);
-    EXPECT_EQ(south.HandCards, nullptr);
-    EXPECT_EQ(south.Deck, nullptr);
+    EXPECT_EQ(south.PlayerBid, 3);
 }
 
 TEST(SpadesDataValidation, BrokenRecordsAreRejected) {

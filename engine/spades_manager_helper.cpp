@@ -1,8 +1,6 @@
 #include "engine/spades_manager_helper.h"
 
 #include "bots/player_model.h"
-#include "engine/book.h"
-#include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/team_score.h"
@@ -18,37 +16,6 @@ SpadesManagerHelper::SpadesManagerHelper()
     : tableSource_(&PlayerModels, &CurrentCards), spadesModel_(&tableSource_) {}
 
 SpadesManagerHelper::~SpadesManagerHelper() = default;
-
-void SpadesManagerHelper::OnBecameInstance() {
-    hooksInstalled_ = true;
-    // A new trick leader updates the chooser's view of the table.
-    Book::SetLeaderHook([](int leader) {
-        if (SpadesManagerHelper* facade = Existing()) facade->SpadesModel().SetLeader(leader);
-    });
-    // Knowledge records read their neighbours through the controller's seats.
-    LogicContainer::SetSeatSource([] {
-        SeatTable table;
-        SpadesManagerHelper* facade = Existing();
-        Spades* core = facade != nullptr ? facade->SpadesCore() : nullptr;
-        if (core == nullptr) return table;
-        table.Players = core->Players();
-        table.ContainerAt = [](int index) -> LogicContainer* {
-            SpadesManagerHelper* f = Existing();
-            Spades* c = f != nullptr ? f->SpadesCore() : nullptr;
-            if (c == nullptr || index < 0 || index >= 4 || c->Players()[index] == nullptr)
-                return nullptr;
-            return c->Players()[index]->Container();
-        };
-        return table;
-    });
-}
-
-void SpadesManagerHelper::OnDestroy() {
-    if (!hooksInstalled_) return;
-    Book::SetLeaderHook({});
-    LogicContainer::SetSeatSource({});
-    hooksInstalled_ = false;
-}
 
 void SpadesManagerHelper::Init(Spades* spades) {
     spadesCore_ = platform::WeakRef<Spades>(spades);

@@ -82,16 +82,10 @@ public:
     static void Set(const std::vector<platform::Transform*>& transforms, bool state);
     void SetBlockFormationToggles(bool state);
 
-    void OnDestroy() override;
-
-protected:
-    void OnBecameInstance() override;
-
 private:
     platform::WeakRef<Spades> spadesCore_;
     bots::EngineTableSource tableSource_;
     bots::SpadesModel spadesModel_;
-    bool hooksInstalled_ = false;
 };
 
 }  // namespace engine

@@ -126,13 +126,12 @@ TEST(TrickWinner, HighestSpade) {
     EXPECT_TRUE(IsCardHighestSpadeInTrick(Cards("S2").front(), Trick({"HA", "", "", ""})));
 }
 
-TEST(BookLeader, SettingTheLeaderCallsTheHook) {
+TEST(BookLeader, SettingTheLeaderTellsTheBooksOwnListener) {
     std::vector<int> seen;
-    Book::SetLeaderHook([&](int leader) { seen.push_back(leader); });
-    Book book(3);
+    Book book(3, [&](int leader) { seen.push_back(leader); });
     book.SetLeader(1);
-    Book::SetLeaderHook(nullptr);
     Book quiet(2);
+    quiet.SetLeader(0);
     EXPECT_EQ(seen, (std::vector<int>{3, 1}));
     EXPECT_EQ(book.Leader(), 1);
     EXPECT_EQ(book.Winner, 0);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bots/bad_player.h"
+#include "bots/player_model.h"
 #include "engine/human.h"
 #include "engine/human_tap_player.h"
 #include "engine/logic_container.h"
@@ -243,6 +246,12 @@ TEST_F(SpadesGameTest, GameStoredDuringAHandResumesThatHand) {
     firstSeats.clear();
     LoadTable();
     EXPECT_EQ(continued, 1);
+    // The stored knowledge reads its neighbours at this table.
+    const std::array<Player*, 4>& seats = Controller()->Players();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(seats[i]->Container()->leftPlayer, seats[(i + 1) % 4]) << i;
+        EXPECT_EQ(seats[i]->Container()->OppositeContainer(), seats[(i + 2) % 4]->Container()) << i;
+    }
     EXPECT_TRUE(table::TutorialManager::IsTutorialDealFinished());
     EXPECT_FALSE(Controller()->GetData().IsTutorial);
     ASSERT_TRUE(RunUntil([this] { return !firstSeats.empty(); }));
@@ -311,14 +320,22 @@ TEST_F(SpadesGameTest, DamagedStoredGameStartsANewGame) {
     }
 }
 
-// After a restart the new scene starts a new game although a game is stored, and the old
-// controller is never called again by what outlives it.
+// After a restart the new scene starts a new game although a game is stored, the old
+// controller is never called again by what outlives it, and nothing of the old table reaches
+// the new one.
 TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     FinishTutorial();
     LoadTable();
     ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 2; }));
     Spades* old = Controller();
     platform::WeakRef<Spades> oldRef(old);
+    const std::shared_ptr<LogicContainer> oldSouth = old->Players()[0]->GetData().LogicContainer;
+    std::vector<bool> leaderMarked;
+    platform::Subscription trickEnd = Spades::TrickEnd.Subscribe([&] {
+        const Trick* trick = Controller()->CurrentRound()->Trick();
+        const bots::PlayerModel* lead = SpadesManagerHelper::Instance()->SpadesModel().GetLeader();
+        leaderMarked.push_back(lead != nullptr && lead->SeatId == trick->Leader());
+    });
     gamesStarted = 0;
     continued = 0;
     bots::BadPlayer::SetKoef(bots::BadPlayer::currentSettings().maxValue);
@@ -337,6 +354,13 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 1; }));
     EXPECT_TRUE(foundation::SaveManager::Instance()->Save());
     EXPECT_EQ(StoredGame()["CurrendRoundIndex"], 1);
+    // The new table's tricks mark their leader on the chooser's view; the old seat's record
+    // finds none of the new table's seats, though they have bid by now.
+    leaderMarked.clear();
+    ASSERT_TRUE(RunUntil([&] { return leaderMarked.size() >= 2; }));
+    EXPECT_EQ(leaderMarked, std::vector<bool>(leaderMarked.size(), true));
+    EXPECT_EQ(oldSouth->OppositeContainer(), nullptr);
+    EXPECT_EQ(oldSouth->OppositeBid(), 0);
 }
 
 // The last trick plays itself, except while the reward-bid offer is up: then the player still

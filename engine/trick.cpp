@@ -23,10 +23,17 @@ using SoundEvent = foundation::SoundManager::SoundEvent;
 
 constexpr float kDimDuration = 0.5f;
 
+// The chooser's view of the table follows the lead: it is the facade's, so the bots and the
+// hints of this table read it.
+void MarkLeaderOnTableView(int leader) {
+    if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing())
+        facade->SpadesModel().SetLeader(leader);
+}
+
 }  // namespace
 
 Trick::Trick(std::array<Player*, 4> seats, int leader, bool broken)
-    : players(seats), spadesBroken(broken), book(leader) {}
+    : players(seats), spadesBroken(broken), book(leader, &MarkLeaderOnTableView) {}
 
 std::vector<Card*> Trick::GetPlayedCards() const {
     std::vector<Card*> played;

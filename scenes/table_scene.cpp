@@ -546,6 +546,7 @@ void BuildTableScene() {
     spades->spadesStartAnimHandler = introHandler;
     spades->players = seats;
     spades->teamScores = {us, them};
+    deck->players = seats;
 
     // The interface's own canvas, above the table.
     TableSceneParts parts;
