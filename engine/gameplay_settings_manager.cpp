@@ -27,16 +27,6 @@ void GameplaySettingsManager::OnBecameInstance() {
         fallback.CurrentDuration = fallback.duration;
         return fallback;
     });
-    // The sound options record is ours; the sound manager reads its switches through here.
-    foundation::SoundManager::settingsSource =
-        [self]() -> std::optional<foundation::SoundManager::Settings> {
-        GameplaySettingsManager* live = self.Get();
-        if (live == nullptr || foundation::SingletonBase::Quitting) return std::nullopt;
-        // GetSettings loads the stored switches first, whichever manager starts first.
-        const auto& sound = live->GetSettings().soundSettings;
-        if (!sound) return std::nullopt;
-        return foundation::SoundManager::Settings{sound->isMusicOn, sound->isSoundEffectsOn};
-    };
 }
 
 void GameplaySettingsManager::Start() {
@@ -99,7 +89,6 @@ void GameplaySettingsManager::OnDestroy() {
     // A settings manager that goes leaves nothing behind that could call into it.
     if (sourcesInstalled_) {
         CardViewSettings::SetTimingSource({});
-        foundation::SoundManager::settingsSource = nullptr;
     }
     sourcesInstalled_ = false;
     if (registered_) {
@@ -113,6 +102,15 @@ SpadesSettings* GameplaySettingsManager::LiveGameSettings() {
     GameplaySettingsManager* live = Existing();
     if (live == nullptr) return nullptr;
     return live->GetSettings().gameSettings.get();
+}
+
+std::optional<foundation::SoundManager::Settings> GameplaySettingsManager::SoundSwitches() {
+    GameplaySettingsManager* live = Existing();
+    if (live == nullptr || foundation::SingletonBase::Quitting) return std::nullopt;
+    // GetSettings loads the stored switches first, whichever manager starts first.
+    const auto& sound = live->GetSettings().soundSettings;
+    if (!sound) return std::nullopt;
+    return foundation::SoundManager::Settings{sound->isMusicOn, sound->isSoundEffectsOn};
 }
 
 }  // namespace engine
