@@ -12,23 +12,11 @@
 namespace engine {
 
 void GameplaySettingsManager::OnBecameInstance() {
-    sourcesInstalled_ = true;
     animationQuickCoefs = LoadAnimationTimings();
     // The options read their remote-backed defaults from the remote store.
     SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
         return foundation::FirebaseInitializer::Get(key, def);
     });
-    platform::WeakRef<GameplaySettingsManager> self(this);
-    // The sound options record is ours; the sound manager reads its switches through here.
-    foundation::SoundManager::settingsSource =
-        [self]() -> std::optional<foundation::SoundManager::Settings> {
-        GameplaySettingsManager* live = self.Get();
-        if (live == nullptr || foundation::SingletonBase::Quitting) return std::nullopt;
-        // GetSettings loads the stored switches first, whichever manager starts first.
-        const auto& sound = live->GetSettings().soundSettings;
-        if (!sound) return std::nullopt;
-        return foundation::SoundManager::Settings{sound->isMusicOn, sound->isSoundEffectsOn};
-    };
 }
 
 void GameplaySettingsManager::Start() {
@@ -89,10 +77,6 @@ AnimationValue GameplaySettingsManager::GetGameplayTiming(GameplayAnimationTypes
 
 void GameplaySettingsManager::OnDestroy() {
     // A settings manager that goes leaves nothing behind that could call into it.
-    if (sourcesInstalled_) {
-        foundation::SoundManager::settingsSource = nullptr;
-    }
-    sourcesInstalled_ = false;
     if (registered_) {
         if (foundation::SaveManager* save = foundation::SaveManager::Existing())
             save->Unregister(this);
@@ -104,6 +88,15 @@ SpadesSettings* GameplaySettingsManager::LiveGameSettings() {
     GameplaySettingsManager* live = Existing();
     if (live == nullptr) return nullptr;
     return live->GetSettings().gameSettings.get();
+}
+
+std::optional<foundation::SoundManager::Settings> GameplaySettingsManager::SoundSwitches() {
+    GameplaySettingsManager* live = Existing();
+    if (live == nullptr || foundation::SingletonBase::Quitting) return std::nullopt;
+    // GetSettings loads the stored switches first, whichever manager starts first.
+    const auto& sound = live->GetSettings().soundSettings;
+    if (!sound) return std::nullopt;
+    return foundation::SoundManager::Settings{sound->isMusicOn, sound->isSoundEffectsOn};
 }
 
 }  // namespace engine

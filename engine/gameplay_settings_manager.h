@@ -1,12 +1,14 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/animation_value.h"
 #include "engine/gameplay_settings.h"
 #include "foundation/i_saveable.h"
 #include "foundation/singleton.h"
+#include "foundation/sound_manager.h"
 
 namespace engine {
 
@@ -46,6 +48,9 @@ public:
 
     // The live game options, or null while no instance exists. Never creates the instance.
     static SpadesSettings* LiveGameSettings();
+    // The live sound switches (the sound options record is ours), or none while no instance
+    // exists. Never creates the instance.
+    static std::optional<foundation::SoundManager::Settings> SoundSwitches();
 
 protected:
     void OnBecameInstance() override;
@@ -53,7 +58,6 @@ protected:
 private:
     bool loaded_ = false;
     bool registered_ = false;
-    bool sourcesInstalled_ = false;
 };
 
 }  // namespace engine

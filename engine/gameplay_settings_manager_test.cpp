@@ -98,7 +98,7 @@ TEST_F(GameplaySettingsManagerTest, FeedsTheTableTimingsAndTheSoundSwitchesWhile
     const AnimationValue slow =
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::PlayCard);
     EXPECT_FLOAT_EQ(slow.CurrentDuration, slow.slowDuration);
-    const auto sound = foundation::SoundManager::LiveSettings();
+    const auto sound = GameplaySettingsManager::SoundSwitches();
     ASSERT_TRUE(sound.has_value());
     EXPECT_TRUE(sound->isMusicOn);
     EXPECT_FALSE(sound->isSoundEffectsOn);
@@ -107,7 +107,7 @@ TEST_F(GameplaySettingsManagerTest, FeedsTheTableTimingsAndTheSoundSwitchesWhile
     const AnimationValue after =
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::PlayCard);
     EXPECT_FLOAT_EQ(after.CurrentDuration, after.duration);
-    EXPECT_FALSE(foundation::SoundManager::LiveSettings().has_value());
+    EXPECT_FALSE(GameplaySettingsManager::SoundSwitches().has_value());
     EXPECT_EQ(GameplaySettingsManager::Existing(), nullptr);
 }
 

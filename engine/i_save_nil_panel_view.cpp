@@ -4,20 +4,12 @@
 
 namespace engine {
 
-namespace {
-std::function<bool()>& EnabledSource() {
-    static std::function<bool()> source;
-    return source;
-}
-}  // namespace
-
-bool ISaveNilPanelView::IsEnabled() {
-    const auto& source = EnabledSource();
-    return source ? source() : false;
+bool ISaveNilPanelView::IsEnabled() const {
+    return enabledSource_ ? enabledSource_() : false;
 }
 
 void ISaveNilPanelView::SetEnabledSource(std::function<bool()> source) {
-    EnabledSource() = std::move(source);
+    enabledSource_ = std::move(source);
 }
 
 }  // namespace engine

@@ -361,7 +361,7 @@ void Player::UpdateNilPanel() {
         }
     }
     if (saveNilPanelView == nullptr) return;
-    if (ISaveNilPanelView::IsEnabled() && container->PlayerBid == 0 && container->Tricks == 1) {
+    if (saveNilPanelView->IsEnabled() && container->PlayerBid == 0 && container->Tricks == 1) {
         saveNilPanelView->Show();
         if (nilPanel != nullptr) nilPanel->gameObject()->SetActive(false);
         // Never doubled: a second offer in the same hand must not answer twice.

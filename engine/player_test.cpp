@@ -51,10 +51,7 @@ public:
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::Engine::Instance().Reset(); }
-    void TearDown() override {
-        ISaveNilPanelView::SetEnabledSource({});
-        platform::Engine::Instance().Reset();
-    }
+    void TearDown() override { platform::Engine::Instance().Reset(); }
 
     // A seat initialised for a new game.
     std::unique_ptr<SeatRig<ScriptedSeat>> NewSeat(PlayerPosition position = PlayerPosition::West,
@@ -321,7 +318,7 @@ TEST_F(PlayerTest, SaveNilOfferAtTheFirstTrick) {
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_TRUE(rig->nil->gameObject()->activeSelf());
 
-    ISaveNilPanelView::SetEnabledSource([] { return true; });
+    panel->SetEnabledSource([] { return true; });
     rig->seat->UpdateBidView();
     rig->seat->UpdateBidView();
     EXPECT_EQ(panel->shows, 2);
@@ -340,7 +337,7 @@ TEST_F(PlayerTest, SaveNilOfferRunningOutBustsTheNil) {
     FakeSaveNilPanel* panel =
         platform::GameObject::Create("SaveNil", nullptr, true)->AddComponent<FakeSaveNilPanel>();
     rig->seat->saveNilPanelView = panel;
-    ISaveNilPanelView::SetEnabledSource([] { return true; });
+    panel->SetEnabledSource([] { return true; });
     LogicContainer* c = rig->seat->Container();
     c->PlayerBid = 0;
     c->IsBidMade = true;

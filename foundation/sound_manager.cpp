@@ -91,7 +91,7 @@ void SoundManager::ClearPlayed() {
     Counts().fill(0);
 }
 
-std::optional<SoundManager::Settings> SoundManager::LiveSettings() {
+std::optional<SoundManager::Settings> SoundManager::LiveSettings() const {
     // Read at every use: the stored switches apply whichever manager started first.
     if (settingsSource) return settingsSource();
     return std::nullopt;
@@ -115,13 +115,14 @@ void SoundManager::OnMusicChanged(int id) {
     SoundManager* manager = LiveManager();
     if (manager == nullptr) return;
     manager->StopMusic();
-    const std::optional<SoundEvent> music = musicOfItem ? musicOfItem(id) : std::nullopt;
+    const std::optional<SoundEvent> music =
+        manager->musicOfItem ? manager->musicOfItem(id) : std::nullopt;
     if (!music) {
         platform::Log::Error("[SoundManager] There is no music item with the id " +
                              std::to_string(id));
         return;
     }
-    const std::optional<Settings> settings = LiveSettings();
+    const std::optional<Settings> settings = manager->LiveSettings();
     manager->PlaySound(*music, true, 0.0f, !(settings && settings->isMusicOn));
 }
 

@@ -21,7 +21,8 @@ namespace foundation {
 // collected every frame. Effects are not started while effects are switched
 // off; music always starts and is only muted while music is switched off. The
 // switches are read through settingsSource at every use. Callers use
-// the static operations, which go to the live manager (created on demand).
+// the static operations, which go to the live manager (created on demand); the
+// scene that builds the table hands the live manager its sources.
 class SoundManager : public Singleton<SoundManager>, public ILocalSingleton {
 public:
     enum class SoundEvent : std::int32_t {
@@ -83,12 +84,11 @@ public:
     // Where the start music and a music item's sound come from (the
     // customization's music collection). Unset: the start music is Piano and
     // items are not known.
-    static inline std::function<std::optional<SoundEvent>()> startMusic;
-    static inline std::function<std::optional<SoundEvent>(int id)> musicOfItem;
-    // Where the switches come from: the gameplay settings manager sets it while
-    // it lives (the options record belongs to it). Unset: no settings, so
-    // effects do not play and music starts muted.
-    static inline std::function<std::optional<Settings>()> settingsSource;
+    std::function<std::optional<SoundEvent>()> startMusic;
+    std::function<std::optional<SoundEvent>(int id)> musicOfItem;
+    // Where the switches come from (the gameplay settings, whose record they
+    // are). Unset: no settings, so effects do not play and music starts muted.
+    std::function<std::optional<Settings>()> settingsSource;
 
     // A one-shot play: no loop, no delay, not muted.
     static void Play(SoundEvent se);
@@ -102,8 +102,8 @@ public:
     static int PlayedCount(SoundEvent se);
     static void ClearPlayed();
 
-    // The live sound switches, or none when there are no settings.
-    static std::optional<Settings> LiveSettings();
+    // The sound switches now, or none when there are no settings.
+    std::optional<Settings> LiveSettings() const;
 
     const std::vector<PlayingSound>& playingAudioSources() const { return playingAudioSources_; }
     const std::vector<PlayingSound>& loopingAudioSources() const { return loopingAudioSources_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,20 +27,19 @@ protected:
     void SetUp() override {
         platform::Engine::Instance().Reset();
         platform::Audio::SetBackend(nullptr);
-        SoundManager::startMusic = [] { return std::optional<SE>(SE::Jazz); };
-        SoundManager::settingsSource = [this] {
-            return std::optional<SoundManager::Settings>(settings);
-        };
     }
     void TearDown() override {
         platform::Engine::Instance().Reset();
-        SoundManager::startMusic = nullptr;
-        SoundManager::settingsSource = nullptr;
-        SoundManager::musicOfItem = nullptr;
         platform::Audio::SetBackend(nullptr);
     }
-    SoundManager* StartManager() {
+    // Starts on Jazz, with the switches of `settings` unless `switches` are given.
+    SoundManager* StartManager(
+        std::function<std::optional<SoundManager::Settings>()> switches = {}) {
         auto* manager = platform::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        manager->startMusic = [] { return std::optional<SE>(SE::Jazz); };
+        manager->settingsSource = switches ? std::move(switches) : [this] {
+            return std::optional<SoundManager::Settings>(settings);
+        };
         platform::Engine::Instance().RunFrame();  // Start: the start music
         return manager;
     }
@@ -150,10 +150,9 @@ TEST_F(SoundManagerTest, DelayedPlayWaitsAndAnEventWithoutEntryIsLogged) {
 }
 
 TEST_F(SoundManagerTest, ReadsTheLiveGameplaySettingsAtEveryUse) {
-    SoundManager::settingsSource = nullptr;
     auto* gameplay =
         platform::GameObject::Create("Settings")->AddComponent<engine::GameplaySettingsManager>();
-    SoundManager* manager = StartManager();
+    SoundManager* manager = StartManager(&engine::GameplaySettingsManager::SoundSwitches);
     auto& sound = *gameplay->GetSettings().soundSettings;
     sound.isSoundEffectsOn = false;
     SoundManager::Play(SE::PlayCard);
@@ -164,11 +163,11 @@ TEST_F(SoundManagerTest, ReadsTheLiveGameplaySettingsAtEveryUse) {
 }
 
 TEST_F(SoundManagerTest, MusicChangeStopsTheOldLoopAndStartsTheItemsMusic) {
-    SoundManager::musicOfItem = [](int id) {
-        return id == 3 ? std::optional<SE>(SE::Relax) : std::nullopt;
-    };
     settings = {false, true};
     SoundManager* manager = StartManager();
+    manager->musicOfItem = [](int id) {
+        return id == 3 ? std::optional<SE>(SE::Relax) : std::nullopt;
+    };
     SoundManager::OnMusicChanged(3);
     ASSERT_EQ(manager->loopingAudioSources().size(), 1u);
     EXPECT_EQ(manager->loopingAudioSources()[0].soundInfo.soundEvent, SE::Relax);

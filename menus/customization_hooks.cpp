@@ -14,10 +14,11 @@ namespace {
 
 using SE = foundation::SoundManager::SoundEvent;
 
-// The music collection in use: the live one, else the game's own list with the stored choice.
+// The music collection in use: the manager's while it lives, else the game's own list with the
+// stored choice.
 template <class F>
-auto WithMusic(F f) {
-    if (ModificationsManager* m = ModificationsManager::Existing()) return f(m->MusicCollection());
+auto WithMusic(const platform::WeakRef<ModificationsManager>& manager, F f) {
+    if (ModificationsManager* m = manager.Get()) return f(m->MusicCollection());
     MusicModificationCollection standIn;
     ModificationsCatalog::FillMusic(standIn);
     standIn.Init();
@@ -26,17 +27,21 @@ auto WithMusic(F f) {
 
 }  // namespace
 
-void InstallCustomizationHooks() {
-    engine::CardSkins::SetCurrent(&ModificationCardSkins::Instance());
-    table::TableController::collectionSource = []() -> table::ITableCollection* {
-        if (ModificationsManager* m = ModificationsManager::Existing())
+void ConnectTableSkins(table::TableController& background,
+                       platform::WeakRef<ModificationsManager> manager) {
+    background.collectionSource = [manager]() -> table::ITableCollection* {
+        if (ModificationsManager* m = manager.Get())
             return &m->TableCollection().AsTableCollection();
         return &table::DefaultTableCollection::Instance();
     };
+}
+
+void ConnectMusic(foundation::SoundManager& sound,
+                  platform::WeakRef<ModificationsManager> manager) {
     // The table always starts on the collection's third track; the player's choice plays once
     // they pick it.
-    foundation::SoundManager::startMusic = []() -> std::optional<SE> {
-        return WithMusic([](MusicModificationCollection& music) -> std::optional<SE> {
+    sound.startMusic = [manager]() -> std::optional<SE> {
+        return WithMusic(manager, [](MusicModificationCollection& music) -> std::optional<SE> {
             constexpr std::size_t kStartTrack = 2;
             if (music.Count() <= kStartTrack) {
                 platform::Log::Error("[SoundManager] The music collection has no third item");
@@ -45,13 +50,17 @@ void InstallCustomizationHooks() {
             return music.Items()[kStartTrack].value.audio;
         });
     };
-    foundation::SoundManager::musicOfItem = [](int id) -> std::optional<SE> {
-        return WithMusic([id](MusicModificationCollection& music) -> std::optional<SE> {
+    sound.musicOfItem = [manager](int id) -> std::optional<SE> {
+        return WithMusic(manager, [id](MusicModificationCollection& music) -> std::optional<SE> {
             MusicModificationItem* item = music.GetItemByID(id);
             if (item == nullptr) return std::nullopt;
             return item->value.audio;
         });
     };
+}
+
+void InstallCustomizationHooks() {
+    engine::CardSkins::SetCurrent(&ModificationCardSkins::Instance());
     foundation::GameManagerServices::setCurrentCardBack = [](int index, bool showInterstitial) {
         if (ModificationsManager* m = ModificationsManager::Existing()) {
             m->CardBackCollection().SetCurrent(index, showInterstitial);

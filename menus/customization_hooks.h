@@ -1,11 +1,30 @@
 #pragma once
 
+#include "platform/weak_ref.h"
+
+namespace foundation {
+class SoundManager;
+}  // namespace foundation
+
+namespace table {
+class TableController;
+}  // namespace table
+
 namespace menus {
 
-// Connects the customization collections to the parts that use the current items: the deck's
-// card skins, the table background, the music and the first card back of the first launch.
-// Each reads the live ModificationsManager when there is one, else the stored choices.
-// Safe to call again.
+class ModificationsManager;
+
+// Connects the customization collections to the program-wide parts that use the current items:
+// the deck's card skins and the first card back of the first launch. Each reads the live
+// ModificationsManager when there is one, else the stored choices. Safe to call again.
 void InstallCustomizationHooks();
+
+// The table scene's own links, made by the scene that builds the table with the collections it
+// holds. While `manager` lives they read its collections; once it is gone the default table
+// skins and the game's own music list with the stored choice serve, so a part kept across loads
+// never reaches a destroyed collection.
+void ConnectTableSkins(table::TableController& background,
+                       platform::WeakRef<ModificationsManager> manager);
+void ConnectMusic(foundation::SoundManager& sound, platform::WeakRef<ModificationsManager> manager);
 
 }  // namespace menus

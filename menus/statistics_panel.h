@@ -23,10 +23,10 @@ public:
     static constexpr const char* kResetEvent = "reset_stats";
     static constexpr int kSortingOrder = 70;
 
-    // A rewarded ad for a source id; the callback runs only after one was watched. Unset:
-    // no ad can be shown, so nothing is reset.
+    // A rewarded ad for a source id; the callback runs only after one was watched. Set by
+    // whoever builds the panel. Unset: no ad can be shown, so nothing is reset.
     using RewardedRunner = std::function<void(int sourceID, std::function<void()> onCompleted)>;
-    static inline RewardedRunner runRewarded;
+    RewardedRunner runRewarded;
 
     platform::WeakRef<platform::Text> roundsPlayedText;
     platform::WeakRef<platform::Text> gamesPlayedText;

@@ -39,16 +39,12 @@ protected:
         h.LoseGames = 1;
         h.RoundsPlayed = 17;
         panel = StatisticsPanel::Create(canvasRoot);
-        StatisticsPanel::runRewarded = [this](int source, std::function<void()> done) {
+        panel->runRewarded = [this](int source, std::function<void()> done) {
             sources.push_back(source);
             pending = std::move(done);
         };
         panel->gameObject()->SetActive(true);
         Frames(1);
-    }
-    void TearDown() override {
-        StatisticsPanel::runRewarded = nullptr;
-        PanelTest::TearDown();
     }
     std::vector<std::string> Texts() const {
         return {panel->roundsPlayedText->text(), panel->gamesPlayedText->text(),
@@ -86,7 +82,7 @@ TEST_F(StatisticsPanelTest, ShowsTheRecordAndResetsOnlyAfterTheAdWasWatched) {
 }
 
 TEST_F(StatisticsPanelTest, NoAdToShowLeavesEverythingAsItWas) {
-    StatisticsPanel::runRewarded = nullptr;
+    panel->runRewarded = nullptr;
     ASSERT_TRUE(platform::EventSystem::Tap(panel->resetButton->gameObject()));
     EXPECT_EQ(panel->gamesPlayedText->text(), "3");
     EXPECT_EQ(engine::StatsManager::PlayerLogHistory().WinGames, 2);

@@ -93,14 +93,17 @@ SDL_Surface* PaintShadow(const std::string&) {
 }
 
 // "<origin|skin>/<landscape|portrait>": the original wooden bar, or the bar of the skin in use.
-SDL_Surface* PaintHeader(const std::string& key) {
+SDL_Surface* PaintHeader(const std::string& key,
+                         const platform::WeakRef<table::TableController>& background) {
     const std::size_t slash = key.find('/');
     if (slash == std::string::npos) return nullptr;
     const std::string which = key.substr(0, slash);
     const bool landscape = key.substr(slash + 1) == "landscape";
     int id = 0;
     if (which == "skin") {
-        const table::ITableCollection* collection = table::TableController::Collection();
+        const table::TableController* shown = background.Get();
+        const table::ITableCollection* collection =
+            shown != nullptr ? shown->Collection() : &table::DefaultTableCollection::Instance();
         const table::ITableItem* item =
             collection != nullptr ? collection->GetCurrentItem() : nullptr;
         id = item != nullptr ? item->id() : 0;
@@ -139,13 +142,15 @@ std::string SizeText(glm::ivec2 size) {
 
 }  // namespace
 
-void RegisterTableArt() {
+void RegisterTableArt(platform::WeakRef<table::TableController> background) {
     // The registry may have been cleared since (tests): registering again is cheap.
     using platform::TextureRegistry;
     TextureRegistry::RegisterProvider("card_front", PaintFront);
     TextureRegistry::RegisterProvider("card_back", PaintBack);
     TextureRegistry::RegisterProvider("card_shadow", PaintShadow);
-    TextureRegistry::RegisterProvider("table_header", PaintHeader);
+    TextureRegistry::RegisterProvider("table_header", [background](const std::string& key) {
+        return PaintHeader(key, background);
+    });
     TextureRegistry::RegisterProvider("score_plate", PaintPlate);
     TextureRegistry::RegisterProvider("bid_bubble", PaintBubble);
     table::TableEffectsArt::Register();

@@ -90,6 +90,11 @@ void InstallCustomization(TableSceneParts& parts) {
     menus::ModificationsManager* manager = EnsureManager();
     menus::InstallCustomizationHooks();
     menus::ModificationCardSkins::Instance().Attach(manager);
+    // The background and the music read this table's collections; the sound manager outlives the
+    // scene, and the next table scene hands it its own.
+    if (parts.background != nullptr) menus::ConnectTableSkins(*parts.background, manager);
+    if (foundation::SoundManager* sound = foundation::SoundManager::Instance())
+        menus::ConnectMusic(*sound, manager);
 
     GameObject* canvasRoot =
         parts.ui.canvas != nullptr ? parts.ui.canvas->gameObject() : parts.table;

@@ -104,13 +104,13 @@ platform::CanvasGroup* BuildBustedNilPanel(GameObject* canvasRoot) {
 // South's own during a card turn. Both stop when the idle time ends.
 void ConnectIdleNudge(GameObject* host, engine::Human* human, platform::Button* hintButton,
                       platform::Button* bidHintButton) {
-    table::Shake::afkTimeSource = &engine::AFKManager::AfkTimeSec;
     std::vector<std::pair<platform::WeakRef<platform::Button>, platform::WeakRef<table::Shake>>>
         nudges;
     for (platform::Button* button : {hintButton, bidHintButton}) {
         if (button == nullptr) continue;
         table::Shake* shake = button->gameObject()->GetComponent<table::Shake>();
         if (shake == nullptr) shake = button->gameObject()->AddComponent<table::Shake>();
+        shake->afkTimeSource = &engine::AFKManager::AfkTimeSec;
         nudges.emplace_back(button, shake);
     }
     GameObject* go = GameObject::Create("AFKManager", host, true);

@@ -54,7 +54,6 @@ protected:
         platform::Engine::Instance().Reset();
         subs.clear();
         engine::Spades::cheeringEvent = nullptr;
-        table::Shake::afkTimeSource = nullptr;
         foundation::SingletonBase::ResetFlags();
     }
 

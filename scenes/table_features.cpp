@@ -62,9 +62,10 @@ void InstallSaveNil(TableSceneParts& parts) {
     engine::Player* south = parts.seats[0];
     if (south == nullptr) return;
     // Above the player's name plate, clear of West's cards and of the player's hand.
-    south->saveNilPanelView =
+    table::SaveNilPanelView* view =
         table::SaveNilPanelView::Create(south->gameObject(), glm::vec2(110.0f, 190.0f));
-    engine::ISaveNilPanelView::SetEnabledSource([] { return table::SaveNilStorage::IsEnabled; });
+    view->SetEnabledSource([] { return table::SaveNilStorage::IsEnabled; });
+    south->saveNilPanelView = view;
 }
 
 void InstallDebug(TableSceneParts& parts, table::RootPowerHandButton* power) {

@@ -31,6 +31,7 @@
 #include "table/features/root_change_hand_button.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_panel_view.h"
+#include "table/features/save_nil_storage.h"
 #include "table/features/tutorial_manager.h"
 #include "table/set_bid_panel_controller_ui.h"
 
@@ -54,7 +55,6 @@ protected:
         platform::Engine::Instance().Reset();
         engine::StatsManager::Forget();
         table::PowerHandStorage::RestoreDefaults();
-        engine::ISaveNilPanelView::SetEnabledSource({});
         foundation::SingletonBase::ResetFlags();
     }
 
@@ -180,8 +180,12 @@ TEST_F(TableFeaturesTest, InstallsTheOffersOnTheTable) {
     platform::SceneManager::LoadScene(kTableSceneName);
     engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
     ASSERT_NE(spades, nullptr);
-    EXPECT_NE(dynamic_cast<table::SaveNilPanelView*>(spades->players[0]->saveNilPanelView),
-              nullptr);
+    auto* saveNil = dynamic_cast<table::SaveNilPanelView*>(spades->players[0]->saveNilPanelView);
+    ASSERT_NE(saveNil, nullptr);
+    for (bool on : {true, false}) {
+        table::SaveNilStorage::IsEnabled = on;
+        EXPECT_EQ(saveNil->IsEnabled(), on) << "the offer follows the feature's switch";
+    }
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(spades->players[i]->saveNilPanelView, nullptr);
     auto* reward = platform::FindObjectOfType<table::RewardBidButton>(true);

@@ -24,6 +24,7 @@
 #include "engine/team_score.h"
 #include "foundation/game_manager.h"
 #include "foundation/haptic_manager.h"
+#include "foundation/sound_manager.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -266,8 +267,10 @@ void Turn(GameObject* go, float degrees) {
     go->transform()->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, degrees));
 }
 
-// The felt (phone and tablet art, one shown by the table controller) and the header bar.
-GameObject* BuildBackground(GameObject* table, const TableLayout& layout, bool landscape) {
+// The felt (phone and tablet art, one shown by the table controller) and the header bar (the
+// controller's headerBackground).
+table::TableController* BuildBackground(GameObject* table, const TableLayout& layout,
+                                        bool landscape) {
     GameObject* felt = PanelKit::Stretch("TableBackground", table);
     // The controller shows child 0 of its object for the original skin, child 1 for the others;
     // both are the felt here, the skin's art does the rest.
@@ -301,7 +304,7 @@ GameObject* BuildBackground(GameObject* table, const TableLayout& layout, bool l
     // The felt follows the window's shape: a landscape window always shows the landscape art.
     controller->isOnlyPhone = !landscape;
     if (!landscape) tablet->SetActive(false);
-    return header;
+    return controller;
 }
 
 platform::Text* Label(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 pos,
@@ -460,7 +463,6 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
 }  // namespace
 
 void BuildTableScene() {
-    RegisterTableArt();
     // The deck and the seats ask for vibrations; they go to the haptics manager.
     engine::TableFeedback::SetHapticSink([](engine::TableFeedback::Impact impact) {
         using foundation::HapticManager;
@@ -493,7 +495,9 @@ void BuildTableScene() {
     scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
     canvas->Refit();
 
-    GameObject* header = BuildBackground(table, layout, landscape);
+    table::TableController* background = BuildBackground(table, layout, landscape);
+    GameObject* header = background->headerBackground.Get();
+    RegisterTableArt(background);
     GameObject* centre = Child("TableCentre", table, glm::vec2(0.0f));
 
     GameObject* deckGo = Child("Deck", table, glm::vec2(0.0f));
@@ -553,6 +557,7 @@ void BuildTableScene() {
     parts.table = table;
     parts.tableCanvas = canvas;
     parts.header = header;
+    parts.background = background;
     parts.centre = centre;
     parts.deck = deck;
     parts.seats = seats;
@@ -568,6 +573,9 @@ void BuildTableScene() {
     InstallCustomization(parts);
     InstallSettings(parts);
     InstallOutreach(parts);
+    // The sound switches are the gameplay settings' own record, read at every use.
+    if (foundation::SoundManager* sound = foundation::SoundManager::Instance())
+        sound->settingsSource = &engine::GameplaySettingsManager::SoundSwitches;
 }
 
 void RegisterTableScene() {

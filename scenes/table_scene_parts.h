@@ -22,6 +22,7 @@ class GameObject;
 namespace table {
 class ICustomizationPanel;
 class ISettingsPanelView;
+class TableController;
 }  // namespace table
 
 namespace scenes {
@@ -34,6 +35,8 @@ struct TableSceneParts {
     platform::GameObject* table = nullptr;  // the table's root rect (its own canvas)
     platform::Canvas* tableCanvas = nullptr;
     platform::GameObject* header = nullptr;  // the strip at the top holding the team plates
+    // Shows the table skin on the felt and the header.
+    table::TableController* background = nullptr;
     platform::GameObject* centre = nullptr;  // the middle of the table
     engine::Deck* deck = nullptr;
     std::array<engine::Player*, 4> seats{};  // South, West, North, East

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/card.h"
@@ -12,14 +14,20 @@
 #include "engine/spades_manager_helper.h"
 #include "engine/team_score.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/game_manager.h"
 #include "foundation/singleton_base.h"
+#include "foundation/sound_manager.h"
+#include "menus/modifications_manager.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
 #include "platform/ui/text.h"
+#include "platform/weak_ref.h"
 #include "table/drop_down_scores_panel.h"
 #include "table/scores_button_controller.h"
+#include "table/table_controller.h"
 #include "table/table_hooks.h"
 #include "table/team_base_stats_panel_handler.h"
 
@@ -89,6 +97,71 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     for (const auto& [side, row] : scores->statsUIDictionary)
         EXPECT_EQ(row->gameObject()->GetComponentInParent<table::DropDownScoresPanel>(true),
                   dropDown);
+
+    platform::Engine::Instance().Reset();
+    foundation::SingletonBase::ResetFlags();
+}
+
+// Calls `act` once, from inside a frame, as a tap would.
+class InFrame : public platform::Component {
+public:
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+// A restart keeps the sound manager, a design change replaces it with the collections: either
+// way the table that follows hands it the live settings and its own music, and its background
+// its own table skins.
+TEST(TableSceneTest, EveryNewTableHandsTheSoundManagerAndTheBackgroundTheirSources) {
+    engine::TestingDataFolder folder;
+    foundation::SingletonBase::ResetFlags();
+    platform::Engine::Instance().Reset();
+    RegisterTableScene();
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i)
+            platform::Engine::Instance().RunFrame(1.0 / 60.0);
+    };
+    const auto inFrame = [&frames](std::function<void()> act) {
+        platform::GameObject::Create("Tap")->AddComponent<InFrame>()->act = std::move(act);
+        frames(1);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> load;
+        bool newSoundManager;
+    } loads[] = {
+        {"first", [] { platform::SceneManager::LoadScene(kTableSceneName); }, true},
+        {"restart", [&] { inFrame([] { platform::SceneManager::LoadScene(kTableSceneName); }); },
+         false},
+        {"design change",
+         [&] {
+             inFrame([] {
+                 foundation::GameManager::Instance()->ChangeDesign(foundation::GameDesign::New_4);
+             });
+         },
+         true},
+    };
+    platform::WeakRef<foundation::SoundManager> previous;
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        load.load();
+        frames(3);
+        foundation::SoundManager* sound = foundation::SoundManager::Existing();
+        menus::ModificationsManager* collections = menus::ModificationsManager::Existing();
+        auto* background = platform::FindObjectOfType<table::TableController>();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_NE(collections, nullptr);
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(previous.Get() != sound, load.newSoundManager);
+        previous = sound;
+        EXPECT_TRUE(sound->LiveSettings().has_value()) << "the sound switches are not heard";
+        ASSERT_TRUE(sound->startMusic);
+        EXPECT_EQ(sound->startMusic(), collections->MusicCollection().Items()[2].value.audio);
+        EXPECT_EQ(background->Collection(), &collections->TableCollection().AsTableCollection());
+        EXPECT_EQ(background->subscribedCollection(), background->Collection());
+    }
 
     platform::Engine::Instance().Reset();
     foundation::SingletonBase::ResetFlags();

@@ -115,7 +115,7 @@ void InstallSettings(TableSceneParts& parts) {
         if (menus::SettingsPanelControllerUI* s = weakSettings.Get()) s->HideRulesPanel();
     });
 
-    menus::StatisticsPanel::runRewarded = [](int sourceID, std::function<void()> onCompleted) {
+    statistics->runRewarded = [](int sourceID, std::function<void()> onCompleted) {
         services::AdsProvider::RunRewarded(sourceID, std::move(onCompleted));
     };
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <exception>
-#include <map>
 
 #include "platform/log.h"
 #include "services/ad_mob_manager.h"
@@ -10,11 +9,6 @@
 namespace services {
 
 namespace {
-
-std::map<std::string, int>& Requests() {
-    static std::map<std::string, int> requests;
-    return requests;
-}
 
 const char* Bool(bool value) {
     return value ? "True" : "False";
@@ -36,7 +30,6 @@ AdsProvider::AdsProvider() : timeFromLastInter(platform::Clocks::Calendar().Now(
 // ---- static entry points -------------------------------------------------------------------
 
 void AdsProvider::RunInterstitial(const std::string& placement, std::function<void()> onCompleted) {
-    ++Requests()[placement];
     AdsProvider* self = Existing();
     if (self == nullptr || self->currentAdsManager_ == nullptr) {
         RunSafely(onCompleted, "interstitial completion");
@@ -76,15 +69,6 @@ void AdsProvider::HideBanner() {
 platform::Event<>& AdsProvider::OnRewardedLoaded() {
     static platform::Event<> event;
     return event;
-}
-
-int AdsProvider::InterstitialRequests(const std::string& placement) {
-    const auto found = Requests().find(placement);
-    return found == Requests().end() ? 0 : found->second;
-}
-
-void AdsProvider::ClearRequests() {
-    Requests().clear();
 }
 
 // ---- the instance --------------------------------------------------------------------------

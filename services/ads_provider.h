@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "foundation/i_essential_service.h"
@@ -44,10 +43,6 @@ public:
     // Raised each time the ad layer reports a rewarded ad loaded. Kept for the whole run, so
     // handlers may be added before the facade exists.
     static platform::Event<>& OnRewardedLoaded();
-
-    // Interstitial requests since the last ClearRequests (tests).
-    static int InterstitialRequests(const std::string& placement);
-    static void ClearRequests();
 
     // IEssentialService. The facade never reports itself ready: its drop time decides when the
     // modules it guards may start.

@@ -53,7 +53,11 @@ TEST_F(AdsProviderTest, NoLayerMeansNoAdsAndAnImmediateContinuation) {
     EXPECT_FALSE(AdsProvider::IsExtraRewardedReady());
     AdsProvider::ShowBanner();
     AdsProvider::HideBanner();
-    EXPECT_EQ(AdsProvider::InterstitialRequests("restart_game"), 2);
+    // Nothing was kept for later: a layer attached now has been asked for nothing.
+    provider->AttachAdsManager(&layer);
+    EXPECT_EQ(layer.interstitialShows + layer.interstitialLoads + layer.rewardedShows +
+                  layer.rewardedLoads + layer.extraShows + layer.extraLoads + layer.bannerShows,
+              0);
 }
 
 TEST_F(AdsProviderTest, CooldownsOfOneHundredThenSixtySeconds) {

@@ -9,7 +9,7 @@
 
 namespace table {
 
-float Shake::AfkTimeSec() {
+float Shake::AfkTimeSec() const {
     return afkTimeSource ? afkTimeSource() : kDefaultAfkTimeSec;
 }
 

@@ -16,9 +16,10 @@ class Shake : public platform::Component {
 public:
     // Idle seconds before a nudge; the human seat's idle timer uses the same time.
     static constexpr float kDefaultAfkTimeSec = 5.0f;
-    // Where the idle time is read (the idle timer installs itself); empty: the default.
-    static inline std::function<float()> afkTimeSource;
-    static float AfkTimeSec();
+    // Where the idle time is read at every rest (the installer hands it the idle timer's);
+    // empty: the default.
+    std::function<float()> afkTimeSource;
+    float AfkTimeSec() const;
 
     // Scene data; the player on its own object when not set (added, with the standard nudge
     // clip, when there is none).

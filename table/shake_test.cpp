@@ -20,10 +20,7 @@ using platform::GameObject;
 class TableEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Instance().Reset(); }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        Shake::afkTimeSource = nullptr;
-    }
+    void TearDown() override { Engine::Instance().Reset(); }
     static void Seconds(double seconds) {
         const int frames = static_cast<int>(seconds * 60.0 + 0.5);
         for (int i = 0; i < frames; ++i)
@@ -32,9 +29,9 @@ protected:
 };
 
 TEST_F(TableEffectsTest, ShakePlaysRestsAndPlaysAgainUntilStopped) {
-    Shake::afkTimeSource = [] { return 3.0f; };
     GameObject* object = GameObject::Create("HintButton", nullptr, true);
     auto* shake = object->AddComponent<Shake>();
+    shake->afkTimeSource = [] { return 3.0f; };
     Seconds(0.1);
     EXPECT_FALSE(shake->isAnimRunning());  // starts stopped
     const glm::quat upright = object->transform()->rotation();

@@ -17,7 +17,7 @@ void ShowOriginChild(platform::GameObject* object, bool origin) {
 
 }  // namespace
 
-ITableCollection* TableController::Collection() {
+ITableCollection* TableController::Collection() const {
     if (collectionSource) return collectionSource();
     return &DefaultTableCollection::Instance();
 }

@@ -15,10 +15,10 @@ namespace table {
 // current table skin and follows skin changes for as long as it lives.
 class TableController : public platform::Component {
 public:
-    // Where the table skins come from (the customization collections install theirs); it must
-    // return null once that collection is gone. Empty: the default collection.
-    static inline std::function<ITableCollection*()> collectionSource;
-    static ITableCollection* Collection();
+    // Where the table skins come from (the scene hands it the customization's collection); it
+    // must return null once that collection is gone. Empty: the default collection.
+    std::function<ITableCollection*()> collectionSource;
+    ITableCollection* Collection() const;
 
     platform::WeakRef<platform::GameObject> phoneLayout;
     platform::WeakRef<platform::GameObject> tabletLayout;

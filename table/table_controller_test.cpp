@@ -61,15 +61,10 @@ protected:
         Engine::Instance().Reset();
         platform::Screen::SetDpi(platform::Screen::kDefaultDpi);
         collection = std::make_unique<FakeCollection>();
-        FakeCollection* live = collection.get();
         alive = true;
-        TableController::collectionSource = [this, live]() -> ITableCollection* {
-            return alive ? live : nullptr;
-        };
     }
     void TearDown() override {
         Engine::Instance().Reset();
-        TableController::collectionSource = nullptr;
         platform::Screen::SetDpi(platform::Screen::kDefaultDpi);
         platform::Screen::SetSize(1280, 720);
     }
@@ -86,6 +81,10 @@ protected:
         GameObject::Create("Tint", header, true);
         root->SetActive(false);
         auto* controller = root->AddComponent<TableController>();
+        FakeCollection* live = collection.get();
+        controller->collectionSource = [this, live]() -> ITableCollection* {
+            return alive ? live : nullptr;
+        };
         controller->phoneLayout = phone;
         controller->tabletLayout = tablet;
         controller->phoneImage = phone->AddComponent<platform::RawImage>();

@@ -27,10 +27,10 @@ protected:
         PanelTest::SetUp();
         SaveNilStorage::IsEnabled = true;
         SaveNilStorage::SaveNilDurationSeconds = 10;
-        engine::ISaveNilPanelView::SetEnabledSource([] { return SaveNilStorage::IsEnabled; });
         rig_ = std::make_unique<engine::SeatRig<engine::Human>>(engine::PlayerPosition::South);
         rig_->seat->Init(0, engine::PlayerData{}, nullptr);
         panel_ = SaveNilPanelView::Create(canvasRoot, glm::vec2(0.0f));
+        panel_->SetEnabledSource([] { return SaveNilStorage::IsEnabled; });
         rig_->seat->saveNilPanelView = panel_;
         panel_->OnSaveNilUsed.Add([this](bool saved) {
             outcomes_.push_back(saved);
@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         rig_.reset();
-        engine::ISaveNilPanelView::SetEnabledSource({});
         SaveNilStorage::IsEnabled = false;
         SaveNilStorage::SaveNilDurationSeconds = 10;
         PanelTest::TearDown();
