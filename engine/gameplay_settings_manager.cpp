@@ -4,7 +4,6 @@
 
 #include "engine/animation_timings.h"
 #include "engine/card_view_settings.h"
-#include "foundation/firebase_initializer.h"
 #include "foundation/save_manager.h"
 #include "foundation/sound_manager.h"
 #include "platform/json.h"
@@ -15,10 +14,6 @@ namespace engine {
 void GameplaySettingsManager::OnBecameInstance() {
     sourcesInstalled_ = true;
     animationQuickCoefs = LoadAnimationTimings();
-    // The options read their remote-backed defaults from the remote store.
-    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
-        return foundation::FirebaseInitializer::Get(key, def);
-    });
     // Every table timing is read through here.
     platform::WeakRef<GameplaySettingsManager> self(this);
     CardViewSettings::SetTimingSource([self](GameplayAnimationTypes type) {

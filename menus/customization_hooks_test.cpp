@@ -1,7 +1,6 @@
 #include "menus/customization_hooks.h"
 
 #include "engine/card_skins.h"
-#include "foundation/game_manager_services.h"
 #include "menus/customization_test_support.h"
 #include "menus/modification_card_skins.h"
 #include "platform/player_prefs.h"
@@ -16,7 +15,6 @@ class CustomizationHooksTest : public testing::CustomizationTest {
 protected:
     void TearDown() override {
         engine::CardSkins::SetCurrent(nullptr);
-        foundation::GameManagerServices::Reset();
         foundation::SoundManager::startMusic = nullptr;
         foundation::SoundManager::musicOfItem = nullptr;
         table::TableController::collectionSource = nullptr;
@@ -27,7 +25,7 @@ protected:
 TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager) {
     InstallCustomizationHooks();
     // Before the table scene: the choice is stored for the collection to find.
-    foundation::GameManagerServices::setCurrentCardBack(3, false);
+    SetCurrentCardBack(3, false);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("CURRENT_backs", -1), 3);
     EXPECT_EQ(foundation::SoundManager::startMusic(), SE::Relax);
     EXPECT_EQ(foundation::SoundManager::musicOfItem(1), SE::Jazz);
@@ -38,7 +36,7 @@ TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager)
     engine::CardSkins& skins = engine::CardSkins::Current();
     int told = -1;
     auto token = skins.onBackChanged.Subscribe([&](int id) { told = id; });
-    foundation::GameManagerServices::setCurrentCardBack(2, false);
+    SetCurrentCardBack(2, false);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(skins.CurrentBackId(), 2);
     EXPECT_EQ(skins.BackTexture(2)->name, "card_back/2");
