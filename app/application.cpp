@@ -22,8 +22,10 @@
 #include "platform/render/renderer.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/url_opener.h"
 #include "platform/write_journal.h"
 #include "scenes/scene_registry.h"
+#include "scenes/service_hooks.h"
 
 namespace app {
 
@@ -94,14 +96,17 @@ bool Application::SetUp() {
         }
         // Without an audio device the game plays on silently (logged).
         platform::Audio::UseDevice();
+        // Only a game in a window hands links to the desktop; headless runs record them.
+        platform::UrlOpener::SetLaunching(true);
         platform::Renderer* renderer = renderer_.get();
         platform::Engine::Instance().SetRenderHook([renderer] { renderer->Draw(); });
     }
     input_ = std::make_unique<platform::InputPump>(renderer_.get());
     input_->Install();
 
-    scenes::RegisterScenes();
     session_ = std::make_unique<GameSession>(options_, input_.get());
+    // The program's services, built once here and handed to the scenes that use them.
+    scenes::RegisterScenes(scenes::MakeShellServices(), session_->LoadFailedReporter());
     if (!scenes::LoadFirstScene()) {
         std::fprintf(stderr, "spades: the game could not start (no scene to load)\n");
         failed_ = true;

@@ -6,14 +6,10 @@
 
 #include "app/autoplay_tapper.h"
 #include "engine/spades.h"
-#include "foundation/gameplay_scene_loader.h"
 
 namespace app {
 
 GameSession::GameSession(const Options& options, platform::InputPump* input) {
-    foundation::GameplaySceneLoader::onLoadFailed = [this](const std::string&) {
-        startFailed_ = true;
-    };
     if (!options.autoplay) return;
     app::AutoplayTapper* tapper = app::AutoplayTapper::Install(input);
     tapper->bidsBlindNil = options.autoplayBlindNil;
@@ -26,16 +22,21 @@ GameSession::GameSession(const Options& options, platform::InputPump* input) {
     }
 }
 
-GameSession::~GameSession() {
-    foundation::GameplaySceneLoader::onLoadFailed = nullptr;
-}
+GameSession::~GameSession() = default;
 
 int GameSession::FinishedGames() const {
     return engine::Spades::FinishedGames();
 }
 
 bool GameSession::StartFailed() const {
-    return startFailed_;
+    return *startFailed_;
+}
+
+std::function<void(const std::string& scene)> GameSession::LoadFailedReporter() const {
+    std::weak_ptr<bool> flag = startFailed_;
+    return [flag](const std::string&) {
+        if (std::shared_ptr<bool> failed = flag.lock()) *failed = true;
+    };
 }
 
 }  // namespace app

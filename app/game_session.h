@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 
@@ -23,9 +25,12 @@ public:
     int FinishedGames() const;
     // True once the gameplay scene could not be loaded.
     bool StartFailed() const;
+    // What the boot scene's loader calls when the gameplay scene cannot be loaded; harmless once
+    // this session is gone.
+    std::function<void(const std::string& scene)> LoadFailedReporter() const;
 
 private:
-    bool startFailed_ = false;
+    std::shared_ptr<bool> startFailed_ = std::make_shared<bool>(false);
 };
 
 }  // namespace app

@@ -28,6 +28,7 @@
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
+#include "scenes/service_hooks.h"
 #include "table/features/tutorial_manager.h"
 
 namespace {
@@ -54,7 +55,7 @@ public:
         platform::Random::Seed(2024);
         Spades::isReloaded = false;
         app::AutoplayTapper::Install(nullptr);
-        scenes::RegisterScenes();
+        scenes::RegisterScenes(scenes::MakeShellServices());
         scenes::LoadFirstScene();
     }
     ~HeadlessTable() {

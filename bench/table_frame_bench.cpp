@@ -18,6 +18,7 @@
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
+#include "scenes/service_hooks.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ public:
         options.headless = true;
         options.autoplay = autoplay;
         options.seed = 3;
-        scenes::RegisterScenes();
+        scenes::RegisterScenes(scenes::MakeShellServices());
         session_ = std::make_unique<app::GameSession>(options, nullptr);
         scenes::LoadFirstScene();
         for (int i = 0; i < frames; ++i)

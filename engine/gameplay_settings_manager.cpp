@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/animation_timings.h"
-#include "foundation/firebase_initializer.h"
 #include "foundation/save_manager.h"
 #include "foundation/sound_manager.h"
 #include "platform/json.h"
@@ -13,10 +12,6 @@ namespace engine {
 
 void GameplaySettingsManager::OnBecameInstance() {
     animationQuickCoefs = LoadAnimationTimings();
-    // The options read their remote-backed defaults from the remote store.
-    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
-        return foundation::FirebaseInitializer::Get(key, def);
-    });
 }
 
 void GameplaySettingsManager::Start() {

@@ -6,6 +6,7 @@
 
 #include "engine/card_view_settings.h"
 #include "engine/testing_data_folder.h"
+#include "engine/testing_remote_values.h"
 #include "foundation/save_manager.h"
 #include "foundation/singleton_base.h"
 #include "foundation/sound_manager.h"
@@ -77,15 +78,10 @@ TEST_F(GameplaySettingsManagerTest, StoredOptionsOutliveLostPreferences) {
     GameplaySettingsManager* m = GameplaySettingsManager::Instance();
     ASSERT_NE(m, nullptr);
     // The remote values would ask for 250 and no sandbag penalty.
-    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
-        return key == "match_score"       ? std::string("250")
-               : key == "sandbag_penalty" ? std::string("0")
-                                          : def;
-    });
+    ASSERT_TRUE(SetCachedRemoteValues({{"match_score", "250"}, {"sandbag_penalty", "0"}}));
     const SpadesSettings game = SpadesSettings::CopyForGame(*m->GetSettings().gameSettings);
     EXPECT_EQ(game.matchScore, 750);
     EXPECT_TRUE(game.sandbagPenalty);
-    SpadesSettings::SetRemoteSource(nullptr);
 }
 
 // The table's timings and the sound manager's switches come from the live manager, and from

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing_data_folder.h"
+#include "engine/testing_remote_values.h"
 
 namespace engine {
 namespace {
@@ -85,19 +86,17 @@ TEST(SpadesSettingsOptions, ParseInvariantInt) {
     EXPECT_EQ(ParseInvariantInt("99999999999"), 0);
 }
 
+// Remote values as the last run's fetch left them in the remote store's cache.
 class SpadesSettingsRemote : public ::testing::Test {
 protected:
-    void TearDown() override { SpadesSettings::SetRemoteSource(nullptr); }
+    static void SetRemote(const std::map<std::string, std::string>& values) {
+        ASSERT_TRUE(SetCachedRemoteValues(values));
+    }
     TestingDataFolder folder_;
 };
 
 TEST_F(SpadesSettingsRemote, RemoteDefaultsApplyUntilTheFirstGameStarts) {
-    std::map<std::string, std::string> remote = {
-        {"match_score", "250"}, {"card_confirmation", "1"}, {"sandbag_penalty", "1"}};
-    SpadesSettings::SetRemoteSource([&](const std::string& key, const std::string& def) {
-        const auto it = remote.find(key);
-        return it == remote.end() ? def : it->second;
-    });
+    SetRemote({{"match_score", "250"}, {"card_confirmation", "1"}, {"sandbag_penalty", "1"}});
     SpadesSettings live;
     live.matchScore = 500;
     live.difficultyLevel = DifficultyLevel::Hard;
@@ -114,24 +113,20 @@ TEST_F(SpadesSettingsRemote, RemoteDefaultsApplyUntilTheFirstGameStarts) {
     EXPECT_TRUE(SpadesSettings::IsFetchedRemoteSettings());
 
     // After the first game start the remote value no longer counts.
-    remote["match_score"] = "750";
+    SetRemote({{"match_score", "750"}});
     EXPECT_EQ(live.MatchScore(), 250);
     live.SetMatchScore(500);
     EXPECT_EQ(SpadesSettings::CopyForGame(live).matchScore, 500);
 }
 
 TEST_F(SpadesSettingsRemote, BadRemoteMatchScoreBecomes500) {
-    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
-        return key == "match_score" ? std::string("abc") : def;
-    });
+    SetRemote({{"match_score", "abc"}});
     SpadesSettings live;
     EXPECT_EQ(live.MatchScore(), 500);
-    SpadesSettings::SetRemoteSource([](const std::string& key, const std::string& def) {
-        return key == "match_score" ? std::string("300") : def;
-    });
+    SetRemote({{"match_score", "300"}});
     EXPECT_EQ(live.MatchScore(), 500);
-    // No remote source: the built-in defaults.
-    SpadesSettings::SetRemoteSource(nullptr);
+    // No remote value: the built-in defaults.
+    ClearCachedRemoteValues();
     EXPECT_EQ(live.MatchScore(), 500);
     EXPECT_FALSE(live.ConfirmCardSelection());
     EXPECT_FALSE(live.SandbagPenalty());

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/json_fields.h"
+#include "foundation/analytic_params.h"
+#include "foundation/game_events_logger.h"
 #include "platform/clamped_math.h"
 #include "platform/player_prefs.h"
 
@@ -19,11 +21,6 @@ using TimePoint = platform::CalendarClock::TimePoint;
 
 constexpr const char* kCoinKey = "Coin";
 constexpr const char* kNeverText = "0001-01-01T00:00:00";
-
-std::function<void(int)>& CoinAnalytics() {
-    static std::function<void(int)> report;
-    return report;
-}
 
 TimePoint Today() {
     return platform::Clocks::Calendar().Today();
@@ -42,10 +39,6 @@ bool IsToday(const PlayerLogHistory::Date& d) {
 
 }  // namespace
 
-void PlayerLogHistory::SetCoinAnalytics(std::function<void(int balance)> report) {
-    CoinAnalytics() = std::move(report);
-}
-
 PlayerLogHistory::PlayerLogHistory() : FirstSession(Today()) {}
 
 int PlayerLogHistory::Coin() const {
@@ -57,7 +50,9 @@ void PlayerLogHistory::SetCoin(int value) {
     platform::PlayerPrefs::SetInt(kCoinKey, value);
     OnChangeCoin.Raise();
     try {
-        if (const auto& report = CoinAnalytics()) report(value);
+        foundation::GameEventsLogger::LogEvent(
+            "add_coin", foundation::AnalyticParams::New("Balance", value), false);
+        foundation::GameEventsLogger::GALogResourse("add_coin", value);
     } catch (...) {
         // The balance is stored and the listeners told; a failed report changes nothing.
     }

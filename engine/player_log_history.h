@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,10 +17,6 @@ namespace engine {
 class PlayerLogHistory {
 public:
     using Date = std::optional<platform::CalendarClock::TimePoint>;
-
-    // The coin balance's analytics report ("add_coin" with the new balance). Set by the
-    // analytics layer; a throw from it is swallowed.
-    static void SetCoinAnalytics(std::function<void(int balance)> report);
 
     // FirstSession is today.
     PlayerLogHistory();
@@ -46,7 +41,8 @@ public:
     // Raised on every change of the balance, also to the same value. Not stored.
     platform::Event<> OnChangeCoin;
 
-    // Preference "Coin" (default 0). Setting writes it, raises OnChangeCoin, then reports.
+    // Preference "Coin" (default 0). Setting writes it, raises OnChangeCoin, then reports
+    // "add_coin" with the new balance to analytics; a failed report is swallowed.
     int Coin() const;
     void SetCoin(int value);
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/stats_manager.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/game_events_logger.h"
 #include "platform/clamped_math.h"
+#include "platform/event.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -36,8 +41,6 @@ protected:
     }
     void TearDown() override {
         StatsManager::Forget();
-        StatsManager::SetEventLogger(nullptr);
-        PlayerLogHistory::SetCoinAnalytics(nullptr);
         platform::Clocks::SetCalendar(nullptr);
     }
     // Next program start: the record is read again from the preference.
@@ -168,7 +171,9 @@ TEST_F(StatsTest, OneBadMemberCostsOnlyItselfAndValuesAreClamped) {
 
 TEST_F(StatsTest, StoredDatesOfAnyYearAreSafe) {
     std::vector<std::string> sent;
-    StatsManager::SetEventLogger([&](const std::string& name) { sent.push_back(name); });
+    const platform::Subscription milestones =
+        foundation::GameEventsLogger::OnEventLogged().Subscribe(
+            [&](const std::string& name) { sent.push_back(name); });
     // Never set (year 1): a record this old is past its first days.
     for (const char* first :
          {"0001-01-01T00:00:00", "0002-01-01T00:00:00+00:00", "1200-05-05T00:00:00+00:00"}) {
@@ -223,27 +228,30 @@ TEST_F(StatsTest, ResetKeepsFirstSessionAndCoinListeners) {
     EXPECT_EQ(toldAfterReset, 1);
 }
 
-TEST_F(StatsTest, CoinIsStoredToldAndReportedEvenWhenTheReportFails) {
+TEST_F(StatsTest, CoinIsStoredToldAndReported) {
     auto& h = StatsManager::PlayerLogHistory();
     int told = 0;
-    std::vector<int> reported;
     h.OnChangeCoin.Add([&] { ++told; });
-    PlayerLogHistory::SetCoinAnalytics([&](int balance) {
-        reported.push_back(balance);
-        throw std::runtime_error("offline");
-    });
+    foundation::GameEventsLogger::ClearLogged();
     EXPECT_EQ(h.Coin(), 0);
     h.SetCoin(120);
     h.SetCoin(120);
     EXPECT_EQ(h.Coin(), 120);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("Coin"), 120);
     EXPECT_EQ(told, 2);
-    EXPECT_EQ(reported, (std::vector<int>{120, 120}));
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("add_coin"), 2);
+    // The game-analytics resource event carries the new balance.
+    const std::string sent =
+        platform::Files::ReadText(folder_.path() / "analytics.jsonl").value_or("");
+    EXPECT_NE(sent.find("\"resource\""), std::string::npos) << sent;
+    EXPECT_NE(sent.find("120"), std::string::npos) << sent;
 }
 
 TEST_F(StatsTest, RoundMilestonesInTheFirstDaysOnly) {
     std::vector<std::string> sent;
-    StatsManager::SetEventLogger([&](const std::string& name) { sent.push_back(name); });
+    const platform::Subscription milestones =
+        foundation::GameEventsLogger::OnEventLogged().Subscribe(
+            [&](const std::string& name) { sent.push_back(name); });
     auto& h = StatsManager::PlayerLogHistory();
     for (int i = 0; i < 5; ++i) {
         h.TrackRoundPlay();

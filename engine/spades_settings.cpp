@@ -1,8 +1,7 @@
 #include "engine/spades_settings.h"
 
-#include <utility>
-
 #include "engine/json_fields.h"
+#include "foundation/firebase_initializer.h"
 #include "platform/number_text.h"
 #include "platform/player_prefs.h"
 
@@ -10,29 +9,14 @@ namespace engine {
 
 namespace {
 
-SpadesSettings::RemoteSource& Remote() {
-    static SpadesSettings::RemoteSource source;
-    return source;
-}
-
 std::string RemoteValue(const std::string& key, const std::string& def) {
-    const auto& source = Remote();
-    if (!source) return def;
-    try {
-        return source(key, def);
-    } catch (...) {
-        return def;
-    }
+    return foundation::FirebaseInitializer::Get(key, def);
 }
 
 constexpr const char* kFetchedKey = "spades_settings_fetched_remote";
 constexpr const char* kFanKey = "IsFanFormation";
 
 }  // namespace
-
-void SpadesSettings::SetRemoteSource(RemoteSource source) {
-    Remote() = std::move(source);
-}
 
 int ParseInvariantInt(const std::string& text) {
     return platform::ParseInt(text).value_or(0);

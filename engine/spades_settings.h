@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,12 +13,6 @@ namespace engine {
 // which fixes the options the rules depend on for that game.
 class SpadesSettings {
 public:
-    // Remote configuration as the options read it: the text under `key`, or `defaultValue`.
-    // Unset (tests, or before the remote store exists) every key gives its default.
-    using RemoteSource =
-        std::function<std::string(const std::string& key, const std::string& defaultValue)>;
-    static void SetRemoteSource(RemoteSource source);
-
     SpadesSettings() = default;
 
     // The game-start copy: reads the three remote-backed options through their properties
@@ -36,8 +29,9 @@ public:
     bool bidHint = false;
     bool playHint = false;
 
-    // Until the first game starts these take the remote value (and store it); afterwards the
-    // field. A remote match score other than 250, 500 or 750 reads as 500.
+    // Until the first game starts these take the remote value (FirebaseInitializer::Get, and
+    // store it); afterwards the field. A remote match score other than 250, 500 or 750 reads as
+    // 500.
     int MatchScore();
     bool ConfirmCardSelection();
     bool SandbagPenalty();

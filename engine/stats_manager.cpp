@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/json_fields.h"
+#include "foundation/game_events_logger.h"
 #include "platform/clamped_math.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -19,11 +20,6 @@ std::unique_ptr<engine::PlayerLogHistory>& Current() {
     return record;
 }
 
-std::function<void(const std::string&)>& EventLogger() {
-    static std::function<void(const std::string&)> logger;
-    return logger;
-}
-
 // Keeps the listeners of the record in use on its replacement.
 void Replace(engine::PlayerLogHistory&& fresh) {
     auto& current = Current();
@@ -32,10 +28,6 @@ void Replace(engine::PlayerLogHistory&& fresh) {
 }
 
 }  // namespace
-
-void StatsManager::SetEventLogger(std::function<void(const std::string& name)> logger) {
-    EventLogger() = std::move(logger);
-}
 
 engine::PlayerLogHistory& StatsManager::PlayerLogHistory() {
     if (!Current()) {
@@ -90,7 +82,7 @@ void StatsManager::CheckRoundMilestonesAndSendEvents() {
     const auto name = RoundMilestoneEventName(PlayerLogHistory());
     if (!name) return;
     try {
-        if (const auto& logger = EventLogger()) logger(*name);
+        foundation::GameEventsLogger::LogEvent(*name);
     } catch (...) {
         // Reporting never stops the game.
     }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/player_log_history.h"
 
 namespace engine {
@@ -12,9 +9,6 @@ namespace engine {
 class StatsManager {
 public:
     static constexpr const char* kPrefsKey = "P.PlayerLogHistory";
-
-    // Where milestone events go (the analytics facade, by name alone). Unset: dropped.
-    static void SetEventLogger(std::function<void(const std::string& name)> logger);
 
     static engine::PlayerLogHistory& PlayerLogHistory();
 
@@ -28,6 +22,7 @@ public:
     static void Save();
     // A fresh record with Session 0 and the old FirstSession; coin listeners stay subscribed.
     static void Reset();
+    // A milestone goes to the analytics facade by name alone.
     static void CheckRoundMilestonesAndSendEvents();
 
     // Tests: forget the record so the next use creates and loads it again.

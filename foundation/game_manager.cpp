@@ -1,8 +1,8 @@
 #include "foundation/game_manager.h"
 
 #include <exception>
+#include <utility>
 
-#include "foundation/game_manager_services.h"
 #include "foundation/local_singletons_remover.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -12,12 +12,12 @@
 
 namespace foundation {
 
-GameManager::GameManager() = default;
+GameManager::GameManager(GameManagerServices services) : services_(std::move(services)) {}
 GameManager::~GameManager() = default;
 
 void GameManager::OnBecameInstance() {
-    if (!GameManagerServices::createAnalyticService) return;
-    analytics = GameManagerServices::createAnalyticService();
+    if (!services_.createAnalyticService) return;
+    analytics = services_.createAnalyticService();
     if (analytics) analytics->Active();
 }
 
@@ -31,19 +31,18 @@ void GameManager::Start() {
     if (menu) menu->Show();
     isFirstLoad = false;
 
-    const int launchCount = GameManagerServices::launchCount
-                                ? GameManagerServices::launchCount()
+    const int launchCount = services_.launchCount
+                                ? services_.launchCount()
                                 : platform::PlayerPrefs::GetInt("launch_count", 0);
     if (launchCount == 2) {
         if (onRequestRate.HasListeners()) onRequestRate.Raise();
     } else if (launchCount == 1) {
         // The first card back comes from remote configuration; nothing here may stop the start.
         try {
-            const std::string text = GameManagerServices::remoteGet
-                                         ? GameManagerServices::remoteGet("back_style", "0")
-                                         : std::string("0");
-            if (GameManagerServices::setCurrentCardBack) {
-                GameManagerServices::setCurrentCardBack(ParseBackStyle(text), false);
+            const std::string text =
+                services_.remoteGet ? services_.remoteGet("back_style", "0") : std::string("0");
+            if (services_.setCurrentCardBack) {
+                services_.setCurrentCardBack(ParseBackStyle(text), false);
             }
         } catch (...) {
         }
@@ -62,14 +61,14 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::ChangeDesign(GameDesign designs) {
-    if (GameManagerServices::storeGameDesign) {
-        GameManagerServices::storeGameDesign(designs);
+    if (services_.storeGameDesign) {
+        services_.storeGameDesign(designs);
     } else {
         platform::PlayerPrefs::SetInt("gametype", static_cast<int>(designs));
     }
     if (LocalSingletonsRemover* remover = LocalSingletonsRemover::Instance()) remover->Clear();
-    const std::string scene = GameManagerServices::sceneForDesign
-                                  ? GameManagerServices::sceneForDesign(designs)
+    const std::string scene = services_.sceneForDesign
+                                  ? services_.sceneForDesign(designs)
                                   : GameManagerServices::DefaultSceneForDesign(designs);
     platform::SceneManager::LoadScene(scene);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/game_design.h"
+#include "foundation/game_manager_services.h"
 #include "foundation/i_analytic_service.h"
 #include "foundation/i_local_singleton.h"
 #include "foundation/i_start_menu.h"
@@ -18,7 +19,9 @@ namespace foundation {
 // card back from remote configuration at the first launch, and switches the table design.
 class GameManager : public Singleton<GameManager>, public ILocalSingleton {
 public:
-    GameManager();
+    // `services` comes from whoever builds the table scene; a lookup that has to create the
+    // manager gives it none, and each absent service falls back as GameManagerServices says.
+    explicit GameManager(GameManagerServices services = {});
     ~GameManager() override;
 
     // Raised to ask for the rate dialog.
@@ -54,6 +57,7 @@ protected:
     void OnBecameInstance() override;
 
 private:
+    GameManagerServices services_;
     platform::WeakRef<platform::Component> leagueMenuOwner_;
     IStartMenu* leagueMenu_ = nullptr;
 };

@@ -20,13 +20,4 @@ std::string GameManagerServices::DefaultSceneForDesign(GameDesign design) {
     return "";
 }
 
-void GameManagerServices::Reset() {
-    launchCount = nullptr;
-    remoteGet = nullptr;
-    setCurrentCardBack = nullptr;
-    createAnalyticService = nullptr;
-    storeGameDesign = nullptr;
-    sceneForDesign = nullptr;
-}
-
 }  // namespace foundation

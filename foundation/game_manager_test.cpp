@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/testing_data_folder.h"
 #include "foundation/game_manager_services.h"
 #include "foundation/local_singletons_remover.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/player_prefs.h"
 #include "platform/scene_manager.h"
 
 namespace foundation::game_manager_test {
@@ -54,26 +56,24 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonBase::ResetFlags();
-        GameManagerServices::Reset();
-        GameManagerServices::launchCount = [this] { return launchCount; };
-        GameManagerServices::remoteGet = [this](const std::string& key, const std::string& def) {
+        services.launchCount = [this] { return launchCount; };
+        services.remoteGet = [this](const std::string& key, const std::string& def) {
             return key == "back_style" && hasBackStyle ? backStyle : def;
         };
-        GameManagerServices::setCurrentCardBack = [this](int index, bool interstitial) {
+        services.setCurrentCardBack = [this](int index, bool interstitial) {
             cardBacks.push_back(index);
             EXPECT_FALSE(interstitial);
         };
-        GameManagerServices::createAnalyticService = [this] {
+        services.createAnalyticService = [this] {
             ++created;
             return std::make_unique<FakeAnalytics>(&activated, &alive);
         };
-        GameManagerServices::storeGameDesign = [this](GameDesign d) { stored.push_back(d); };
+        services.storeGameDesign = [this](GameDesign d) { stored.push_back(d); };
         SceneManager::Register("N4", [this] { BuildTable(); });
         SceneManager::Register("N2", [this] { BuildTable(); });
     }
     void TearDown() override {
         Engine::Instance().Reset();
-        GameManagerServices::Reset();
         SingletonBase::ResetFlags();
     }
 
@@ -82,11 +82,12 @@ protected:
         menus.push_back(std::make_unique<MenuCounts>());
         FakeMenu* menu =
             GameObject::Create("LeagueMenu")->AddComponent<FakeMenu>(menus.back().get());
-        GameManager* manager = root->AddComponent<GameManager>();
+        GameManager* manager = root->AddComponent<GameManager>(services);
         manager->SetLeagueMenu(menu);
         managers.push_back(manager);
     }
 
+    GameManagerServices services;
     int launchCount = 0;
     bool hasBackStyle = true;
     std::string backStyle = "0";
@@ -151,7 +152,7 @@ TEST_F(GameManagerTest, FirstLaunchSetsCardBackFromRemoteConfig) {
 
 TEST_F(GameManagerTest, CardBackErrorsDoNotStopTheStart) {
     launchCount = 1;
-    GameManagerServices::remoteGet = [](const std::string&, const std::string&) -> std::string {
+    services.remoteGet = [](const std::string&, const std::string&) -> std::string {
         throw std::runtime_error("remote store not ready");
     };
     SceneManager::LoadScene("N4");
@@ -178,6 +179,29 @@ TEST_F(GameManagerTest, ChangeDesignClearsLocalsAndStartsAfresh) {
     Engine::Instance().RunFrame();
     EXPECT_EQ(GameManager::Instance(), managers[1]);
     EXPECT_EQ(menus[1]->shown, 1);  // the new design's manager starts as a first load
+}
+
+// A manager given no services (one a lookup creates, or a test's) reads the preferences and the
+// built-in design table itself and starts no listener.
+TEST_F(GameManagerTest, WithNoServicesEachFallbackApplies) {
+    engine::TestingDataFolder folder;
+    services = {};
+    platform::PlayerPrefs::SetInt("launch_count", 2);
+    SceneManager::LoadScene("N4");
+    int requests = 0;
+    managers[0]->onRequestRate.Add([&] { ++requests; });
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(managers[0]->analytics, nullptr);
+    EXPECT_EQ(created, 0);
+
+    GameManager* first = managers[0];
+    GameObject::Create("click")->AddComponent<InFrame>(
+        [first] { first->ChangeDesign(GameDesign::New_2); });
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("gametype", -1), static_cast<int>(GameDesign::New_2));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "N2");
+    EXPECT_TRUE(stored.empty());
 }
 
 TEST_F(GameManagerTest, QuitDropsRateSubscribers) {

@@ -24,8 +24,9 @@ public:
     // The gameplay scene cannot be loaded (it is not there): logged as an error; the program
     // checks this and exits with a clear message rather than waiting on the boot screen forever.
     bool LoadFailed() const { return loadFailed_; }
-    // Set by the program: called once when a load fails, with the scene's name.
-    static inline std::function<void(const std::string& scene)> onLoadFailed;
+    // Set by the scene that creates the loader: called once when a load fails, with the scene's
+    // name. Unset: the failure is only logged and kept in LoadFailed.
+    std::function<void(const std::string& scene)> onLoadFailed;
 
 private:
     platform::Routine LoadRoutine(std::string scene);

@@ -1,6 +1,5 @@
 #include "menus/customization_hooks.h"
 
-#include "foundation/game_manager_services.h"
 #include "foundation/sound_manager.h"
 #include "menus/modification_card_skins.h"
 #include "menus/modifications_catalog.h"
@@ -61,15 +60,17 @@ void ConnectMusic(foundation::SoundManager& sound,
 
 void InstallCustomizationHooks() {
     engine::CardSkins::SetCurrent(&ModificationCardSkins::Instance());
-    foundation::GameManagerServices::setCurrentCardBack = [](int index, bool showInterstitial) {
-        if (ModificationsManager* m = ModificationsManager::Existing()) {
-            m->CardBackCollection().SetCurrent(index, showInterstitial);
-            return;
-        }
-        CardBackModificationCollection standIn;
-        ModificationsCatalog::FillBacks(standIn);
-        standIn.SetCurrent(index, showInterstitial);
-    };
+}
+
+void SetCurrentCardBack(int index, bool showInterstitial) {
+    if (ModificationsManager* m = ModificationsManager::Existing()) {
+        m->CardBackCollection().SetCurrent(index, showInterstitial);
+        return;
+    }
+    // Before the table scene: the choice is stored for the collection to find.
+    CardBackModificationCollection standIn;
+    ModificationsCatalog::FillBacks(standIn);
+    standIn.SetCurrent(index, showInterstitial);
 }
 
 }  // namespace menus

@@ -14,10 +14,14 @@ namespace menus {
 
 class ModificationsManager;
 
-// Connects the customization collections to the program-wide parts that use the current items:
-// the deck's card skins and the first card back of the first launch. Each reads the live
-// ModificationsManager when there is one, else the stored choices. Safe to call again.
+// Connects the customization collections to the program-wide part that uses the current items:
+// the deck's card skins, which read the live ModificationsManager when there is one, else the
+// stored choices. Safe to call again.
 void InstallCustomizationHooks();
+
+// Makes card back `index` current: on the live card-back collection, else on the stored choice
+// (the app shell sets the first card back of the first launch before the table exists).
+void SetCurrentCardBack(int index, bool showInterstitial);
 
 // The table scene's own links, made by the scene that builds the table with the collections it
 // holds. While `manager` lives they read its collections; once it is gone the default table

@@ -1,7 +1,6 @@
 #include "menus/customization_hooks.h"
 
 #include "engine/card_skins.h"
-#include "foundation/game_manager_services.h"
 #include "menus/customization_test_support.h"
 #include "menus/modification_card_skins.h"
 #include "platform/game_object.h"
@@ -17,7 +16,6 @@ class CustomizationHooksTest : public testing::CustomizationTest {
 protected:
     void TearDown() override {
         engine::CardSkins::SetCurrent(nullptr);
-        foundation::GameManagerServices::Reset();
         CustomizationTest::TearDown();
     }
     // The music and the table skins as a table scene connects them to `from`.
@@ -38,7 +36,7 @@ protected:
 TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager) {
     InstallCustomizationHooks();
     // Before the table scene: the choice is stored for the collection to find.
-    foundation::GameManagerServices::setCurrentCardBack(3, false);
+    SetCurrentCardBack(3, false);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("CURRENT_backs", -1), 3);
     Connect({});
     EXPECT_EQ(sound->startMusic(), SE::Relax);
@@ -51,7 +49,7 @@ TEST_F(CustomizationHooksTest, FirstCardBackAndMusicWorkBeforeAndWithTheManager)
     engine::CardSkins& skins = engine::CardSkins::Current();
     int told = -1;
     auto token = skins.onBackChanged.Subscribe([&](int id) { told = id; });
-    foundation::GameManagerServices::setCurrentCardBack(2, false);
+    SetCurrentCardBack(2, false);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(skins.CurrentBackId(), 2);
     EXPECT_EQ(skins.BackTexture(2)->name, "card_back/2");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/extension_installer.h"
@@ -11,7 +12,6 @@
 #include "foundation/launch_counter.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
-#include "scenes/service_hooks.h"
 #include "services/ad_mob_manager.h"
 #include "services/ads_provider_module.h"
 #include "services/appsflyer_controller.h"
@@ -82,9 +82,7 @@ ServiceInstaller Entry(std::string key, ServiceMask service, ServiceMask guard,
 
 }  // namespace
 
-void BuildBootScene() {
-    InstallServiceHooks();
-
+void BuildBootScene(const LoadFailedHandler& onLoadFailed) {
     // The launch is counted here, long before the gameplay scene's GameManager reads it.
     ModuleObject<foundation::LaunchCounter>("LaunchCounter");
 
@@ -94,6 +92,8 @@ void BuildBootScene() {
     // scene loads, so the loader's routine survives the load it starts.
     platform::GameObject* loader =
         ModuleObject<foundation::GameplaySceneLoader>("Scene_Loader", boot);
+    if (auto* module = loader->GetComponent<foundation::GameplaySceneLoader>())
+        module->onLoadFailed = onLoadFailed;
     platform::GameObject* conversion =
         ModuleObject<services::ConversionHandler>("Conversion_Handler", boot);
 
@@ -136,8 +136,10 @@ void BuildBootScene() {
     };
 }
 
-void RegisterBootScene() {
-    platform::SceneManager::Register(foundation::GlobalSettingsManager::splashID, BuildBootScene);
+void RegisterBootScene(LoadFailedHandler onLoadFailed) {
+    platform::SceneManager::Register(
+        foundation::GlobalSettingsManager::splashID,
+        [onLoadFailed = std::move(onLoadFailed)] { BuildBootScene(onLoadFailed); });
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 #include "engine/testing_data_folder.h"
 #include "foundation/extension_installer.h"
 #include "foundation/firebase_initializer.h"
-#include "foundation/game_manager_services.h"
 #include "foundation/gameplay_scene_loader.h"
 #include "foundation/launch_counter.h"
 #include "platform/engine.h"
@@ -31,8 +30,6 @@ protected:
         RegisterBootScene();
     }
     void TearDown() override {
-        foundation::GameplaySceneLoader::onLoadFailed = nullptr;
-        foundation::GameManagerServices::Reset();
         platform::Engine::Instance().Reset();
         platform::RemoteConfig::Reset();
     }
@@ -46,7 +43,7 @@ TEST_F(BootSceneTest, StartsEveryModuleAndLoadsTheTableWithRemoteValuesIn) {
     std::optional<int> launchCountWhenBuilt;
     platform::SceneManager::Register("N4", [&] {
         matchScoreWhenBuilt = foundation::FirebaseInitializer::Get("match_score", "500");
-        launchCountWhenBuilt = foundation::GameManagerServices::launchCount();
+        launchCountWhenBuilt = foundation::LaunchCounter::LaunchCount();
     });
     platform::SceneManager::LoadScene("Splash");
     auto* installer = platform::FindObjectOfType<foundation::ExtensionInstaller>();
@@ -70,9 +67,7 @@ TEST_F(BootSceneTest, StartsEveryModuleAndLoadsTheTableWithRemoteValuesIn) {
 
 TEST_F(BootSceneTest, AMissingGameplaySceneIsReportedInsteadOfWaitingForever) {
     std::optional<std::string> failed;
-    foundation::GameplaySceneLoader::onLoadFailed = [&failed](const std::string& scene) {
-        failed = scene;
-    };
+    RegisterBootScene([&failed](const std::string& scene) { failed = scene; });
     platform::ScopedLogCapture log;
     platform::SceneManager::LoadScene("Splash");
     for (int i = 0; i < 60 * 6 && !failed; ++i)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/game_manager_services.h"
+
 namespace scenes {
 
-// Connects the game's parts to the start-up, remote-configuration and analytics services:
-// the launch count, remote values and design table for the app shell, the remote source of the
-// game options, and the statistics' milestone and coin events. Safe to call more than once.
-void InstallServiceHooks();
+// The app shell's services as the program runs them: the launch count, remote values, the
+// card-back collection, the game-result analytics listener and the design table. Built once
+// where the program starts and handed to the table scene, which gives it to its GameManager.
+foundation::GameManagerServices MakeShellServices();
 
 }  // namespace scenes

@@ -2,31 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/player_log_history.h"
-#include "engine/stats_manager.h"
+#include <string>
+
 #include "engine/testing_data_folder.h"
-#include "foundation/game_events_logger.h"
-#include "foundation/game_manager_services.h"
+#include "foundation/game_design.h"
+#include "foundation/global_settings_manager.h"
 #include "platform/engine.h"
+#include "platform/player_prefs.h"
 
 namespace scenes {
 namespace {
 
-// The statistics' milestones reach analytics through the hooks alone (the game sets nothing).
-TEST(ServiceHooksTest, RoundMilestonesReachAnalytics) {
+// An unfilled service would pass silently (the shell falls back), so each is checked here.
+TEST(ShellServicesTest, EveryServiceIsFilledWithTheProgramsOwn) {
     engine::TestingDataFolder folder;
     platform::Engine::Instance().Reset();
-    engine::StatsManager::Forget();
-    engine::StatsManager::SetEventLogger(nullptr);
-    InstallServiceHooks();
-    foundation::GameEventsLogger::ClearLogged();
-    engine::StatsManager::PlayerLogHistory().RoundsPlayed = 2;
-    engine::StatsManager::CheckRoundMilestonesAndSendEvents();
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("Rounds2_ended_beforeD4"), 1);
+    const foundation::GameManagerServices services = MakeShellServices();
+    ASSERT_TRUE(services.launchCount);
+    ASSERT_TRUE(services.remoteGet);
+    ASSERT_TRUE(services.setCurrentCardBack);
+    ASSERT_TRUE(services.createAnalyticService);
+    ASSERT_TRUE(services.storeGameDesign);
+    ASSERT_TRUE(services.sceneForDesign);
 
-    engine::StatsManager::SetEventLogger(nullptr);
-    foundation::GameManagerServices::Reset();
-    engine::StatsManager::Forget();
+    platform::PlayerPrefs::SetInt("launch_count", 3);
+    EXPECT_EQ(services.launchCount(), 3);
+    EXPECT_EQ(services.sceneForDesign(foundation::GameDesign::New_4),
+              foundation::GlobalSettingsManager::SceneFor(foundation::GameDesign::New_4));
+    services.storeGameDesign(foundation::GameDesign::Org);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("gametype", -1),
+              static_cast<int>(foundation::GameDesign::Org));
+    // Before the table exists the first card back is kept for its collection.
+    services.setCurrentCardBack(3, false);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("CURRENT_backs", -1), 3);
+    EXPECT_NE(services.createAnalyticService(), nullptr);
     platform::Engine::Instance().Reset();
 }
 

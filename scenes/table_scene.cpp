@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -462,7 +463,7 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
 
 }  // namespace
 
-void BuildTableScene() {
+void BuildTableScene(const foundation::GameManagerServices& services) {
     // The deck and the seats ask for vibrations; they go to the haptics manager.
     engine::TableFeedback::SetHapticSink([](engine::TableFeedback::Impact impact) {
         using foundation::HapticManager;
@@ -479,7 +480,8 @@ void BuildTableScene() {
     GameObject::Create("TutorialManager")->AddComponent<table::TutorialManager>();
     GameObject::Create("HapticManager")->AddComponent<foundation::HapticManager>();
     // The application shell: the start menu, the rate request, the game-result listener.
-    GameObject::Create("GameManager")->AddComponent<foundation::GameManager>();
+    // A reload's copy removes itself when it wakes; the kept one has the services already.
+    GameObject::Create("GameManager")->AddComponent<foundation::GameManager>(services);
 
     const glm::vec2 screen = platform::Canvas::ScreenSize();
     const bool landscape = screen.x >= screen.y;
@@ -578,9 +580,10 @@ void BuildTableScene() {
         sound->settingsSource = &engine::GameplaySettingsManager::SoundSwitches;
 }
 
-void RegisterTableScene() {
+void RegisterTableScene(foundation::GameManagerServices services) {
     if (platform::SceneManager::IsRegistered(kTableSceneName)) return;
-    platform::SceneManager::Register(kTableSceneName, &BuildTableScene);
+    platform::SceneManager::Register(
+        kTableSceneName, [services = std::move(services)] { BuildTableScene(services); });
 }
 
 }  // namespace scenes

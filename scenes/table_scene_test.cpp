@@ -15,6 +15,7 @@
 #include "engine/team_score.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/game_manager.h"
+#include "foundation/game_manager_services.h"
 #include "foundation/singleton_base.h"
 #include "foundation/sound_manager.h"
 #include "menus/modifications_manager.h"
@@ -33,6 +34,43 @@
 
 namespace scenes {
 namespace {
+
+struct CountedListener : foundation::IAnalyticService {
+    explicit CountedListener(int* active) : active_(active) {}
+    void Active() override { ++*active_; }
+    int* active_;
+};
+
+// The app shell of the table gets the services the scene was registered with; a reload's copy
+// starts no second listener.
+TEST(TableSceneTest, TheShellGetsTheServicesTheSceneWasRegisteredWith) {
+    engine::TestingDataFolder folder;
+    foundation::SingletonBase::ResetFlags();
+    platform::Engine::Instance().Reset();
+    int created = 0, active = 0, launchReads = 0;
+    foundation::GameManagerServices services;
+    services.createAnalyticService = [&]() -> std::unique_ptr<foundation::IAnalyticService> {
+        ++created;
+        return std::make_unique<CountedListener>(&active);
+    };
+    services.launchCount = [&] {
+        ++launchReads;
+        return 0;
+    };
+    RegisterTableScene(services);
+    for (int load = 0; load < 2; ++load) {
+        platform::SceneManager::LoadScene(kTableSceneName);
+        platform::Engine::Instance().RunFrame();
+    }
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(launchReads, 1);
+    foundation::GameManager* shell = foundation::GameManager::Existing();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_NE(shell->analytics, nullptr);
+    platform::Engine::Instance().Reset();
+    foundation::SingletonBase::ResetFlags();
+}
 
 TEST(TableSceneTest, BuildsTheWiredTable) {
     engine::TestingDataFolder folder;

@@ -39,6 +39,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "scenes/scene_registry.h"
+#include "scenes/service_hooks.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/end_hand_panel_controller_ui.h"
@@ -93,7 +94,7 @@ public:
         renderer_ = platform::Renderer::CreateHeadless(size.width, size.height);
         input_ = std::make_unique<platform::InputPump>(nullptr);
         input_->Install();
-        scenes::RegisterScenes();
+        scenes::RegisterScenes(scenes::MakeShellServices());
         app::Options options;
         options.headless = true;
         options.autoplay = true;
