@@ -40,9 +40,10 @@ class WinLosePanelControllerUI;
 // needs the player (bid, blind-nil choice, end of hand, result, cheer, spades broken, rename)
 // with its panel, waits for the player, calls the request's continuation and hides the panel.
 // It is the only caller of those continuations, and calls each at most once, however often
-// a button is pressed. It also forwards the score history, locks the hand-layout toggles,
-// answers the rate request, shares a screenshot after a game and opens the quit panel on the
-// back key. What a change on the settings screen does is its SettingsLogic's.
+// a button is pressed (each panel answers once per subscription). It also forwards the score
+// history, locks the hand-layout toggles, answers the rate request, shares a screenshot after a
+// game and opens the quit panel on the back key. What a change on the settings screen does is its
+// SettingsLogic's.
 class UIManager : public platform::Component, public TableHooksUser {
 public:
     static constexpr const char* kWinShareTitle = "I WIN this game.";
