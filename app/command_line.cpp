@@ -106,7 +106,8 @@ const std::vector<OptionSpec>& OptionTable() {
          .read = [](const std::string& v, Options& o) { return ReadPath(v, o.screenshot); }},
         {.names = "--session-log",
          .value = "FILE",
-         .help = "write the session's hand log to FILE at exit",
+         .help = "write the session's hand log to FILE line by line as the\n"
+                 "game plays (the file starts empty)",
          .read = [](const std::string& v, Options& o) { return ReadPath(v, o.sessionLog); }},
         {.names = "--remote-config",
          .value = "FILE",

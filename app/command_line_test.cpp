@@ -86,6 +86,15 @@ TEST(CommandLine, TakesTheNextArgumentAsTheValueAndTheLastRepeatWins) {
     EXPECT_EQ(r.options.screenshot, "-x");
 }
 
+// The log goes to its file as the game plays, so a run that is killed still leaves it.
+TEST(CommandLine, HelpSaysTheSessionLogIsWrittenAsTheGamePlays) {
+    EXPECT_NE(UsageText().find("  --session-log FILE     write the session's hand log to FILE line "
+                               "by line as the\n"
+                               "                         game plays (the file starts empty)\n"),
+              std::string::npos)
+        << UsageText();
+}
+
 TEST(CommandLine, DefaultsToAWindowedGame) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.ok());

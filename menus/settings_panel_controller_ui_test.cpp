@@ -175,9 +175,9 @@ TEST_F(SettingsLogicTest, RuleSwitchesAskAndOnlyYesRestarts) {
     GameplaySettings& s = Stored();
     const Case cases[] = {
         {"blind nil", view->blindNilToggle.Get(), [&] { return s.gameSettings->BlindNil(); },
-         table::UIManager::kBlindNilEvent},
+         table::SettingsLogic::kBlindNilEvent},
         {"sandbag", view->sandbagPenaltyToggle.Get(),
-         [&] { return s.gameSettings->sandbagPenalty; }, table::UIManager::kSandbagEvent},
+         [&] { return s.gameSettings->sandbagPenalty; }, table::SettingsLogic::kSandbagEvent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +227,7 @@ TEST_F(SettingsLogicTest, MatchScoreAsksAndYesAppliesTheNewScore) {
     EXPECT_TRUE(Match(750)->isOn());
     EXPECT_EQ(ui.scoreButton->matchScore->text(), "750");
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::UIManager::kMatchScoreEvent), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::SettingsLogic::kMatchScoreEvent), 1);
     EXPECT_FALSE(Asking());
 }
 
@@ -247,12 +247,13 @@ TEST_F(SettingsLogicTest, LayoutTogglesAreLockedUntilTheGameUnlocksThem) {
     ui.hub->SetBlockFormationToggles(false);
     ASSERT_TRUE(Tap(fan ? view->straightToggle.Get() : view->fanToggle.Get()));
     EXPECT_EQ(engine::SpadesSettings::IsFanFormation(), !fan);
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::UIManager::kFormationEvent), 1);
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::SettingsLogic::kFormationEvent), 1);
     // Reporting the layout already stored changes nothing but is still reported.
-    ui.hub->OnCardFormation(!fan);
+    ui.hub->Settings().OnCardFormation(!fan);
     EXPECT_EQ(engine::SpadesSettings::IsFanFormation(), !fan);
-    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::UIManager::kFormationEvent), 2);
-    EXPECT_EQ(std::string(table::UIManager::kFormationEvent), "\u0441hange_\u0441ard_formation");
+    EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(table::SettingsLogic::kFormationEvent), 2);
+    EXPECT_EQ(std::string(table::SettingsLogic::kFormationEvent),
+              "\u0441hange_\u0441ard_formation");
 }
 
 TEST_F(SettingsLogicTest, RulesHideWithoutARegularGameAndClosingSaves) {
@@ -296,7 +297,7 @@ TEST_F(SettingsLogicTest, BackKeyClosesTheTopScreenFirstAndQuitOnlyOverTheTable)
 }
 
 TEST_F(SettingsLogicTest, DesignInUseDoesNothingAndCancelReselectsIt) {
-    ui.hub->OnDesignChangedSettings(foundation::GameDesign::New_4);
+    ui.hub->Settings().OnDesignChangedSettings(foundation::GameDesign::New_4);
     EXPECT_FALSE(window->gameObject()->activeSelf());
 
     DesignSelectorView* selector = view->designSelector.Get();
@@ -304,7 +305,7 @@ TEST_F(SettingsLogicTest, DesignInUseDoesNothingAndCancelReselectsIt) {
     ASSERT_EQ(selector->designToggles.size(), 1u);
     EXPECT_FALSE(view->designRow->activeSelf());
 
-    ui.hub->OnDesignChangedSettings(foundation::GameDesign::New);
+    ui.hub->Settings().OnDesignChangedSettings(foundation::GameDesign::New);
     ASSERT_TRUE(window->gameObject()->activeSelf());
     ASSERT_TRUE(Tap(window->cancelButton.Get()));
     EXPECT_EQ(window->selectEvent.ListenerCount(), 0);

@@ -86,7 +86,7 @@ void InstallSettings(TableSceneParts& parts) {
 
     if (parts.ui.scoreButton != nullptr)
         OnClick(parts.ui.scoreButton->newGameButton.Get(), [weakHub] {
-            if (table::UIManager* h = weakHub.Get()) h->OnNewGameButton();
+            if (table::UIManager* h = weakHub.Get()) h->Settings().OnNewGameButton();
         });
     OnClick(gear, [weakHub] {
         if (table::UIManager* h = weakHub.Get()) h->ShowSettingsPanel();

@@ -178,7 +178,7 @@ TEST_F(TableSettingsTest, TheBackKeyClosesEachScreenAndOverTheTableOpensTheQuitP
              engine::Player::onEditName.Raise(nullptr, request);
          },
          [rename] { return rename->gameObject(); }},
-        {"new-game question", [hub] { hub->OnNewGameButton(); },
+        {"new-game question", [hub] { hub->Settings().OnNewGameButton(); },
          [hub] { return hub->newGameBilPanel->PanelObject(); }},
     };
     for (const Screen& screen : screens) {

@@ -1,12 +1,13 @@
 #include "table/bid_type_selection_panel_controller_ui.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/logic_container.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "table/answer_once.h"
 #include "table/panel_kit.h"
 #include "table/players_bids_row.h"
 #include "table/players_bids_view.h"
@@ -19,12 +20,7 @@ void BidTypeSelectionPanelControllerUI::UpdateView(const engine::LogicContainer&
 
 void BidTypeSelectionPanelControllerUI::SubscribeOnTypeSelection(
     std::function<void(engine::BidType)> answer) {
-    auto answered = std::make_shared<bool>(false);
-    selectTypEvent.AddListener([answered, answer](engine::BidType type) {
-        if (*answered) return;
-        *answered = true;
-        if (answer) answer(type);
-    });
+    selectTypEvent.AddListener(AnswerOnce<engine::BidType>(std::move(answer)));
 }
 
 void BidTypeSelectionPanelControllerUI::UnsubscribeFromTypeSelection() {

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "table/answer_once.h"
 #include "table/panel_kit.h"
 
 namespace table {
@@ -31,7 +32,8 @@ bool ChangePlayerNameControllerUI::OpenRequest(engine::PlayerPosition position,
 
 void ChangePlayerNameControllerUI::UpdateView(engine::PlayerPosition position,
                                               const std::string& name) {
-    answered_ = false;
+    // One answer per request: a second press before the next request does nothing.
+    answer_ = NextAnswer();
     if (platform::InputField* field = inputField.Get()) field->SetText(name);
     if (platform::Text* title = labelText.Get()) title->SetText(ChangeNameTitle(position));
 }
@@ -42,8 +44,23 @@ std::string ChangePlayerNameControllerUI::GetText() const {
 }
 
 void ChangePlayerNameControllerUI::OnChangeButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
+    answer_(true);
+}
+
+void ChangePlayerNameControllerUI::OnCancelButtonClicked() {
+    answer_(false);
+}
+
+AnswerOnce<bool> ChangePlayerNameControllerUI::NextAnswer() {
+    // Raw `this`: the guard is the dialog's own and goes with it.
+    return AnswerOnce<bool>([this](bool change) { Answer(change); });
+}
+
+void ChangePlayerNameControllerUI::Answer(bool change) {
+    if (!change) {
+        onFinishEditing.Invoke();
+        return;
+    }
     platform::InputField* field = inputField.Get();
     const long length = field != nullptr ? static_cast<long>(field->Length()) : 0;
     if (length < minSize || length > maxSize) {
@@ -52,12 +69,6 @@ void ChangePlayerNameControllerUI::OnChangeButtonClicked() {
     }
     const std::string text = GetText();
     onNameChanged.Invoke(text);
-}
-
-void ChangePlayerNameControllerUI::OnCancelButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
-    onFinishEditing.Invoke();
 }
 
 void ChangePlayerNameControllerUI::Awake() {

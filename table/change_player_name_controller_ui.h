@@ -6,6 +6,7 @@
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
+#include "table/answer_once.h"
 
 namespace platform {
 class Button;
@@ -56,9 +57,12 @@ public:
 
 private:
     void UnsubscribeFromButtons();
+    AnswerOnce<bool> NextAnswer();
+    // Change (true) or cancel: the name when it is of a length in bounds, else the finish.
+    void Answer(bool change);
 
     bool requestOpen_ = false;
-    bool answered_ = false;
+    AnswerOnce<bool> answer_ = NextAnswer();
 };
 
 // "Change " + the position's name in upper case + " Player Name".

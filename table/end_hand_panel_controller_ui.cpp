@@ -1,6 +1,5 @@
 #include "table/end_hand_panel_controller_ui.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/spades_data.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "table/answer_once.h"
 #include "table/end_hand_stats_expanded_controller_ui.h"
 #include "table/end_hand_stats_shrink_controller_ui.h"
 #include "table/panel_kit.h"
@@ -22,15 +22,11 @@
 namespace table {
 
 void EndHandPanelControllerUI::SubscribeOnContinue(std::function<void()> callback) {
-    auto answered = std::make_shared<bool>(false);
     platform::WeakRef<EndHandPanelControllerUI> self(this);
-    onContinue.AddListener([answered, callback, self] {
-        // A second press while the dialog hides must not start a second next step.
-        if (*answered) return;
-        *answered = true;
+    onContinue.AddListener(AnswerOnce<>([callback, self] {
         if (EndHandPanelControllerUI* panel = self.Get()) panel->Hooks().ShowBanner();
         if (callback) callback();
-    });
+    }));
 }
 
 void EndHandPanelControllerUI::UnsubscribeFromContinue() {

@@ -1,6 +1,7 @@
 #include "table/set_bid_panel_controller_ui.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/logic_container.h"
 #include "engine/team_score.h"
@@ -27,8 +28,7 @@ void SetBidPanelControllerUI::UpdateView(const engine::LogicContainer& container
 }
 
 void SetBidPanelControllerUI::SubscribeOnBid(std::function<void(int)> answer) {
-    cachedCallback = std::move(answer);
-    answered_ = false;
+    cachedCallback = AnswerOnce<int>(std::move(answer));
     const bool twoSteps = playButton.Get() != nullptr;
     platform::WeakRef<SetBidPanelControllerUI> self(this);
     for (auto& ref : bidButtons) {
@@ -52,15 +52,11 @@ void SetBidPanelControllerUI::UnsubscribeFromBid() {
 }
 
 void SetBidPanelControllerUI::OnPlayButtonClick() {
-    if (cachedCallback) Answer(CachedBid);
+    Answer(CachedBid);
 }
 
 void SetBidPanelControllerUI::Answer(int bid) {
-    // A second press while the dialog hides must not bid again.
-    if (answered_ || !cachedCallback) return;
-    answered_ = true;
-    std::function<void(int)> answer = cachedCallback;
-    answer(bid);
+    cachedCallback(bid);
 }
 
 void SetBidPanelControllerUI::EnableBidButton(int bid) {

@@ -6,6 +6,7 @@
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
+#include "table/answer_once.h"
 #include "table/table_hooks.h"
 
 namespace engine {
@@ -43,7 +44,9 @@ public:
     platform::WeakRef<platform::Button> playButton;  // may be absent
     platform::WeakRef<platform::Text> teamText;      // may be absent
     int CachedBid = 0;
-    std::function<void(int)> cachedCallback;
+    // The answer of the last SubscribeOnBid; a second press while the dialog hides must not
+    // bid again.
+    AnswerOnce<int> cachedCallback;
 
     void UpdateView(const engine::LogicContainer& container);
     void SubscribeOnBid(std::function<void(int)> answer);
@@ -56,7 +59,7 @@ public:
     void RootChangeHandButton_OnChangeHand();
 
     // The answer has been given for the current subscription.
-    bool HasAnswered() const { return answered_; }
+    bool HasAnswered() const { return cachedCallback.HasRun(); }
 
     // The dialog under `canvasRoot`, inactive, with bid buttons 0 (nil) to 13 and Play.
     static SetBidPanelControllerUI* Create(platform::GameObject* canvasRoot);
@@ -69,7 +72,6 @@ private:
     void Answer(int bid);
     void OfferPowerHand();
 
-    bool answered_ = false;
     platform::Subscription changeHand_;
     platform::Subscription hintClick_;
 };

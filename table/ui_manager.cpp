@@ -4,24 +4,16 @@
 #include <memory>
 #include <utility>
 
-#include "engine/gameplay_settings.h"
-#include "engine/gameplay_settings_manager.h"
-#include "engine/hand.h"
 #include "engine/logic_container.h"
 #include "engine/spades_manager_helper.h"
 #include "engine/trick.h"
-#include "foundation/analytic_params.h"
-#include "foundation/game_events_logger.h"
 #include "foundation/game_manager.h"
-#include "foundation/global_settings_manager.h"
-#include "foundation/haptic_manager.h"
 #include "foundation/simple_dialog.h"
-#include "foundation/sound_manager.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "platform/scene_manager.h"
+#include "table/answer_once.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/cheering_panel_controller_ui.h"
@@ -50,31 +42,8 @@ engine::Spades::CheeringHandler& CheeringBase() {
     return base;
 }
 
-// A continuation that runs only on its first call: a double press of a dialog's button must
-// start exactly one next step.
-template <class... Args>
-std::function<void(Args...)> Once(std::function<void(Args...)> f) {
-    auto used = std::make_shared<bool>(false);
-    return [used, f = std::move(f)](Args... args) {
-        if (*used) return;
-        *used = true;
-        if (f) f(args...);
-    };
-}
-
 void SetActive(platform::Component* c, bool active) {
     if (c != nullptr) c->gameObject()->SetActive(active);
-}
-
-// The live settings record, or null while there is none (tests, quitting).
-engine::GameplaySettings* LiveSettings() {
-    engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
-    return manager != nullptr ? &manager->GetSettings() : nullptr;
-}
-
-engine::Player* HumanSeat() {
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    return helper != nullptr ? helper->Human() : nullptr;
 }
 
 bool IsActiveObject(platform::GameObject* object) {
@@ -144,28 +113,9 @@ void UIManager::Awake() {
         engineSubscriptions_.push_back(
             p->hidingFinished.Subscribe(this, &UIManager::OnPlayerNameChangePanelHidingFinished));
 
-    if (settingsPanelController != nullptr) {
-        designSubscription_ = settingsPanelController->onDesignSelected().Subscribe(
-            this, &UIManager::OnDesignChangedSettings);
-        InitDesignSelection();
-        settingsPanelController->SetBlockFormationToggles(true);
-    }
+    settings_.InitDesignSelection();
+    if (settingsPanelController != nullptr) settingsPanelController->SetBlockFormationToggles(true);
     SubscribeFormationLock();
-}
-
-void UIManager::InitDesignSelection() {
-    std::vector<foundation::GameDesign> remove;
-    if (foundation::GlobalSettingsManager::GetUserType() != foundation::UserType::NonOrganicTarget)
-        remove.push_back(foundation::GameDesign::Org);
-    // A design whose table this build cannot load is not offered: choosing it would leave the
-    // player with no table at all.
-    for (const auto& [design, scene] : foundation::GlobalSettingsManager::ScenesDict()) {
-        if (design == foundation::GameDesign::New_4 || design == foundation::GameDesign::None)
-            continue;
-        if (scene.empty() || !platform::SceneManager::IsRegistered(scene)) remove.push_back(design);
-    }
-    settingsPanelController->InitDesignSelector(remove);
-    settingsPanelController->ActivateSelectorItem(foundation::GameDesign::New_4);
 }
 
 void UIManager::SubscribeFormationLock() {
@@ -185,40 +135,7 @@ void UIManager::Start() {
     // The application shell and the game facade may wake after the hub.
     SubscribeRateRequest();
     SubscribeFormationLock();
-    if (settingsPanelController != nullptr) {
-        // The screen is filled before the handlers go in, so the stored options raise no
-        // question and no event.
-        if (engine::GameplaySettings* settings = LiveSettings())
-            settingsPanelController->ApplySettigs(*settings);
-    }
-    if (auto* button = scoreButtonController.Get()) button->SetMatchScore(Hooks().MatchScore());
-    SubscribeSettingsHandlers();
-}
-
-void UIManager::SubscribeSettingsHandlers() {
-    ISettingsPanelView* view = settingsPanelController;
-    if (view == nullptr) return;
-    platform::WeakRef<UIManager> self(this);
-    auto forward = [self](void (UIManager::*handler)(bool)) {
-        return [self, handler](bool value) {
-            if (UIManager* hub = self.Get()) (hub->*handler)(value);
-        };
-    };
-    view->SubscribeOnBlindNilChanged(forward(&UIManager::OnBlindNilChanged));
-    view->SubscribeOnSoundsChanged(forward(&UIManager::OnSoundsChanged));
-    view->SubscribeOnCardFormation(forward(&UIManager::OnCardFormation));
-    view->SubscribeOnMusicChanged(forward(&UIManager::OnMusicChanged));
-    view->SubscribeOnHapticChanged(forward(&UIManager::OnHapticChanged));
-    view->SubscribeOnConfirmCardSelectionChanged(
-        forward(&UIManager::OnConfirmCardSelectionChanged));
-    view->SubscribeOnSlowCardAnimChanged(forward(&UIManager::OnSlowCardAnimChanged));
-    view->SubscribeOnMatchScoreToggles([self](int score) {
-        if (UIManager* hub = self.Get()) hub->OnMatchScoreToggles(score);
-    });
-    view->SubscribeOnSandbagPenaltyChanged(forward(&UIManager::OnSandbagPenaltyChanged));
-    view->SubscribeOnPlayedCardsChanged(forward(&UIManager::OnPlayedCardsChanged));
-    view->SubscribeOnBidHintChanged(forward(&UIManager::OnBidHintChanged));
-    view->SubscribeOnPlayHintChanged(forward(&UIManager::OnPlayHintChanged));
+    settings_.Start();
 }
 
 void UIManager::Update() {
@@ -245,7 +162,6 @@ void UIManager::OnDestroy() {
     engineSubscriptions_.clear();
     rateSubscription_.Reset();
     formationSubscription_.Reset();
-    designSubscription_.Reset();
     if (ownsCheering_ && CheeringOwner().Get() == this) {
         engine::Spades::cheeringEvent = CheeringBase();
         CheeringBase() = nullptr;
@@ -271,7 +187,7 @@ void UIManager::OnDestroy() {
         p->showingFinished.RemoveAllListeners();
         p->hidingFinished.RemoveAllListeners();
     }
-    if (settingsPanelController != nullptr) settingsPanelController->ClearAllListeners();
+    settings_.OnDestroy();
 }
 
 bool UIManager::IsTutorial() const {
@@ -294,11 +210,10 @@ void UIManager::ShowBidPanel(engine::Human* human, engine::Human::BidSizeContinu
         // Only this request's answer listens to the button.
         dialog->targetEvent.RemoveAllListeners();
         platform::WeakRef<foundation::SimpleDialog> weak(dialog);
-        std::function<void()> onAction = Once<>(std::function<void()>([weak, answer] {
+        dialog->SubscribeOnAction(AnswerOnce<>([weak, answer] {
             if (answer) answer(kTutorialBid);
             if (foundation::SimpleDialog* d = weak.Get()) d->Hide();
         }));
-        dialog->SubscribeOnAction(onAction);
         dialog->Show();
         return;
     }
@@ -311,13 +226,13 @@ void UIManager::ShowBidPanel(engine::Human* human, engine::Human::BidSizeContinu
     panel->gameObject()->SetActive(true);
     if (human != nullptr && human->Container() != nullptr) panel->UpdateView(*human->Container());
     platform::WeakRef<SetBidPanelControllerUI> weak(panel);
-    std::function<void(int)> onBid = Once<int>(std::function<void(int)>([weak, answer](int bid) {
+    // The panel answers once per subscription, however often its buttons are pressed.
+    panel->SubscribeOnBid([weak, answer](int bid) {
         SetBidPanelControllerUI* p = weak.Get();
         if (p != nullptr) p->UnsubscribeFromBid();
         if (answer) answer(bid);
         if (p != nullptr) p->Hide();
-    }));
-    panel->SubscribeOnBid(onBid);
+    });
     panel->Show();
 }
 
@@ -332,14 +247,13 @@ void UIManager::ShowSelectBidTypePanel(engine::Human* human,
     panel->gameObject()->SetActive(true);
     if (human != nullptr && human->Container() != nullptr) panel->UpdateView(*human->Container());
     platform::WeakRef<BidTypeSelectionPanelControllerUI> weak(panel);
-    std::function<void(engine::BidType)> onType = Once<engine::BidType>(
-        std::function<void(engine::BidType)>([weak, answer](engine::BidType type) {
-            BidTypeSelectionPanelControllerUI* p = weak.Get();
-            if (p != nullptr) p->UnsubscribeFromTypeSelection();
-            if (answer) answer(type);
-            if (p != nullptr) p->Hide();
-        }));
-    panel->SubscribeOnTypeSelection(onType);
+    // The panel answers once per subscription, however often its button is pressed.
+    panel->SubscribeOnTypeSelection([weak, answer](engine::BidType type) {
+        BidTypeSelectionPanelControllerUI* p = weak.Get();
+        if (p != nullptr) p->UnsubscribeFromTypeSelection();
+        if (answer) answer(type);
+        if (p != nullptr) p->Hide();
+    });
     panel->Show();
 }
 
@@ -367,11 +281,11 @@ void UIManager::OnRoundEndedEventRequest(engine::Spades::Data* data,
     panel->SetPlayersInfo(data);
     panel->gameObject()->SetActive(true);
     platform::WeakRef<EndHandPanelControllerUI> weak(panel);
-    std::function<void()> onContinue = Once<>(std::function<void()>([weak, done] {
+    // The panel answers once per subscription, however often its button is pressed.
+    panel->SubscribeOnContinue([weak, done] {
         if (EndHandPanelControllerUI* p = weak.Get()) p->Hide();
         if (done) done();
-    }));
-    panel->SubscribeOnContinue(onContinue);
+    });
     panel->Show();
 }
 
@@ -414,11 +328,11 @@ void UIManager::ShowWinLosePanel(engine::Spades::Data* data, engine::Spades::Don
     WinLosePanelControllerUI* panel = winLosePanelControll.Get();
     if (panel == nullptr) return;
     platform::WeakRef<WinLosePanelControllerUI> weak(panel);
-    std::function<void()> onPlayAgain = Once<>(std::function<void()>([weak, done] {
+    // The panel answers once per subscription, however often its button is pressed.
+    panel->SubscribeOnPlayAgainButton([weak, done] {
         if (WinLosePanelControllerUI* p = weak.Get()) p->Hide();
         if (done) done();
-    }));
-    panel->SubscribeOnPlayAgainButton(onPlayAgain);
+    });
     panel->SetInfo(data);
     panel->gameObject()->SetActive(true);
     // Sharing shows only once there is a share sheet to open.
@@ -444,14 +358,13 @@ void UIManager::OnCheering(const std::string& text, engine::Spades::DoneCallback
         return;
     }
     platform::WeakRef<CheeringPanelControllerUI> weak(panel);
-    std::function<void()> onShown = Once<>(std::function<void()>([weak, done] {
+    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
         if (CheeringPanelControllerUI* p = weak.Get()) {
             p->showingFinished.RemoveAllListeners();
             p->gameObject()->SetActive(false);
         }
         if (done) done();
     }));
-    panel->showingFinished.AddListener(onShown);
     panel->gameObject()->SetActive(true);
     panel->Show(text);
 }
@@ -463,14 +376,13 @@ void UIManager::OnSpadesBroken(std::function<void()> done) {
         return;
     }
     platform::WeakRef<SpadesBrokenPanelControllerUI> weak(panel);
-    std::function<void()> onShown = Once<>(std::function<void()>([weak, done] {
+    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
         if (SpadesBrokenPanelControllerUI* p = weak.Get()) {
             p->showingFinished.RemoveAllListeners();
             p->gameObject()->SetActive(false);
         }
         if (done) done();
     }));
-    panel->showingFinished.AddListener(onShown);
     panel->gameObject()->SetActive(true);
     panel->Show();
 }
@@ -531,204 +443,6 @@ void UIManager::OnRoundEndEvent() {
 void UIManager::SetBlockFormationToggles(bool state) {
     if (settingsPanelController != nullptr)
         settingsPanelController->SetBlockFormationToggles(state);
-}
-
-void UIManager::OnDesignChangedSettings(foundation::GameDesign design) {
-    if (design == foundation::GameDesign::New_4) return;
-    IChangeDesignWindow* window = changeDesignWindow;
-    if (window == nullptr) return;
-    if (platform::GameObject* object = window->PanelObject()) object->SetActive(true);
-    platform::WeakRef<UIManager> self(this);
-    window->SubscribeOnSelection([self, window, design](bool change) {
-        window->UnsubscribeFromSelection();
-        if (change) {
-            if (foundation::GameManager* manager = foundation::GameManager::Existing())
-                manager->ChangeDesign(design);
-            return;
-        }
-        if (UIManager* hub = self.Get(); hub != nullptr && hub->settingsPanelController != nullptr)
-            hub->settingsPanelController->ActivateSelectorItem(foundation::GameDesign::New_4);
-        window->SubscribeOnHidingFinished([window] {
-            window->UnsubscribeFromHidingFinished();
-            if (platform::GameObject* object = window->PanelObject()) object->SetActive(false);
-        });
-        window->Hide();
-    });
-    window->Show();
-}
-
-// ---- Settings ------------------------------------------------------------------------------
-
-void UIManager::ReloadGame() {
-    if (reloadGame) {
-        reloadGame();
-        return;
-    }
-    if (engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing())
-        helper->ReloadGame();
-}
-
-bool UIManager::AskNewGame(std::function<void()> yes, std::function<void()> no) {
-    if (newGameBilPanel == nullptr) {
-        platform::Log::Warning("[UIManager] no confirmation panel: the rule stays as it is");
-        return false;
-    }
-    if (platform::GameObject* object = newGameBilPanel->PanelObject()) {
-        object->SetActive(true);
-        object->SetAsLastSibling();
-    }
-    newGameBilPanel->SetCallbacks(std::move(yes), std::move(no));
-    return true;
-}
-
-void UIManager::CloseNewGamePanel() {
-    if (newGameBilPanel == nullptr) return;
-    if (platform::GameObject* object = newGameBilPanel->PanelObject()) object->SetActive(false);
-}
-
-void UIManager::AskRuleSwitch(bool value, const char* event,
-                              void (engine::SpadesSettings::*store)(bool),
-                              void (ISettingsPanelView::*show)(bool)) {
-    platform::WeakRef<UIManager> self(this);
-    AskNewGame(
-        [self, value, event, store, show] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            foundation::GameEventsLogger::LogEvent(
-                event, foundation::AnalyticParams::New("Value", value), true);
-            if (engine::GameplaySettings* settings = LiveSettings())
-                (settings->gameSettings.get()->*store)(value);
-            if (hub->settingsPanelController != nullptr)
-                (hub->settingsPanelController->*show)(value);
-            hub->CloseNewGamePanel();
-            hub->ReloadGame();
-        },
-        [self, value, show] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            if (hub->settingsPanelController != nullptr)
-                (hub->settingsPanelController->*show)(!value);
-            hub->CloseNewGamePanel();
-        });
-}
-
-void UIManager::OnBlindNilChanged(bool value) {
-    AskRuleSwitch(value, kBlindNilEvent, &engine::SpadesSettings::EnableBlindNil,
-                  &ISettingsPanelView::SetBlindNilValue);
-}
-
-void UIManager::OnMatchScoreToggles(int score) {
-    platform::WeakRef<UIManager> self(this);
-    const bool asked = AskNewGame(
-        [self, score] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            int stored = score;
-            if (engine::GameplaySettings* settings = LiveSettings()) {
-                settings->gameSettings->SetMatchScore(score);
-                stored = settings->gameSettings->MatchScore();
-            }
-            if (hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetMatchScoresValue(stored);
-            if (ScoresButtonController* button = hub->scoreButtonController.Get())
-                button->SetMatchScore(stored);
-            foundation::GameEventsLogger::LogEvent(
-                kMatchScoreEvent, foundation::AnalyticParams::New("Score", score), true);
-            hub->CloseNewGamePanel();
-            hub->ReloadGame();
-        },
-        [self] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            if (engine::GameplaySettings* settings = LiveSettings();
-                settings != nullptr && hub->settingsPanelController != nullptr)
-                hub->settingsPanelController->SetMatchScoresValue(
-                    settings->gameSettings->MatchScore());
-            hub->CloseNewGamePanel();
-        });
-    if (asked) foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::ButtonClick);
-}
-
-void UIManager::OnNewGameButton() {
-    platform::WeakRef<UIManager> self(this);
-    AskNewGame(
-        [self] {
-            UIManager* hub = self.Get();
-            if (hub == nullptr) return;
-            hub->CloseNewGamePanel();
-            hub->ReloadGame();
-        },
-        [self] {
-            if (UIManager* hub = self.Get()) hub->CloseNewGamePanel();
-        });
-}
-
-void UIManager::OnSandbagPenaltyChanged(bool value) {
-    AskRuleSwitch(value, kSandbagEvent, &engine::SpadesSettings::EnableSandbagPenalty,
-                  &ISettingsPanelView::SetSandbagPenaltyValue);
-}
-
-void UIManager::OnSoundsChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->soundSettings->isSoundEffectsOn = value;
-}
-
-void UIManager::OnCardFormation(bool fan) {
-    if (fan != engine::SpadesSettings::IsFanFormation()) {
-        engine::SpadesSettings::SetIsFanFormation(fan);
-        if (engine::Player* human = HumanSeat()) {
-            if (engine::Hand* hand = human->Hand()) hand->ClearRotateCards();
-            StartCoroutine(human->DisableNotLegalCards());
-        }
-    }
-    foundation::GameEventsLogger::LogEvent(
-        kFormationEvent, foundation::AnalyticParams::New("Type", fan ? "Fan" : "Straight"), true);
-}
-
-void UIManager::OnMusicChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->soundSettings->isMusicOn = value;
-    foundation::SoundManager::MuteMusic(!value);
-}
-
-void UIManager::OnHapticChanged(bool value) {
-    foundation::HapticManager* haptics = foundation::HapticManager::Instance();
-    if (haptics == nullptr) return;
-    haptics->SetIsHaptic(value);
-    // Felt only when vibration is now on.
-    haptics->Play(foundation::HapticManager::HapticTypes::MediumImpact);
-}
-
-void UIManager::OnConfirmCardSelectionChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->gameSettings->EnableConfirmCardSelection(value);
-    if (!value) {
-        if (engine::Player* human = HumanSeat()) human->EnablePlayPoint(false);
-    }
-}
-
-void UIManager::OnSlowCardAnimChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->animSettings->EnableSlowCardAnimation(value);
-}
-
-void UIManager::OnPlayedCardsChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->gameSettings->EnablePlayedCards(value);
-    if (playedCardsPanel != nullptr) playedCardsPanel->TryShowPlayedCardsButton(value);
-}
-
-void UIManager::OnBidHintChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->gameSettings->EnableBidHint(value);
-    if (SetBidPanelControllerUI* panel = bidPanelController.Get()) panel->EnableHintButton(value);
-}
-
-void UIManager::OnPlayHintChanged(bool value) {
-    if (engine::GameplaySettings* settings = LiveSettings())
-        settings->gameSettings->EnablePlayHint(value);
-    auto* human = dynamic_cast<engine::Human*>(HumanSeat());
-    if (human != nullptr && human->IsSelectingAllowed) human->EnableHintButton(value);
 }
 
 void UIManager::OnRequestRate() {

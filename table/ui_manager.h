@@ -8,16 +8,12 @@
 #include "engine/human.h"
 #include "engine/player.h"
 #include "engine/spades.h"
-#include "foundation/game_design.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
+#include "table/settings_logic.h"
 #include "table/table_hooks.h"
 #include "table/ui_manager_interfaces.h"
-
-namespace engine {
-class SpadesSettings;
-}  // namespace engine
 
 namespace foundation {
 class SimpleDialog;
@@ -44,9 +40,10 @@ class WinLosePanelControllerUI;
 // needs the player (bid, blind-nil choice, end of hand, result, cheer, spades broken, rename)
 // with its panel, waits for the player, calls the request's continuation and hides the panel.
 // It is the only caller of those continuations, and calls each at most once, however often
-// a button is pressed. It also forwards the score history, locks the hand-layout toggles,
-// answers the rate request, shares a screenshot after a game and opens the quit panel on the
-// back key.
+// a button is pressed (each panel answers once per subscription). It also forwards the score
+// history, locks the hand-layout toggles, answers the rate request, shares a screenshot after a
+// game and opens the quit panel on the back key. What a change on the settings screen does is its
+// SettingsLogic's.
 class UIManager : public platform::Component, public TableHooksUser {
 public:
     static constexpr const char* kWinShareTitle = "I WIN this game.";
@@ -79,18 +76,9 @@ public:
     IShareService* shareService = nullptr;
     // Whether the running game is the tutorial game; empty: the game facade's answer.
     std::function<bool()> isTutorialGame;
-    // Abandons the running game and starts a new one with the options as stored; empty: the
-    // game facade's ReloadGame.
+    // Abandons the running game and starts a new one with the options as stored (after a rule
+    // change); empty: the game facade's ReloadGame.
     std::function<void()> reloadGame;
-
-    // The settings handlers' analytics events (the formation event's two c's are Cyrillic es).
-    static constexpr const char* kBlindNilEvent = "setting_blind_nil";
-    static constexpr const char* kFormationEvent =
-        "\xD1\x81"
-        "hange_\xD1\x81"
-        "ard_formation";
-    static constexpr const char* kMatchScoreEvent = "change_match_score";
-    static constexpr const char* kSandbagEvent = "setting_sandbag_penalty";
 
     UIManager();
     ~UIManager() override;
@@ -113,23 +101,9 @@ public:
     void ShowSelectBidTypePanel(engine::Human* human, engine::Human::BidTypeContinuation answer);
     void OnEditName(engine::Player* sender, const engine::EditNameEventArgs& args);
     void SetBlockFormationToggles(bool state);
-    void OnDesignChangedSettings(foundation::GameDesign design);
 
     // What a change on the settings screen does.
-    void OnBlindNilChanged(bool value);
-    void OnSoundsChanged(bool value);
-    void OnCardFormation(bool fan);
-    void OnMusicChanged(bool value);
-    void OnHapticChanged(bool value);
-    void OnConfirmCardSelectionChanged(bool value);
-    void OnSlowCardAnimChanged(bool value);
-    void OnMatchScoreToggles(int score);
-    // The score display's new-game button: after a yes, the same restart as a rule change.
-    void OnNewGameButton();
-    void OnSandbagPenaltyChanged(bool value);
-    void OnPlayedCardsChanged(bool value);
-    void OnBidHintChanged(bool value);
-    void OnPlayHintChanged(bool value);
+    SettingsLogic& Settings() { return settings_; }
     bool IsSettingsPanelOpen() const;
 
     // Bound to buttons.
@@ -153,18 +127,8 @@ private:
     platform::Routine ShowRateAfterIntro();
     void SubscribeRateRequest();
     void SubscribeFormationLock();
-    void InitDesignSelection();
-    void SubscribeSettingsHandlers();
-    void ReloadGame();
     // The back key: closes the top-most of the settings screens, else opens the quit panel.
     void OnBackKey();
-    // Opens the rule-change question with these answers; false when there is no panel.
-    bool AskNewGame(std::function<void()> yes, std::function<void()> no);
-    void CloseNewGamePanel();
-    // A rule switch that takes a new game: yes logs `event` with the value, stores the rule
-    // with `store`, shows it with `show` and reloads; no shows the switch as it was.
-    void AskRuleSwitch(bool value, const char* event, void (engine::SpadesSettings::*store)(bool),
-                       void (ISettingsPanelView::*show)(bool));
 
     void OnBidTypeSelectionPanelHiddingFinished();
     void OnBidPanelHiddingFinished();
@@ -176,8 +140,8 @@ private:
     std::vector<platform::Subscription> engineSubscriptions_;
     platform::Subscription rateSubscription_;
     platform::Subscription formationSubscription_;
-    platform::Subscription designSubscription_;
     bool ownsCheering_ = false;
+    SettingsLogic settings_{*this};
 };
 
 }  // namespace table

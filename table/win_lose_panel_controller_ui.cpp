@@ -1,6 +1,6 @@
 #include "table/win_lose_panel_controller_ui.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/spades_data.h"
 #include "engine/stats_manager.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "table/answer_once.h"
 #include "table/end_hand_panel_controller_ui.h"
 #include "table/panel_kit.h"
 #include "table/table_hooks.h"
@@ -62,12 +63,7 @@ namespace {
 
 void SubscribeOnce(platform::Button* button, std::function<void()> callback) {
     if (button == nullptr) return;
-    auto answered = std::make_shared<bool>(false);
-    button->onClick().AddListener([answered, callback] {
-        if (*answered) return;
-        *answered = true;
-        if (callback) callback();
-    });
+    button->onClick().AddListener(AnswerOnce<>(std::move(callback)));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST(ProgramCommandLine, HelpListsTheOptionsAndVersionNamesTheProgram) {
          {"--headless", "--data-dir", "--seed", "--autoplay", "--games", "--frames", "--screenshot",
           "--session-log", "--remote-config", "--window", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.out.find("hand log to FILE line by line as the"), std::string::npos) << help.out;
 
     const RunResult version = RunSpades({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;

@@ -10,10 +10,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "services/ads_provider.h"
+#include "table/features/ad_offer_kit.h"
 #include "table/features/reward_bid_analytics.h"
 #include "table/features/reward_bid_button_ui_controller.h"
 #include "table/features/reward_bid_logic.h"
-#include "table/features/root_power_hand_button.h"
 #include "table/panel_kit.h"
 
 namespace table {

@@ -12,9 +12,9 @@
 #include "platform/tweens.h"
 #include "platform/ui/button.h"
 #include "services/ads_provider.h"
+#include "table/features/ad_offer_kit.h"
 #include "table/features/change_hand_storage.h"
 #include "table/features/offer_analytics.h"
-#include "table/features/root_power_hand_button.h"
 #include "table/panel_kit.h"
 
 namespace table {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-#include "engine/deck.h"
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/ui/color.h"
 #include "platform/weak_ref.h"
 #include "table/root_hand_offers.h"
 
@@ -73,17 +70,5 @@ private:
     bool buttonsBuilt_ = false;
     std::vector<platform::Subscription> clicks_;
 };
-
-// The re-deal of the hand offers. It runs on the game facade, so that closing the bid panel or
-// hiding a button cannot stop it half way (which would leave the player's hand face down), and
-// one runs at a time. False, and `onComplete` never runs, when none could start.
-bool StartHandRedeal(engine::Deck::HandMode mode, std::function<void()> onComplete);
-bool IsHandRedealRunning();
-
-// An ad badge ("AD" on a small plate) in the top right corner of a button of `buttonSize`.
-platform::GameObject* AddAdBadge(platform::GameObject* button, glm::vec2 buttonSize);
-// The hidden "AdsChangeButton" of a hand offer under `root`, filling it, with its ad badge.
-platform::Button* AddAdOfferButton(platform::GameObject* root, glm::vec2 size,
-                                   const std::string& caption, platform::Color color);
 
 }  // namespace table

@@ -12,7 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/weak_ref.h"
 #include "services/ads_provider.h"
-#include "table/features/root_power_hand_button.h"
+#include "table/features/ad_offer_kit.h"
 #include "table/features/save_nil_storage.h"
 #include "table/panel_kit.h"
 
