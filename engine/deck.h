@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/card_data.h"
+#include "engine/table_feedback.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -38,6 +39,8 @@ public:
     // The table's seats in the controller's seat order (South, West, North, East): the hands a
     // re-deal deals into.
     std::array<Player*, 4> players{};
+    // Where the deal's vibration goes (the table scene hands the haptics manager's).
+    TableFeedback::HapticSink haptics;
 
     std::vector<Card*> deck;          // the stack, bottom first; the last card is the top
     std::vector<Card*> defaultCards;  // all 52, fixed after Create

@@ -61,8 +61,8 @@ platform::Routine Deck::DealCards(std::vector<std::pair<Player*, std::vector<Car
     if (withAnim) {
         platform::SequencePtr sequence = platform::MakeSequence();
         sequence->SetLink(gameObject());
-        const std::function<void()> onStart = [] {
-            TableFeedback::PlayHaptic(TableFeedback::Impact::Light);
+        const std::function<void()> onStart = [haptics = haptics] {
+            TableFeedback::PlayHaptic(haptics, TableFeedback::Impact::Light);
             foundation::SoundManager::Play(foundation::SoundManager::SoundEvent::DealCards);
         };
         // Every prepended interval pushes back what is already placed, so the highest cards

@@ -13,6 +13,7 @@
 #include "engine/card_data.h"
 #include "engine/player_data.h"
 #include "engine/player_position.h"
+#include "engine/table_feedback.h"
 #include "engine/team.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -87,6 +88,9 @@ public:
     platform::Text* nameText = nullptr;
     table::BidMessageController* bidMessage = nullptr;
     platform::Button* editNameButton = nullptr;
+    // Where the rename button's landing vibration goes (the table scene hands the haptics
+    // manager's).
+    TableFeedback::HapticSink haptics;
     platform::GameObject* panelBid = nullptr;
     platform::Image* statsPanelContainerImage = nullptr;
     std::vector<Card*> legalCards;

@@ -232,10 +232,10 @@ platform::TweenPtr Player::FadeInEditNameButton(glm::vec3 startPos, AnimationVal
     auto buzzed = std::make_shared<bool>(false);
     return platform::DOMove(t, home, 0.65f)
         ->SetEase(platform::Ease::InOutBack)
-        ->OnUpdate([t, home, buzzed] {
+        ->OnUpdate([t, home, buzzed, haptics = haptics] {
             if (*buzzed || glm::length(t->position() - home) >= 0.1f) return;
             *buzzed = true;
-            TableFeedback::PlayHaptic(TableFeedback::Impact::Medium);
+            TableFeedback::PlayHaptic(haptics, TableFeedback::Impact::Medium);
         });
 }
 

@@ -20,10 +20,7 @@ namespace {
 class CardMovementTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::Engine::Instance().Reset(); }
-    void TearDown() override {
-        TableFeedback::SetHapticSink({});
-        platform::Engine::Instance().Reset();
-    }
+    void TearDown() override { platform::Engine::Instance().Reset(); }
 
     static void SetTiming(GameplayAnimationTypes type, float seconds) {
         GameplaySettingsManager::Instance()->animationQuickCoefs[type] =
@@ -121,10 +118,10 @@ TEST_F(CardMovementTest, RenameButtonFadesInHomeWithOneHaptic) {
     rig.seat->editNameButton = buttonObject->AddComponent<platform::Button>();
     buttonObject->SetActive(false);
     int haptics = 0;
-    TableFeedback::SetHapticSink([&](TableFeedback::Impact impact) {
+    rig.seat->haptics = [&](TableFeedback::Impact impact) {
         EXPECT_EQ(impact, TableFeedback::Impact::Medium);
         ++haptics;
-    });
+    };
     platform::TweenPtr move = rig.seat->FadeInEditNameButton({-300.0f, 400.0f, 5.0f}, timing);
     ASSERT_NE(move, nullptr);
     EXPECT_TRUE(buttonObject->activeSelf());

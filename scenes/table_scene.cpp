@@ -464,15 +464,6 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
 }  // namespace
 
 void BuildTableScene(const foundation::GameManagerServices& services) {
-    // The deck and the seats ask for vibrations; they go to the haptics manager.
-    engine::TableFeedback::SetHapticSink([](engine::TableFeedback::Impact impact) {
-        using foundation::HapticManager;
-        HapticManager* haptics = HapticManager::Instance();
-        if (haptics == nullptr) return;
-        haptics->Play(impact == engine::TableFeedback::Impact::Light
-                          ? HapticManager::HapticTypes::LightImpact
-                          : HapticManager::HapticTypes::MediumImpact);
-    });
     // Services the table reads first; as singletons they are kept across loads, and the
     // copies a reload brings remove themselves.
     GameObject::Create("GameplaySettingsManager")->AddComponent<engine::GameplaySettingsManager>();
@@ -553,6 +544,18 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     spades->players = seats;
     spades->teamScores = {us, them};
     deck->players = seats;
+    // The deal and the seats' rename buttons vibrate through the haptics manager.
+    const engine::TableFeedback::HapticSink haptics = [](engine::TableFeedback::Impact impact) {
+        using foundation::HapticManager;
+        HapticManager* manager = HapticManager::Instance();
+        if (manager == nullptr) return;
+        manager->Play(impact == engine::TableFeedback::Impact::Light
+                          ? HapticManager::HapticTypes::LightImpact
+                          : HapticManager::HapticTypes::MediumImpact);
+    };
+    deck->haptics = haptics;
+    for (engine::Player* seat : seats)
+        seat->haptics = haptics;
 
     // The interface's own canvas, above the table.
     TableSceneParts parts;

@@ -16,6 +16,7 @@
 #include "engine/testing_data_folder.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_manager_services.h"
+#include "foundation/haptic_manager.h"
 #include "foundation/singleton_base.h"
 #include "foundation/sound_manager.h"
 #include "menus/modifications_manager.h"
@@ -152,7 +153,7 @@ public:
 // A restart keeps the sound manager, a design change replaces it with the collections: either
 // way the table that follows hands it the live settings and its own music, and its background
 // its own table skins.
-TEST(TableSceneTest, EveryNewTableHandsTheSoundManagerAndTheBackgroundTheirSources) {
+TEST(TableSceneTest, EveryNewTableHandsItsPartsTheirSources) {
     engine::TestingDataFolder folder;
     foundation::SingletonBase::ResetFlags();
     platform::Engine::Instance().Reset();
@@ -199,6 +200,16 @@ TEST(TableSceneTest, EveryNewTableHandsTheSoundManagerAndTheBackgroundTheirSourc
         EXPECT_EQ(sound->startMusic(), collections->MusicCollection().Items()[2].value.audio);
         EXPECT_EQ(background->Collection(), &collections->TableCollection().AsTableCollection());
         EXPECT_EQ(background->subscribedCollection(), background->Collection());
+        // The deal and each seat's rename button vibrate through the haptics manager.
+        auto* deck = platform::FindObjectOfType<engine::Deck>();
+        ASSERT_NE(deck, nullptr);
+        const int vibrations = foundation::HapticManager::PlayedCount();
+        engine::TableFeedback::PlayHaptic(deck->haptics, engine::TableFeedback::Impact::Light);
+        for (engine::Player* seat : deck->players) {
+            ASSERT_NE(seat, nullptr);
+            engine::TableFeedback::PlayHaptic(seat->haptics, engine::TableFeedback::Impact::Medium);
+        }
+        EXPECT_EQ(foundation::HapticManager::PlayedCount(), vibrations + 5);
     }
 
     platform::Engine::Instance().Reset();

@@ -53,8 +53,8 @@ protected:
 
     void SetUp() override {
         Engine::Instance().Reset();
-        // Only the panels' own vibrations are counted here, not the seats' fly-ins.
-        engine::TableFeedback::SetHapticSink({});
+        // Only the panels' own vibrations are counted here: the seats built here hand their
+        // rename buttons' fly-ins to no sink.
         foundation::HapticManager::ClearPlayed();
         table_ = GameObject::Create("Table", nullptr, true);
         auto* host = GameObject::Create("Intro", table_, true);
