@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include <glm/vec4.hpp>
 
 #include "engine/card.h"
+#include "engine/hand.h"
+#include "engine/player.h"
 #include "engine/playing_card_area_handler.h"
+#include "engine/team_score.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -21,6 +26,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "table/banner_panel.h"
 #include "table/bid_message_controller.h"
 
 namespace tests {
@@ -301,6 +307,62 @@ void CheckTips(LayoutFaults& faults) {
     }
 }
 
+// What the table shows a player must stay in sight while no dialog covers the table: the
+// seats' cards, their name plates and the teams' plates. What the interface or the banner draws
+// over them (a panel dropping down from the score button, a button in the header) hides them.
+void CheckTableInSight(LayoutFaults& faults) {
+    const std::vector<platform::Graphic*> drawn = platform::Canvas::GraphicsInDrawOrder();
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
+    // A dialog's shade covers the whole window: what is drawn before it is out of play.
+    std::size_t firstInPlay = 0;
+    std::map<const platform::Graphic*, std::size_t> order;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        order[drawn[i]] = i;
+        if (Shows(drawn[i]) && Inside(window, ScreenBox(drawn[i]->gameObject()))) firstInPlay = i;
+    }
+    struct Part {
+        const platform::Graphic* graphic;
+        std::string name;
+    };
+    std::vector<Part> parts;
+    auto add = [&](const platform::Graphic* g, const std::string& name) {
+        if (g != nullptr && g->gameObject()->activeInHierarchy() && Shows(g))
+            parts.push_back({g, name});
+    };
+    for (engine::Player* seat : platform::FindObjectsOfType<engine::Player>()) {
+        if (platform::Button* plate = seat->EditNameButton())
+            add(plate->gameObject()->GetComponent<platform::Graphic>(), "name plate");
+        if (seat->Hand() == nullptr) continue;
+        for (engine::Card* card : seat->Hand()->Cards) {
+            add(card->frontImg, "card");
+            add(card->backImg, "card");
+        }
+    }
+    for (engine::TeamScore* team : platform::FindObjectsOfType<engine::TeamScore>())
+        for (platform::Graphic* g :
+             team->gameObject()->GetComponentsInChildren<platform::Graphic>())
+            if (dynamic_cast<platform::Text*>(g) == nullptr) add(g, "team plate");
+
+    for (const Part& part : parts) {
+        const std::size_t at = order.count(part.graphic) != 0 ? order[part.graphic] : 0;
+        if (at < firstInPlay) continue;
+        const GameObject* object = part.graphic->gameObject();
+        const Rect box = ScreenBox(object);
+        for (std::size_t i = at + 1; i < drawn.size(); ++i) {
+            const platform::Graphic* over = drawn[i];
+            if (!Shows(over) || LayerOf(over->gameObject()) == LayerOf(object)) continue;
+            // The table's messages pass over it for a moment, as they are meant to.
+            if (over->gameObject()->GetComponentInParent<table::BannerPanel>() != nullptr) continue;
+            if (!Overlap(box, ScreenBox(over->gameObject()))) continue;
+            faults.push_back("'" + PathOf(over->gameObject()) + "' " +
+                             Describe(ScreenBox(over->gameObject())) + " covers the " + part.name +
+                             " '" + PathOf(object) + "' " + Describe(box));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Rect ScreenBox(const GameObject* object) {
@@ -319,6 +381,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckDialogs(banner, faults);
     CheckBubbles(faults);
     CheckTips(faults);
+    CheckTableInSight(faults);
     return faults;
 }
 
