@@ -114,31 +114,70 @@ struct Tappable {
     bool visible;  // draws something itself (not a bare tap area)
 };
 
-bool Reached(const GameObject* object, const Rect& box) {
+bool Related(const GameObject* a, const GameObject* b) {
+    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
+}
+
+// What taps at points spread over `box` land on (null where nothing takes them), up to the first
+// that lands on `object`.
+std::vector<const GameObject*> TapTargets(const GameObject* object, const Rect& box) {
     constexpr int kSteps = 5;
+    std::vector<const GameObject*> targets;
     for (int i = 0; i < kSteps; ++i) {
         for (int j = 0; j < kSteps; ++j) {
             const glm::vec2 p(box.x + box.width * (i + 0.5f) / kSteps,
                               box.y + box.height * (j + 0.5f) / kSteps);
             GameObject* hit = platform::EventSystem::Raycast(p);
-            if (hit == nullptr) continue;
-            if (platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit) ==
-                object)
-                return true;
+            targets.push_back(
+                hit != nullptr
+                    ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
+                    : nullptr);
+            if (targets.back() == object) return targets;
         }
     }
-    return false;
+    return targets;
 }
 
-std::vector<Tappable> TappablesOnScreen() {
-    std::vector<Tappable> found;
+bool IsTappable(const GameObject* object) {
+    const auto* s = object != nullptr ? object->GetComponent<platform::Selectable>() : nullptr;
+    return s != nullptr && s->IsInteractable();
+}
+
+struct OnScreen {
+    std::vector<Tappable> tappables;
+    LayoutFaults buried;  // widgets no tap can reach, for other widgets lie over all of them
+};
+
+OnScreen TappablesOnScreen() {
+    OnScreen found;
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
     for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
         if (!s->IsInteractable()) continue;
         const GameObject* object = s->gameObject();
-        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
-        if (Empty(box) || !Reached(object, box)) continue;
         const platform::Graphic* own = object->GetComponent<platform::Graphic>();
-        found.push_back({object, box, own != nullptr && Shows(own)});
+        const bool visible = own != nullptr && Shows(own);
+        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+        if (Empty(box)) {
+            // Not one pixel of it on screen, though nothing scrolls it out of view.
+            if (visible && !Overlap(ScreenBox(object), window) && VisibleArea(object) == window)
+                found.buried.push_back("'" + PathOf(object) + "' " + Describe(ScreenBox(object)) +
+                                       " lies outside the window");
+            continue;
+        }
+        const std::vector<const GameObject*> targets = TapTargets(object, box);
+        if (targets.back() == object) {
+            found.tappables.push_back({object, box, visible});
+            continue;
+        }
+        // Hidden by a dialog's shade is as it should be; hidden by other buttons alone it can
+        // never be tapped.
+        const bool underButtons = std::all_of(targets.begin(), targets.end(), [&](auto* t) {
+            return IsTappable(t) && !Related(t, object);
+        });
+        if (underButtons)
+            found.buried.push_back("'" + PathOf(object) + "' " + Describe(box) + " lies under '" +
+                                   PathOf(targets.front()) + "'");
     }
     return found;
 }
@@ -149,10 +188,6 @@ const platform::Canvas* LayerOf(const GameObject* object) {
         if (const auto* canvas = o->GetComponent<platform::Canvas>())
             if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas;
     return nullptr;
-}
-
-bool Related(const GameObject* a, const GameObject* b) {
-    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
 // Nothing but buttons lies over `object` at `point`: the first thing above it that is not a
@@ -374,7 +409,9 @@ Rect ScreenBox(const GameObject* object) {
 
 LayoutFaults AuditLayout(platform::Renderer& renderer) {
     LayoutFaults faults;
-    const std::vector<Tappable> tappables = TappablesOnScreen();
+    const OnScreen onScreen = TappablesOnScreen();
+    const std::vector<Tappable>& tappables = onScreen.tappables;
+    faults.insert(faults.end(), onScreen.buried.begin(), onScreen.buried.end());
     CheckTexts(renderer, tappables, faults);
     const Banner banner;
     CheckTappables(tappables, banner, faults);
