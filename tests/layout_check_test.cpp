@@ -41,8 +41,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "scenes/scene_registry.h"
+#include "services/ad_mob_manager.h"
 #include "services/ads_provider.h"
-#include "services/i_ads_manager.h"
+#include "services/interstitial_ad_service.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/end_hand_panel_controller_ui.h"
@@ -335,7 +336,10 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Visit(
         "rewarded ad",
         [change] { platform::EventSystem::Tap(change->adsChangeButton->gameObject()); },
-        [] { Tap("AdCloseButton"); },
+        [] {
+            EXPECT_TRUE(Showing("AdOverlay")) << "no rewarded ad showed";
+            Tap("AdCloseButton");
+        },
         // Past the countdown, when the close button works.
         static_cast<int>(platform::FullScreenAd::kRewardedCountdown * 60) + 30);
     EXPECT_EQ(platform::AdsSdk::ShowingAd(), nullptr) << "the rewarded ad did not close";
@@ -351,11 +355,20 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Visit(
         "interstitial ad",
         [] {
-            services::IAdsManager* ads = services::AdsProvider::Instance()->currentAdsManager();
-            ASSERT_TRUE(ads != nullptr && ads->IsInterstitialAvailable());
+            auto* ads = dynamic_cast<services::AdMobManager*>(
+                services::AdsProvider::Instance()->currentAdsManager());
+            ASSERT_TRUE(ads != nullptr && ads->interstitialService() != nullptr);
+            // However soon after the last one.
+            services::InterstitialAdService* service = ads->interstitialService();
+            const int delay = service->interDelay();
+            service->SetInterDelay(0);
             ads->ShowInterstitialAd("round_ended", {});
+            service->SetInterDelay(delay);
         },
-        [] { Tap("AdCloseButton"); },
+        [] {
+            EXPECT_TRUE(Showing("AdOverlay")) << "no interstitial showed";
+            Tap("AdCloseButton");
+        },
         // Past the delay before the close button works.
         static_cast<int>(platform::FullScreenAd::kInterstitialCloseDelay * 60) + 30);
     EXPECT_EQ(platform::AdsSdk::ShowingAd(), nullptr) << "the interstitial did not close";
