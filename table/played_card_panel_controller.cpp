@@ -260,6 +260,9 @@ const SuitRow kRows[] = {
 PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
     platform::GameObject* root = PanelKit::Stretch("PlayedCards", canvasRoot);
+    // With what is on the table, under every dialog: a dialog's shade covers it as it covers
+    // the table, and it cannot be tapped behind the dialog's back.
+    root->SetAsFirstSibling();
     auto* controller = root->AddComponent<PlayedCardPanelController>();
 
     // The button sits at the right edge under the header, clear of the seats and the trick.

@@ -342,20 +342,63 @@ void CheckTips(LayoutFaults& faults) {
     }
 }
 
+// Everything drawn, back to front, and the last graphic that covers the whole window: the felt,
+// or the shade of the dialog on top. What is drawn before it is out of play.
+struct DrawOrder {
+    std::vector<platform::Graphic*> drawn;
+    std::map<const platform::Graphic*, std::size_t> index;
+    std::size_t felt = 0;
+    std::size_t shade = 0;
+
+    DrawOrder() : drawn(platform::Canvas::GraphicsInDrawOrder()) {
+        const glm::vec2 screen = platform::Canvas::ScreenSize();
+        const Rect window{0.0f, 0.0f, screen.x, screen.y};
+        bool first = true;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            index[drawn[i]] = i;
+            if (!Shows(drawn[i]) || !Inside(window, ScreenBox(drawn[i]->gameObject()))) continue;
+            if (first) felt = i;
+            first = false;
+            shade = i;
+        }
+    }
+    // The last such graphic is a dialog's shade over the table, not the table's own.
+    bool HasShade() const {
+        return !drawn.empty() &&
+               LayerOf(drawn[felt]->gameObject()) != LayerOf(drawn[shade]->gameObject());
+    }
+    std::size_t At(const platform::Graphic* g) const {
+        const auto found = index.find(g);
+        return found != index.end() ? found->second : 0;
+    }
+};
+
+// A dialog's shade over the table puts the table out of play; a widget drawn over the shade that
+// is not the dialog's own can still be tapped behind the dialog's back. The banner is the ad
+// network's strip, over everything by design.
+void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappables,
+                    const Banner& banner, LayoutFaults& faults) {
+    if (!order.HasShade()) return;
+    const GameObject* shade = order.drawn[order.shade]->gameObject();
+    const GameObject* dialog = shade->parent() != nullptr ? shade->parent() : shade;
+    for (const Tappable& t : tappables) {
+        if (Related(t.object, dialog) ||
+            (banner.strip != nullptr && Related(t.object, banner.strip)))
+            continue;
+        bool over = false;
+        for (platform::Graphic* g : t.object->GetComponentsInChildren<platform::Graphic>())
+            over = over || (Shows(g) && order.At(g) > order.shade);
+        if (over)
+            faults.push_back("'" + PathOf(t.object) + "' " + Describe(t.box) +
+                             " shows over the shade of '" + PathOf(dialog) + "'");
+    }
+}
+
 // What the table shows a player must stay in sight while no dialog covers the table: the
 // seats' cards, their name plates and the teams' plates. What the interface or the banner draws
 // over them (a panel dropping down from the score button, a button in the header) hides them.
-void CheckTableInSight(LayoutFaults& faults) {
-    const std::vector<platform::Graphic*> drawn = platform::Canvas::GraphicsInDrawOrder();
-    const glm::vec2 screen = platform::Canvas::ScreenSize();
-    const Rect window{0.0f, 0.0f, screen.x, screen.y};
-    // A dialog's shade covers the whole window: what is drawn before it is out of play.
-    std::size_t firstInPlay = 0;
-    std::map<const platform::Graphic*, std::size_t> order;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        order[drawn[i]] = i;
-        if (Shows(drawn[i]) && Inside(window, ScreenBox(drawn[i]->gameObject()))) firstInPlay = i;
-    }
+void CheckTableInSight(const DrawOrder& order, LayoutFaults& faults) {
+    const std::vector<platform::Graphic*>& drawn = order.drawn;
     struct Part {
         const platform::Graphic* graphic;
         std::string name;
@@ -380,8 +423,8 @@ void CheckTableInSight(LayoutFaults& faults) {
             if (dynamic_cast<platform::Text*>(g) == nullptr) add(g, "team plate");
 
     for (const Part& part : parts) {
-        const std::size_t at = order.count(part.graphic) != 0 ? order[part.graphic] : 0;
-        if (at < firstInPlay) continue;
+        const std::size_t at = order.At(part.graphic);
+        if (at < order.shade) continue;
         const GameObject* object = part.graphic->gameObject();
         const Rect box = ScreenBox(object);
         for (std::size_t i = at + 1; i < drawn.size(); ++i) {
@@ -418,7 +461,9 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckDialogs(banner, faults);
     CheckBubbles(faults);
     CheckTips(faults);
-    CheckTableInSight(faults);
+    const DrawOrder order;
+    CheckOverShade(order, tappables, banner, faults);
+    CheckTableInSight(order, faults);
     return faults;
 }
 
