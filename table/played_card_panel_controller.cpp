@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "table/panel_kit.h"
 
@@ -233,6 +234,10 @@ bool PlayedCardPanelController::IsOptionOn() const {
 namespace {
 
 constexpr glm::vec2 kPanelSize{510.0f, 252.0f};
+// The button's top, from the top of the window: under the header's bottom edge (132 units in
+// landscape; in portrait 168 table units, which are 299 of these).
+constexpr float kLandscapeTop = -150.0f;
+constexpr float kPortraitTop = -318.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRanksWidth = 420.0f;
 
@@ -255,9 +260,16 @@ const SuitRow kRows[] = {
 PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
     platform::GameObject* root = PanelKit::Stretch("PlayedCards", canvasRoot);
+    // With what is on the table, under every dialog: a dialog's shade covers it as it covers
+    // the table, and it cannot be tapped behind the dialog's back.
+    root->SetAsFirstSibling();
     auto* controller = root->AddComponent<PlayedCardPanelController>();
 
     // The button sits at the right edge under the header, clear of the seats and the trick.
+    // A portrait table scales by the window's width, so its header reaches further down in
+    // these units than a landscape one, and the button beside the team plates would touch them.
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const float top = screen.y > screen.x ? kPortraitTop : kLandscapeTop;
     const glm::vec2 buttonSize(220.0f, 62.0f);
     platform::Button* button =
         PanelKit::MakeButton("PlayedCardsButton", root, buttonSize, glm::vec2(0.0f), "Played Cards",
@@ -265,7 +277,7 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     platform::RectTransform* brt = button->gameObject()->rectTransform();
     brt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     brt->SetPivot(glm::vec2(1.0f, 1.0f));
-    brt->SetAnchoredPosition(glm::vec2(-28.0f, -150.0f));
+    brt->SetAnchoredPosition(glm::vec2(-28.0f, top));
     button->onClick().AddPersistentListener(controller,
                                             &PlayedCardPanelController::ToggleShowPanel);
 
@@ -275,7 +287,7 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     platform::RectTransform* prt = panel->rectTransform();
     prt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     prt->SetPivot(glm::vec2(1.0f, 1.0f));
-    prt->SetAnchoredPosition(glm::vec2(-28.0f, -222.0f));
+    prt->SetAnchoredPosition(glm::vec2(-28.0f, top - 72.0f));
     PanelKit::AddPlate(panel, kPanelSize, 20, platform::Color32(14, 30, 52, 236), PanelKit::kFrame,
                        4, true, true);
     const float rowWidth = kPanelSize.x - 24.0f;

@@ -108,11 +108,11 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
                         "500", 32, PanelKit::kTitle, platform::TextAnchor::MiddleLeft, true);
 
     // The teams' totals drop down from under the top line; the player's choice to keep them
-    // open or closed is remembered.
+    // open or closed is remembered. Short enough to end above West's cards in a wide window.
     platform::Button* toggle =
         PanelKit::MakeButton("DropDownToggle", root, glm::vec2(200.0f, 40.0f),
                              glm::vec2(0.0f, -30.0f), "Scores", PanelKit::kGrey, 24);
-    DropDownScoresPanel* dropDown = DropDownScoresPanel::Create(root, glm::vec2(460.0f, 200.0f));
+    DropDownScoresPanel* dropDown = DropDownScoresPanel::Create(root, glm::vec2(460.0f, 172.0f));
     platform::WeakRef<DropDownScoresPanel> weakDropDown(dropDown);
     toggle->onClick().AddPersistentListener([weakDropDown] {
         if (DropDownScoresPanel* panel = weakDropDown.Get()) panel->Toggle();
@@ -122,35 +122,35 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
     // One line per team: caption, total, bags.
     const engine::Team::SideType sides[] = {engine::Team::SideType::Us,
                                             engine::Team::SideType::Them};
-    float y = 60.0f;
+    float y = 54.0f;
     for (engine::Team::SideType side : sides) {
         const bool us = side == engine::Team::SideType::Us;
         platform::GameObject* line = PanelKit::Rect(us ? "UsStats" : "ThemStats", lines,
-                                                    glm::vec2(430.0f, 50.0f), glm::vec2(0.0f, y));
+                                                    glm::vec2(430.0f, 46.0f), glm::vec2(0.0f, y));
         PanelKit::AddImage(line, us ? PanelKit::kRow : PanelKit::kRowAlt);
-        PanelKit::Box("Band", line, glm::vec2(110.0f, 50.0f), glm::vec2(-160.0f, 0.0f),
+        PanelKit::Box("Band", line, glm::vec2(110.0f, 46.0f), glm::vec2(-160.0f, 0.0f),
                       us ? PanelKit::kUs : PanelKit::kThem);
-        PanelKit::Label("Team", line, glm::vec2(110.0f, 50.0f), glm::vec2(-160.0f, 0.0f),
+        PanelKit::Label("Team", line, glm::vec2(110.0f, 46.0f), glm::vec2(-160.0f, 0.0f),
                         us ? "US" : "THEM", 26, PanelKit::kText, platform::TextAnchor::MiddleCenter,
                         true);
         auto* h = line->AddComponent<TeamStatsPanelHandler>();
         h->totalScore =
-            PanelKit::Label("TotalScore", line, glm::vec2(140.0f, 50.0f), glm::vec2(-20.0f, 0.0f),
+            PanelKit::Label("TotalScore", line, glm::vec2(140.0f, 46.0f), glm::vec2(-20.0f, 0.0f),
                             "0", 32, PanelKit::kText, platform::TextAnchor::MiddleCenter, true);
         controller->captions.emplace_back(
-            PanelKit::Label("BagsCaption", line, glm::vec2(70.0f, 50.0f), glm::vec2(95.0f, 0.0f),
+            PanelKit::Label("BagsCaption", line, glm::vec2(70.0f, 46.0f), glm::vec2(95.0f, 0.0f),
                             "Bags", 22, PanelKit::kMuted, platform::TextAnchor::MiddleRight));
         h->totalBags =
-            PanelKit::Label("TotalBags", line, glm::vec2(80.0f, 50.0f), glm::vec2(172.0f, 0.0f),
+            PanelKit::Label("TotalBags", line, glm::vec2(80.0f, 46.0f), glm::vec2(172.0f, 0.0f),
                             "0/10", 26, PanelKit::kText, platform::TextAnchor::MiddleCenter);
         controller->statsUIDictionary.emplace_back(side, h);
-        y -= 56.0f;
+        y -= 50.0f;
     }
 
     // The new-game button sits under the totals.
     controller->newGameButton =
-        PanelKit::MakeButton("NewGameButton", lines, glm::vec2(200.0f, 56.0f),
-                             glm::vec2(0.0f, -62.0f), "New Game", PanelKit::kGrey, 26);
+        PanelKit::MakeButton("NewGameButton", lines, glm::vec2(200.0f, 48.0f),
+                             glm::vec2(0.0f, -51.0f), "New Game", PanelKit::kGrey, 26);
     return controller;
 }
 

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include <glm/vec4.hpp>
 
 #include "engine/card.h"
+#include "engine/hand.h"
+#include "engine/player.h"
 #include "engine/playing_card_area_handler.h"
+#include "engine/team_score.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -21,6 +26,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "table/banner_panel.h"
 #include "table/bid_message_controller.h"
 
 namespace tests {
@@ -108,31 +114,70 @@ struct Tappable {
     bool visible;  // draws something itself (not a bare tap area)
 };
 
-bool Reached(const GameObject* object, const Rect& box) {
+bool Related(const GameObject* a, const GameObject* b) {
+    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
+}
+
+// What taps at points spread over `box` land on (null where nothing takes them), up to the first
+// that lands on `object`.
+std::vector<const GameObject*> TapTargets(const GameObject* object, const Rect& box) {
     constexpr int kSteps = 5;
+    std::vector<const GameObject*> targets;
     for (int i = 0; i < kSteps; ++i) {
         for (int j = 0; j < kSteps; ++j) {
             const glm::vec2 p(box.x + box.width * (i + 0.5f) / kSteps,
                               box.y + box.height * (j + 0.5f) / kSteps);
             GameObject* hit = platform::EventSystem::Raycast(p);
-            if (hit == nullptr) continue;
-            if (platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit) ==
-                object)
-                return true;
+            targets.push_back(
+                hit != nullptr
+                    ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
+                    : nullptr);
+            if (targets.back() == object) return targets;
         }
     }
-    return false;
+    return targets;
 }
 
-std::vector<Tappable> TappablesOnScreen() {
-    std::vector<Tappable> found;
+bool IsTappable(const GameObject* object) {
+    const auto* s = object != nullptr ? object->GetComponent<platform::Selectable>() : nullptr;
+    return s != nullptr && s->IsInteractable();
+}
+
+struct OnScreen {
+    std::vector<Tappable> tappables;
+    LayoutFaults buried;  // widgets no tap can reach, for other widgets lie over all of them
+};
+
+OnScreen TappablesOnScreen() {
+    OnScreen found;
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
     for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
         if (!s->IsInteractable()) continue;
         const GameObject* object = s->gameObject();
-        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
-        if (Empty(box) || !Reached(object, box)) continue;
         const platform::Graphic* own = object->GetComponent<platform::Graphic>();
-        found.push_back({object, box, own != nullptr && Shows(own)});
+        const bool visible = own != nullptr && Shows(own);
+        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+        if (Empty(box)) {
+            // Not one pixel of it on screen, though nothing scrolls it out of view.
+            if (visible && !Overlap(ScreenBox(object), window) && VisibleArea(object) == window)
+                found.buried.push_back("'" + PathOf(object) + "' " + Describe(ScreenBox(object)) +
+                                       " lies outside the window");
+            continue;
+        }
+        const std::vector<const GameObject*> targets = TapTargets(object, box);
+        if (targets.back() == object) {
+            found.tappables.push_back({object, box, visible});
+            continue;
+        }
+        // Hidden by a dialog's shade is as it should be; hidden by other buttons alone it can
+        // never be tapped.
+        const bool underButtons = std::all_of(targets.begin(), targets.end(), [&](auto* t) {
+            return IsTappable(t) && !Related(t, object);
+        });
+        if (underButtons)
+            found.buried.push_back("'" + PathOf(object) + "' " + Describe(box) + " lies under '" +
+                                   PathOf(targets.front()) + "'");
     }
     return found;
 }
@@ -143,10 +188,6 @@ const platform::Canvas* LayerOf(const GameObject* object) {
         if (const auto* canvas = o->GetComponent<platform::Canvas>())
             if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas;
     return nullptr;
-}
-
-bool Related(const GameObject* a, const GameObject* b) {
-    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
 // Nothing but buttons lies over `object` at `point`: the first thing above it that is not a
@@ -301,6 +342,105 @@ void CheckTips(LayoutFaults& faults) {
     }
 }
 
+// Everything drawn, back to front, and the last graphic that covers the whole window: the felt,
+// or the shade of the dialog on top. What is drawn before it is out of play.
+struct DrawOrder {
+    std::vector<platform::Graphic*> drawn;
+    std::map<const platform::Graphic*, std::size_t> index;
+    std::size_t felt = 0;
+    std::size_t shade = 0;
+
+    DrawOrder() : drawn(platform::Canvas::GraphicsInDrawOrder()) {
+        const glm::vec2 screen = platform::Canvas::ScreenSize();
+        const Rect window{0.0f, 0.0f, screen.x, screen.y};
+        bool first = true;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            index[drawn[i]] = i;
+            if (!Shows(drawn[i]) || !Inside(window, ScreenBox(drawn[i]->gameObject()))) continue;
+            if (first) felt = i;
+            first = false;
+            shade = i;
+        }
+    }
+    // The last such graphic is a dialog's shade over the table, not the table's own.
+    bool HasShade() const {
+        return !drawn.empty() &&
+               LayerOf(drawn[felt]->gameObject()) != LayerOf(drawn[shade]->gameObject());
+    }
+    std::size_t At(const platform::Graphic* g) const {
+        const auto found = index.find(g);
+        return found != index.end() ? found->second : 0;
+    }
+};
+
+// A dialog's shade over the table puts the table out of play; a widget drawn over the shade that
+// is not the dialog's own can still be tapped behind the dialog's back. The banner is the ad
+// network's strip, over everything by design.
+void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappables,
+                    const Banner& banner, LayoutFaults& faults) {
+    if (!order.HasShade()) return;
+    const GameObject* shade = order.drawn[order.shade]->gameObject();
+    const GameObject* dialog = shade->parent() != nullptr ? shade->parent() : shade;
+    for (const Tappable& t : tappables) {
+        if (Related(t.object, dialog) ||
+            (banner.strip != nullptr && Related(t.object, banner.strip)))
+            continue;
+        bool over = false;
+        for (platform::Graphic* g : t.object->GetComponentsInChildren<platform::Graphic>())
+            over = over || (Shows(g) && order.At(g) > order.shade);
+        if (over)
+            faults.push_back("'" + PathOf(t.object) + "' " + Describe(t.box) +
+                             " shows over the shade of '" + PathOf(dialog) + "'");
+    }
+}
+
+// What the table shows a player must stay in sight while no dialog covers the table: the
+// seats' cards, their name plates and the teams' plates. What the interface or the banner draws
+// over them (a panel dropping down from the score button, a button in the header) hides them.
+void CheckTableInSight(const DrawOrder& order, LayoutFaults& faults) {
+    const std::vector<platform::Graphic*>& drawn = order.drawn;
+    struct Part {
+        const platform::Graphic* graphic;
+        std::string name;
+    };
+    std::vector<Part> parts;
+    auto add = [&](const platform::Graphic* g, const std::string& name) {
+        if (g != nullptr && g->gameObject()->activeInHierarchy() && Shows(g))
+            parts.push_back({g, name});
+    };
+    for (engine::Player* seat : platform::FindObjectsOfType<engine::Player>()) {
+        if (platform::Button* plate = seat->EditNameButton())
+            add(plate->gameObject()->GetComponent<platform::Graphic>(), "name plate");
+        if (seat->Hand() == nullptr) continue;
+        for (engine::Card* card : seat->Hand()->Cards) {
+            add(card->frontImg, "card");
+            add(card->backImg, "card");
+        }
+    }
+    for (engine::TeamScore* team : platform::FindObjectsOfType<engine::TeamScore>())
+        for (platform::Graphic* g :
+             team->gameObject()->GetComponentsInChildren<platform::Graphic>())
+            if (dynamic_cast<platform::Text*>(g) == nullptr) add(g, "team plate");
+
+    for (const Part& part : parts) {
+        const std::size_t at = order.At(part.graphic);
+        if (at < order.shade) continue;
+        const GameObject* object = part.graphic->gameObject();
+        const Rect box = ScreenBox(object);
+        for (std::size_t i = at + 1; i < drawn.size(); ++i) {
+            const platform::Graphic* over = drawn[i];
+            if (!Shows(over) || LayerOf(over->gameObject()) == LayerOf(object)) continue;
+            // The table's messages pass over it for a moment, as they are meant to.
+            if (over->gameObject()->GetComponentInParent<table::BannerPanel>() != nullptr) continue;
+            if (!Overlap(box, ScreenBox(over->gameObject()))) continue;
+            faults.push_back("'" + PathOf(over->gameObject()) + "' " +
+                             Describe(ScreenBox(over->gameObject())) + " covers the " + part.name +
+                             " '" + PathOf(object) + "' " + Describe(box));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Rect ScreenBox(const GameObject* object) {
@@ -312,13 +452,18 @@ Rect ScreenBox(const GameObject* object) {
 
 LayoutFaults AuditLayout(platform::Renderer& renderer) {
     LayoutFaults faults;
-    const std::vector<Tappable> tappables = TappablesOnScreen();
+    const OnScreen onScreen = TappablesOnScreen();
+    const std::vector<Tappable>& tappables = onScreen.tappables;
+    faults.insert(faults.end(), onScreen.buried.begin(), onScreen.buried.end());
     CheckTexts(renderer, tappables, faults);
     const Banner banner;
     CheckTappables(tappables, banner, faults);
     CheckDialogs(banner, faults);
     CheckBubbles(faults);
     CheckTips(faults);
+    const DrawOrder order;
+    CheckOverShade(order, tappables, banner, faults);
+    CheckTableInSight(order, faults);
     return faults;
 }
 

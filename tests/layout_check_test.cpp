@@ -22,10 +22,12 @@
 #include "app/autoplay_tapper.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "engine/hand.h"
 #include "engine/human.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
 #include "menus/statistics_panel.h"
+#include "platform/ads_sdk.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -40,9 +42,18 @@
 #include "platform/ui/event_system.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
+#include "services/ad_mob_manager.h"
+#include "services/ads_provider.h"
+#include "services/interstitial_ad_service.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/end_hand_panel_controller_ui.h"
+#include "table/features/power_hand_storage.h"
+#include "table/features/reward_bid_button.h"
+#include "table/features/reward_bid_button_ui_controller.h"
+#include "table/features/root_change_hand_button.h"
+#include "table/features/ad_offer_kit.h"
+#include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_panel_view.h"
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
@@ -296,11 +307,73 @@ TEST_P(LayoutCheck, GameAndScreens) {
         2400, "deal"));
     walk.Frames(40, "bid panel");
     walk.Reached("bid panel");
+
+    // The bid panel's offers: the power hand while it may be used, the change hand once it is
+    // over, and the rewarded test ad a tap on the offer brings up.
+    auto* power = platform::FindObjectOfType<table::RootPowerHandButton>(true);
+    auto* change = platform::FindObjectOfType<table::RootChangeHandButton>(true);
+    ASSERT_NE(power, nullptr);
+    ASSERT_NE(change, nullptr);
+    walk.Visit(
+        "power-hand offer",
+        [power, change] {
+            change->Hide();
+            // No cooldown: the offer is up whatever the uses before.
+            const int interval = table::PowerHandStorage::TimerInterval;
+            table::PowerHandStorage::TimerInterval = 0;
+            EXPECT_TRUE(power->TryInit([] {}));
+            table::PowerHandStorage::TimerInterval = interval;
+        },
+        nullptr);
+    walk.Visit(
+        "change-hand offer",
+        [power, change] {
+            power->Deinit();
+            change->TryInit();
+            EXPECT_TRUE(change->IsShown());
+        },
+        nullptr);
+    ASSERT_TRUE(walk.Until([] { return services::AdsProvider::IsRewardedReady(); }, 600,
+                           "change-hand offer"));
+    walk.Visit(
+        "rewarded ad",
+        [change] { platform::EventSystem::Tap(change->adsChangeButton->gameObject()); },
+        [] {
+            EXPECT_TRUE(Showing("AdOverlay")) << "no rewarded ad showed";
+            Tap("AdCloseButton");
+        },
+        // Past the countdown, when the close button works.
+        static_cast<int>(platform::FullScreenAd::kRewardedCountdown * 60) + 30);
+    EXPECT_EQ(platform::AdsSdk::ShowingAd(), nullptr) << "the rewarded ad did not close";
+    ASSERT_TRUE(walk.Until([] { return !table::IsHandRedealRunning(); }, 1200, "change hand"));
     ASSERT_TRUE(walk.Until([] { return South()->IsSelectingAllowed; }, 2400, "table"));
     walk.Frames(30, "South's turn");
     walk.Reached("table in play");
 
     table::UIManager* hub = Hub();
+    EXPECT_TRUE(Showing("TestBanner")) << "the banner does not show over the table";
+    walk.Visit(
+        "score drop-down", [] { Tap("DropDownToggle"); }, [] { Tap("DropDownToggle"); });
+    walk.Visit(
+        "interstitial ad",
+        [] {
+            auto* ads = dynamic_cast<services::AdMobManager*>(
+                services::AdsProvider::Instance()->currentAdsManager());
+            ASSERT_TRUE(ads != nullptr && ads->interstitialService() != nullptr);
+            // However soon after the last one.
+            services::InterstitialAdService* service = ads->interstitialService();
+            const int delay = service->interDelay();
+            service->SetInterDelay(0);
+            ads->ShowInterstitialAd("round_ended", {});
+            service->SetInterDelay(delay);
+        },
+        [] {
+            EXPECT_TRUE(Showing("AdOverlay")) << "no interstitial showed";
+            Tap("AdCloseButton");
+        },
+        // Past the delay before the close button works.
+        static_cast<int>(platform::FullScreenAd::kInterstitialCloseDelay * 60) + 30);
+    EXPECT_EQ(platform::AdsSdk::ShowingAd(), nullptr) << "the interstitial did not close";
     walk.Visit(
         "blind-nil question",
         [hub] { hub->ShowSelectBidTypePanel(South(), [](engine::BidType) {}); },
@@ -372,6 +445,23 @@ TEST_P(LayoutCheck, GameAndScreens) {
             [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
     }
 
+    // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
+    ASSERT_TRUE(walk.Until(
+        [] {
+            engine::Human* south = South();
+            return south->IsSelectingAllowed && south->Hand()->Cards.size() <= 2;
+        },
+        20000, "hand in play"));
+    auto* reward = platform::FindObjectOfType<table::RewardBidButton>(true);
+    ASSERT_NE(reward, nullptr);
+    walk.Visit(
+        "reward-bid offer",
+        [reward] {
+            reward->uiController->UpdateBidText(3);
+            reward->ShowRewardContent();
+        },
+        [reward] { reward->HideRewardContent(); });
+
     // The rest of the hand as the autopilot plays it, and the end-of-hand dialog, short and
     // then expanded.
     auto* endHand = hub->endHandPanelControll.Get();
@@ -384,7 +474,9 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Visit(
         "end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
 
-    for (const char* stage : {"rate dialog", "bid panel", "table in play", "end of hand"})
+    for (const char* stage :
+         {"rate dialog", "bid panel", "power-hand offer", "change-hand offer", "rewarded ad",
+          "table in play", "score drop-down", "interstitial ad", "reward-bid offer", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
     Report(walk);
 }
