@@ -10,6 +10,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/testing_temp_folder.h"
 
 namespace platform {
 namespace {
@@ -18,15 +19,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("spades_files_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     int TempFiles() const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(dir_)) {
@@ -35,7 +27,8 @@ protected:
         return n;
     }
 
-    fs::path dir_;
+    TestingTempFolder folder_{"spades_files_test"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FilesTest, WriteAtomicReplacesAndReadsBack) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/testing_temp_folder.h"
 
 namespace platform {
 namespace {
@@ -21,10 +21,6 @@ namespace fs = std::filesystem;
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("spades_prefs_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         DataFolder::Set(dir_);
         DataFolder::Path();
         PlayerPrefs::Reload();
@@ -32,10 +28,10 @@ protected:
     void TearDown() override {
         PlayerPrefs::Reload();
         DataFolder::Set({});
-        fs::remove_all(dir_);
     }
     fs::path File() const { return dir_ / "prefs.json"; }
-    fs::path dir_;
+    TestingTempFolder folder_{"spades_prefs_test"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(PlayerPrefsTest, RoundTripKeepsTypes) {

@@ -1,13 +1,13 @@
 #include "platform/stored_document.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/testing_temp_folder.h"
 
 namespace platform {
 namespace {
@@ -16,16 +16,9 @@ namespace fs = std::filesystem;
 
 class StoredDocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("spades_stored_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     fs::path File() const { return dir_ / "save.json"; }
-    fs::path dir_;
+    TestingTempFolder folder_{"spades_stored_test"};
+    const fs::path dir_ = folder_.path();
 };
 
 std::string Nested(int depth) {

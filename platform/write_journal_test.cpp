@@ -1,7 +1,6 @@
 #include "platform/write_journal.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/testing_temp_folder.h"
 
 namespace platform {
 namespace {
@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 class WriteJournalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("write_journal_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Text(const std::string& name) const {
         return Files::ReadText(dir / name).value_or("<none>");
     }
@@ -34,7 +26,8 @@ protected:
                                        ordered_json{{"files", files}}.dump()));
     }
 
-    fs::path dir;
+    TestingTempFolder folder_{"write_journal_test"};
+    const fs::path dir = folder_.path();
 };
 
 TEST_F(WriteJournalTest, CommitReplacesEveryFileAndLeavesNoJournal) {
