@@ -40,7 +40,10 @@ fs::path StoredDocument::SetAside() const {
     for (int n = 1; n < 1000; ++n) {
         const fs::path aside = WithSuffix(file_, ".damaged-" + std::to_string(n));
         if (fs::exists(aside, ec) || ec) continue;
-        fs::rename(file_, aside, ec);
+        // A second name first: the document's own name is never empty while the good copy goes
+        // back over it, so a stop in between loses nothing. A file system without links moves it.
+        fs::create_hard_link(file_, aside, ec);
+        if (ec) fs::rename(file_, aside, ec);
         return ec ? fs::path() : aside;
     }
     return {};
@@ -65,6 +68,7 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
         (aside.empty() ? "it could not be moved aside" : "set aside as " + aside.string());
     if (!good) {
         Log::Error(damaged + "; no good copy at " + lastGood.string() + ", starting fresh");
+        if (!aside.empty()) fs::remove(file_, ec);
         return std::nullopt;
     }
     Log::Error(damaged + "; using the last good copy " + lastGood.string());

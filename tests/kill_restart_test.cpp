@@ -188,6 +188,31 @@ TEST(KillRestartTest, RandomStopsNeverCountAHandOrAGameTwice) {
 // A game played from its start to its result, stopped once at each rename of its first hand
 // end and of its end (in its own folder, all at once), then played on to its result: the
 // statistics agree with the game at the stop and after it, and the game counts once.
+// A start that finds prefs.json damaged sets it aside and puts the last good copy back in its
+// place; a stop at any rename of that start must still leave the player's coins for the next.
+TEST(KillRestartTest, AStopWhileADamagedFileIsReplacedKeepsTheLastGoodCopy) {
+    TempFolder played;
+    // The tutorial, then a game that pays coins.
+    ASSERT_EQ(Play(played.path(), 11, Kill{}).exitCode, 0);
+    ASSERT_EQ(Play(played.path(), 11, Kill{}).exitCode, 0);
+    const int coins = ReadStored(played.path()).coins;
+    ASSERT_GT(coins, 0);
+    for (long atRename = 1; atRename <= 4; ++atRename) {
+        SCOPED_TRACE("killed before rename " + std::to_string(atRename));
+        TempFolder data;
+        CopyFolder(played.path(), data.path());
+        const std::string whole = ReadFile(data / "prefs.json").value_or("");
+        ASSERT_TRUE(WriteFile(data / "prefs.json", whole.substr(0, whole.size() - 1)));
+        Play(data.path(), 11, Kill{atRename, 0});
+        RunOptions options;
+        options.timeoutSeconds = 60;
+        ASSERT_EQ(RunSpades({"--headless", "--data-dir", data.path().string(), "--frames", "2"}, options)
+                      .exitCode,
+                  0);
+        EXPECT_GE(ReadStored(data.path()).coins, coins);
+    }
+}
+
 TEST(KillRestartTest, AStopAtAnyRenameOfAHandEndOrAGameEndCountsOnce) {
     TempFolder base;
     // The tutorial played through: the next start begins a normal game.
