@@ -219,10 +219,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         result.error = firstError(std::string("spades: ") + e.what() + " (see --help)");
     }
-    if (o.explore && !o.autoplay) {
-        result.error = "spades: option --explore needs --autoplay";
-        return result;
-    }
     return result;
 }
 

@@ -71,6 +71,9 @@ TEST(CommandLine, GivesTheExactLineForTheFirstBadArgument) {
         {{"--games", "0", "--"}, "spades: bad value '0' for option --games (see --help)"},
         {{"--frames", "1", "--print-taps", "--headless=1"},
          "spades: option --headless takes no value"},
+        {{"--bogus", "--explore", "3"}, "spades: unknown option '--bogus' (see --help)"},
+        {{"--explore", "3", "--frames", "ten"},
+         "spades: bad value 'ten' for option --frames (see --help)"},
     };
     for (const auto& [args, line] : cases)
         EXPECT_EQ(ParseCommandLine(args).error, line) << args[0];

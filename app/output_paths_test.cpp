@@ -32,6 +32,7 @@ TEST(OutputPaths, TheGamesOwnFilesAndUnwritablePathsAreRefused) {
         {data / "prefs.json", "", true},
         {"", data / "save.json", true},
         {"", data / "save.json.last-good", true},
+        {"", data / "commit.json", true},
         {data / "analytics.jsonl", "", true},
         {"", data / "configs" / "match_score.json", true},
         {"", dir / "data" / ".." / "data" / "prefs.json", true},

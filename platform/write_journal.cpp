@@ -67,7 +67,7 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
         }
     }
     // One file changes atomically by itself.
-    if (changes.size() == 1) return Files::WriteAtomic(folder / changes[0].name, changes[0].text);
+    if (changes.size() == 1) return Apply(folder, changes);
     ordered_json files = ordered_json::array();
     for (const Change& change : changes)
         files.push_back(ordered_json{{"name", change.name}, {"text", change.text}});

@@ -39,6 +39,9 @@ TEST_F(WriteJournalTest, CommitReplacesEveryFileAndLeavesNoJournal) {
     // The last good copies change with the files, so a fallback never mixes two moments.
     EXPECT_EQ(Text("prefs.json.last-good"), "new prefs");
     EXPECT_EQ(Text("save.json.last-good"), "game");
+    // One file alone goes without a journal, its last good copy with it.
+    ASSERT_TRUE(WriteJournal::Commit(dir, {{"save.json", "next game"}}));
+    EXPECT_EQ(Text("save.json.last-good"), "next game");
     // Only names of the folder itself.
     ScopedLogCapture capture;
     for (const char* name : {"../outside.json", "sub/x.json", ".hidden", "", "commit.json"})
