@@ -33,9 +33,9 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 bool GamesOwnFile(const fs::path& file, const fs::path& dataFolder) {
     if (file.parent_path() != dataFolder) return Inside(file, dataFolder / "configs");
     const std::string name = file.filename().string();
-    for (const char* own : {"prefs.json", foundation::SaveManager::kFileName, "analytics.jsonl",
-                            "notifications.json", "remote_config.json",
-                            platform::WriteJournal::kFileName}) {
+    for (const char* own :
+         {"prefs.json", foundation::SaveManager::kFileName, "analytics.jsonl", "notifications.json",
+          "remote_config.json", platform::WriteJournal::kFileName}) {
         const std::string base = own;
         // The file itself, its last good copy, a set-aside copy, and its temporary files.
         if (name == base || name.rfind(base + ".", 0) == 0 || name.rfind("." + base, 0) == 0) {
