@@ -13,16 +13,29 @@ std::string SupportManager::ComposeBody() {
     return ComposeBody(foundation::SessionLogger::GetLog());
 }
 
+namespace {
+
+// Everything of the body above the log: the prompt, the app and the system.
+std::string BodyHead() {
+    return std::string(SupportManager::kMessagePrompt) + "\n\n\n\n\n" +
+           SupportManager::kDoNotModify + "\n" + InfoUtils::GetAppInfo() + "\n" +
+           SupportManager::kSeparator + "\n" + InfoUtils::GetSystemInfo() + "\n" +
+           SupportManager::kSeparator + "\n";
+}
+
+}  // namespace
+
 std::string SupportManager::ComposeBody(std::string_view log) {
-    return std::string(kMessagePrompt) + "\n\n\n\n\n" + kDoNotModify + "\n" +
-           InfoUtils::GetAppInfo() + "\n" + kSeparator + "\n" + InfoUtils::GetSystemInfo() + "\n" +
-           kSeparator + "\n" + InfoUtils::GetSessionGameInfo(log);
+    return BodyHead() + InfoUtils::GetSessionGameInfo(log);
 }
 
 std::string SupportManager::BuildMailLink(const std::string& header) const {
     std::string_view log = foundation::SessionLogger::GetLog();
+    // The device is read once; only the log is cut until the link fits.
+    const std::string head = BodyHead();
     for (;;) {
-        std::string link = MailSender::BuildLink(supportEmail, header, ComposeBody(log));
+        std::string link =
+            MailSender::BuildLink(supportEmail, header, head + InfoUtils::GetSessionGameInfo(log));
         if (link.size() <= kMaxLinkBytes || log.empty()) return link;
         // Three log bytes are at least four bytes of the link: dropping three quarters of the
         // excess, up to the next whole line, is enough or nearly so.
