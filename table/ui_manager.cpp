@@ -169,24 +169,6 @@ void UIManager::OnDestroy() {
     }
     ownsCheering_ = false;
 
-    if (auto* p = endHandPanelControll.Get()) p->hidingFinished.RemoveAllListeners();
-    if (auto* p = winLosePanelControll.Get()) p->hidingFinished.RemoveAllListeners();
-    if (auto* p = bidPanelController.Get()) {
-        p->showingFinished.RemoveAllListeners();
-        p->hidingFinished.RemoveAllListeners();
-    }
-    if (auto* p = tutorialBidDialog.Get()) {
-        p->showingFinished.RemoveAllListeners();
-        p->hidingFinished.RemoveAllListeners();
-    }
-    if (auto* p = bidTypeSelectionPanelController.Get()) {
-        p->showingFinished.RemoveAllListeners();
-        p->hidingFinished.RemoveAllListeners();
-    }
-    if (auto* p = changePlayerNamePanelController.Get()) {
-        p->showingFinished.RemoveAllListeners();
-        p->hidingFinished.RemoveAllListeners();
-    }
     settings_.OnDestroy();
 }
 
