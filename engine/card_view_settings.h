@@ -6,7 +6,7 @@
 namespace engine {
 
 // What the table reads from the gameplay settings: every table timing (normal or slow by the
-// player's option) and the two layout values of the tuning table. GetGameplayTiming is the one
+// player's option) and the two fixed layout values. GetGameplayTiming is the one
 // way any part asks for a timing: it asks the live gameplay settings manager, and without one
 // the timing table file at normal speed applies.
 class CardViewSettings {

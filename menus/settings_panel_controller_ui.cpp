@@ -194,16 +194,6 @@ void SettingsPanelControllerUI::HideStatisticsPanel() {
     if (GameObject* panel = statisticsPanel.Get()) panel->SetActive(false);
 }
 
-bool SettingsPanelControllerUI::OnBackKey() {
-    for (GameObject* panel : {statisticsPanel.Get(), rulesPanel.Get()}) {
-        if (panel != nullptr && panel->activeSelf()) {
-            panel->SetActive(false);
-            return true;
-        }
-    }
-    return false;
-}
-
 void SettingsPanelControllerUI::AttachNamesPanel(GameObject* panel) {
     GameObject* slot = namesSlot.Get();
     if (panel == nullptr || slot == nullptr) return;

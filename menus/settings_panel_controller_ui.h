@@ -118,7 +118,6 @@ public:
     void HideStatisticsPanel();
     // The back key on the open screen: closes what is open on top of it and returns true, or
     // returns false when the screen itself should close.
-    bool OnBackKey() override;
 
     // Puts `panel` (the seat names panel) in its place on the screen.
     void AttachNamesPanel(platform::GameObject* panel);

@@ -51,10 +51,4 @@ json Json::ParseOrThrow(std::string_view text) {
     return std::move(*value);
 }
 
-ordered_json Json::ParseOrderedOrThrow(std::string_view text) {
-    std::optional<ordered_json> value = ParseOrdered(text);
-    if (!value) throw std::runtime_error("not JSON within the size and depth limits");
-    return std::move(*value);
-}
-
 }  // namespace platform

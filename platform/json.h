@@ -29,7 +29,6 @@ public:
     static std::optional<ordered_json> ParseOrdered(std::string_view text);
     // The same read for callers that report failures as exceptions: throws std::runtime_error.
     static json ParseOrThrow(std::string_view text);
-    static ordered_json ParseOrderedOrThrow(std::string_view text);
     // Whether `text` is within the size and depth limits (it need not be valid JSON).
     static bool WithinLimits(std::string_view text);
 

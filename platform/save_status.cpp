@@ -27,10 +27,6 @@ void SaveStatus::ReportFailure(const std::string& what) {
     OnFirstFailure().Raise();
 }
 
-bool SaveStatus::Failed() {
-    return Current().failed;
-}
-
 bool SaveStatus::NoticePending() {
     return Current().failed && !Current().noticeShown;
 }

@@ -12,7 +12,6 @@ namespace platform {
 class SaveStatus {
 public:
     static void ReportFailure(const std::string& what);
-    static bool Failed();
     // A failure was reported and the player has not been told yet.
     static bool NoticePending();
     static void MarkNoticeShown();

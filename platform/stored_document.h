@@ -23,7 +23,6 @@ public:
     // `owner` starts the log lines ("PlayerPrefs", "[SaveManager]").
     StoredDocument(std::filesystem::path file, std::string owner);
 
-    const std::filesystem::path& File() const { return file_; }
     std::filesystem::path LastGoodPath() const;
 
     // The document, read through the bounded JSON reader. A missing file gives none (a fresh

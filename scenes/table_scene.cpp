@@ -561,7 +561,6 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     TableSceneParts parts;
     parts.table = table;
     parts.tableCanvas = canvas;
-    parts.header = header;
     parts.background = background;
     parts.centre = centre;
     parts.deck = deck;

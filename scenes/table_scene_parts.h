@@ -34,7 +34,6 @@ namespace scenes {
 struct TableSceneParts {
     platform::GameObject* table = nullptr;  // the table's root rect (its own canvas)
     platform::Canvas* tableCanvas = nullptr;
-    platform::GameObject* header = nullptr;  // the strip at the top holding the team plates
     // Shows the table skin on the felt and the header.
     table::TableController* background = nullptr;
     platform::GameObject* centre = nullptr;  // the middle of the table

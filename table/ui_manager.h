@@ -127,7 +127,8 @@ private:
     platform::Routine ShowRateAfterIntro();
     void SubscribeRateRequest();
     void SubscribeFormationLock();
-    // The back key: closes the top-most of the settings screens, else opens the quit panel.
+    // The back key: the screen opened last closes as its close button would; else the quit
+    // panel opens.
     void OnBackKey();
 
     void OnBidTypeSelectionPanelHiddingFinished();

@@ -65,9 +65,6 @@ public:
     virtual void InitDesignSelector(const std::vector<foundation::GameDesign>& /*remove*/) {}
     // Turns on the selector's toggle of `design`.
     virtual void ActivateSelectorItem(foundation::GameDesign /*design*/) {}
-    // The back key while the screen is open: true when it closed something open on top of
-    // the screen, false when the screen itself should close.
-    virtual bool OnBackKey() { return false; }
 };
 
 // The yes/no question before a rule change restarts the game; shown by switching its object
