@@ -26,6 +26,7 @@
 #include "engine/human.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
+#include "menus/rules_panel.h"
 #include "menus/statistics_panel.h"
 #include "platform/ads_sdk.h"
 #include "platform/data_folder.h"
@@ -48,11 +49,11 @@
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/end_hand_panel_controller_ui.h"
+#include "table/features/ad_offer_kit.h"
 #include "table/features/power_hand_storage.h"
 #include "table/features/reward_bid_button.h"
 #include "table/features/reward_bid_button_ui_controller.h"
 #include "table/features/root_change_hand_button.h"
-#include "table/features/ad_offer_kit.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_panel_view.h"
 #include "table/scores_panel_controller_ui.h"
@@ -263,7 +264,12 @@ void SetShown(GameObject* object, bool shown) {
 }
 
 void Tap(const std::string& name) {
-    if (GameObject* o = platform::EventSystem::FindByName(name)) platform::EventSystem::Tap(o);
+    GameObject* o = platform::EventSystem::FindByName(name);
+    if (o == nullptr) {
+        ADD_FAILURE() << "nothing named " << name << " to tap";
+        return;
+    }
+    platform::EventSystem::Tap(o);
 }
 
 // A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
@@ -398,6 +404,10 @@ TEST_P(LayoutCheck, GameAndScreens) {
         [] {
             SetShown(platform::FindObjectOfType<menus::StatisticsPanel>(true)->gameObject(), false);
         });
+    walk.Visit(
+        "rules",
+        [] { SetShown(platform::FindObjectOfType<menus::RulesPanel>(true)->gameObject(), true); },
+        [] { SetShown(platform::FindObjectOfType<menus::RulesPanel>(true)->gameObject(), false); });
     for (const char* tab : {"TableToggle", "CardFrontToggle", "CardBackToggle", "MusicToggle"}) {
         walk.Visit(
             std::string("customization ") + tab,
