@@ -31,16 +31,10 @@ Stream& Out() {
 void WriteToStream(std::string_view text) {
     Stream& out = Out();
     if (out.fd < 0 || out.failed) return;
-    while (!text.empty()) {
-        const ssize_t n = ::write(out.fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            out.failed = true;
-            platform::Log::Error(std::string("The session log file could not be written: ") +
-                                 std::strerror(errno));
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
+    if (!platform::Files::WriteAll(out.fd, text)) {
+        out.failed = true;
+        platform::Log::Error(std::string("The session log file could not be written: ") +
+                             std::strerror(errno));
     }
 }
 

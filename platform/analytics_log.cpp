@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -109,17 +110,11 @@ struct OpenFile {
 
     // One write for the whole line; whatever part a failure left is taken back.
     bool Write(const std::string& line) {
-        std::size_t done = 0;
-        while (done < line.size()) {
-            const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                const int error = n < 0 ? errno : ENOSPC;
-                if (done > 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) Close();
-                errno = error;
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
+        if (!Files::WriteAll(fd, line)) {
+            const int error = errno;
+            if (::ftruncate(fd, static_cast<off_t>(size)) != 0) Close();
+            errno = error;
+            return false;
         }
         size += line.size();
         return true;

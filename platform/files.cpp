@@ -34,22 +34,20 @@ void Fail(const fs::path& path, const std::string& what, int error) {
                (error ? std::string(" (") + std::strerror(error) + ")" : std::string()));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+}  // namespace
+
+bool Files::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
             return false;
         }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
-
-}  // namespace
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
     // The folder said once that nothing is kept; each write into it need not say it again.

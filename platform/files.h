@@ -15,6 +15,9 @@ public:
     // file is removed, the reason is logged and false is returned. Inside a data folder already
     // found unusable it fails at once without a log line (the folder logged its one line).
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Writes all of `bytes` to the open descriptor `fd`, again after a signal; false with errno
+    // set when it could not (a write that takes nothing counts as a full disk).
+    static bool WriteAll(int fd, std::string_view bytes);
     // Nothing the game reads from a file comes near this; a larger file reads as unreadable.
     static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
