@@ -1,8 +1,6 @@
 #include "foundation/save_manager.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -157,15 +155,12 @@ TEST_F(SaveManagerTest, FailedWriteKeepsOldFileAndLoadedCopy) {
     game.record = {{"Round", 9}, {"Padding", std::string(8192, 'p')}};
 
     ScopedLogCapture capture;
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1024;  // prefs.json fits, the save does not
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool wrote = manager->Save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, previous);
+    // prefs.json fits, the save does not
+    bool wrote = false;
+    {
+        platform::ScopedFileSizeLimit full(1024);
+        wrote = manager->Save();
+    }
 
     EXPECT_FALSE(wrote);
     EXPECT_GE(capture.Count(LogLevel::Error), 1);

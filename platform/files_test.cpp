@@ -1,8 +1,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
 
 namespace platform {
@@ -53,15 +52,11 @@ TEST_F(FilesTest, FailedWriteKeepsOldFile) {
     // Storage full: the file size limit makes the temporary file's write fail.
     const fs::path file = dir_ / "prefs.json";
     ASSERT_TRUE(Files::WriteAtomic(file, "old"));
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool wrote = Files::WriteAtomic(file, std::string(4096, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, previous);
+    bool wrote = false;
+    {
+        ScopedFileSizeLimit full(8);
+        wrote = Files::WriteAtomic(file, std::string(4096, 'n'));
+    }
     EXPECT_FALSE(wrote);
     EXPECT_EQ(*Files::ReadText(file), "old");
     EXPECT_EQ(TempFiles(), 0);

@@ -1,8 +1,6 @@
 #include "platform/player_prefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
 
 namespace platform {
@@ -116,15 +115,11 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsOldFileAndRetries) {
     PlayerPrefs::SetString("big", std::string(4096, 'x'));
 
     ScopedLogCapture capture;
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool wrote = PlayerPrefs::Save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, previous);
+    bool wrote = false;
+    {
+        ScopedFileSizeLimit full(16);
+        wrote = PlayerPrefs::Save();
+    }
 
     EXPECT_FALSE(wrote);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
