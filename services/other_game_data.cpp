@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/log.h"
@@ -98,20 +102,52 @@ void to_json(nlohmann::json& j, const OtherGameData& data) {
                        {"Link", data.Link}};
 }
 
+namespace {
+
+// One member of a record, read on its own: a missing member or one of another type keeps the
+// default, so one mistyped member costs only itself and not the whole strip.
+std::string TextMember(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int IntMember(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    if (it == j.end()) return 0;
+    if (it->is_number_unsigned())
+        return static_cast<int>(
+            std::min<std::uint64_t>(it->get<std::uint64_t>(), std::numeric_limits<int>::max()));
+    if (it->is_number_integer())
+        return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(),
+                                                         std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    return 0;
+}
+
+}  // namespace
+
 // Missing members keep their defaults (a record without "Priority" sorts as 0).
 void from_json(const nlohmann::json& j, OtherGameData& data) {
-    data.Image = j.value("Image", std::string());
-    data.Name = j.value("Name", std::string());
-    data.Priority = j.value("Priority", 0);
-    data.Link = j.value("Link", std::string());
+    data = OtherGameData();
+    if (!j.is_object()) return;
+    data.Image = TextMember(j, "Image");
+    data.Name = TextMember(j, "Name");
+    data.Priority = IntMember(j, "Priority");
+    data.Link = TextMember(j, "Link");
 }
 
 void to_json(nlohmann::json& j, const OtherGameDataCollection& collection) {
     j = nlohmann::json{{"Items", collection.Items}};
 }
 
+// A list that is not a list is no list; an entry of it that is not a record is left out.
 void from_json(const nlohmann::json& j, OtherGameDataCollection& collection) {
-    collection.Items = j.at("Items").get<std::vector<OtherGameData>>();
+    const nlohmann::json& items = j.at("Items");
+    if (!items.is_array()) throw std::invalid_argument("\"Items\" is not a list");
+    collection.Items.clear();
+    for (const nlohmann::json& item : items) {
+        if (item.is_object()) collection.Items.push_back(item.get<OtherGameData>());
+    }
 }
 
 }  // namespace services

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/rect_transform.h"
@@ -81,6 +83,22 @@ TEST_F(OtherGamesTest, TheRemoteListIsParsedAndBadJsonOrNoValueGivesNone) {
     EXPECT_EQ((*games)[0].Name, "Word Quest");
     EXPECT_EQ((*games)[0].Priority, 0) << "no priority sorts as 0";
     EXPECT_EQ((*games)[0].GetImage(), nullptr);
+
+    // A mistyped member costs only itself; an entry that is not a record is left out.
+    games = RemoteConfigOtherGamesLoader::Parse(R"({"Items":[
+        {"Name":"A","Priority":"x","Link":"https://a.example"},
+        7,
+        {"Name":5,"Priority":2,"Link":["no"],"Image":null},
+        {"Name":"Far","Priority":99999999999}]})");
+    ASSERT_TRUE(games.has_value());
+    ASSERT_EQ(games->size(), 3u);
+    EXPECT_EQ((*games)[0].Name, "A");
+    EXPECT_EQ((*games)[0].Priority, 0);
+    EXPECT_EQ((*games)[0].Link, "https://a.example");
+    EXPECT_EQ((*games)[1].Name, "");
+    EXPECT_EQ((*games)[1].Priority, 2);
+    EXPECT_EQ((*games)[1].Link, "");
+    EXPECT_EQ((*games)[2].Priority, std::numeric_limits<int>::max());
 }
 
 TEST_F(OtherGamesTest, TilesFollowPriorityStablyAndATapLogsAndOpensTheLink) {

@@ -9,6 +9,7 @@
 #include "foundation/game_events_logger.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/ads_provider.h"
@@ -66,6 +67,9 @@ TEST_F(RewardViewsTest, EachWatchedAdAddsOneCoinAndOneEvent) {
         EXPECT_EQ(foundation::GameEventsLogger::LoggedCount("add_1win_by_ads"), watch);
     }
     EXPECT_EQ(label->text(), "6");
+    // Each watched coin is on disk at once: a stop right after the ad keeps it.
+    platform::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::StatsManager::PlayerLogHistory().Coin(), 6);
 
     // No ad ready: nothing shows and no coin is given.
     layer.rewardedReady = false;
