@@ -43,7 +43,7 @@ bool GameplaySettingsManager::LoadSave() {
         std::optional<GameplaySettings> stored;
         if (record) stored = ReadGameplaySettings(*record, error);
         if (!stored) {
-            platform::Log::Error("Stored settings ignored: " + error);
+            save->RecordUnusable(SaveId(), error);
             return false;
         }
         // Match scores outside 250/500/750 were already turned into 500 by the reader.

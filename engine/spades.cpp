@@ -155,7 +155,8 @@ bool Spades::LoadSave() {
         std::string error;
         std::optional<Data> record = ReadSpadesDataText(*text, error);
         if (!record) {
-            platform::Log::Error("Stored game ignored: " + error);
+            // A new game starts; the game that could not be read is kept aside, not overwritten.
+            save->RecordUnusable(SaveId(), error);
             return false;
         }
         onContinueGame.Raise(record->IsTutorial);

@@ -1,6 +1,7 @@
 #include "foundation/save_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/data_folder.h"
 #include "platform/json.h"
@@ -93,6 +94,7 @@ bool SaveManager::Save() {
 
 bool SaveManager::LoadSave() {
     loadedSave_.reset();
+    keptAside_ = false;
     // A damaged file is set aside and the last good copy serves; see StoredDocument.
     std::optional<ordered_json> file = Document().Read([](const ordered_json& doc) {
         if (!doc.is_object()) return false;
@@ -139,9 +141,14 @@ void SaveManager::OnDestroy() {
     Save();
 }
 
-void SaveManager::LogLoadFailure(const std::string& saveId, const std::exception& error) {
-    platform::Log::Error("[SaveManager] Record \"" + saveId +
-                         "\" could not be read: " + error.what());
+void SaveManager::RecordUnusable(const std::string& saveId, const std::string& why) {
+    std::string line = "[SaveManager] Record \"" + saveId + "\" could not be read: " + why;
+    if (!keptAside_) {
+        keptAside_ = true;
+        const std::filesystem::path copy = Document().KeepCopy();
+        if (!copy.empty()) line += "; the file is kept as " + copy.string();
+    }
+    platform::Log::Error(line);
 }
 
 }  // namespace foundation

@@ -54,6 +54,10 @@ public:
     template <class M>
     std::optional<M> LoadSave(ISaveable& saveable);
 
+    // For a saveable whose stored record reads as JSON but cannot be used: one log line, and the
+    // file is kept aside as it is (once per file read) before the next save replaces it.
+    void RecordUnusable(const std::string& saveId, const std::string& why);
+
     // The data folder followed by "/save.json".
     std::string SaveFilePath() const;
 
@@ -74,12 +78,13 @@ private:
 
     bool IsLive(const Entry& entry) const;
     platform::StoredDocument Document() const;
-    static void LogLoadFailure(const std::string& saveId, const std::exception& error);
 
     std::vector<Entry> saveables_;
     // The "data" member of the file as last read or written.
     std::optional<nlohmann::ordered_json> loadedSave_;
     bool writeFailing_ = false;
+    // Whether the file as last read has been kept aside for an unusable record.
+    bool keptAside_ = false;
 };
 
 template <class M>
@@ -95,7 +100,7 @@ std::optional<M> SaveManager::LoadSave(ISaveable& saveable) {
         }
         throw std::runtime_error("not readable JSON");
     } catch (const std::exception& error) {
-        LogLoadFailure(id, error);
+        RecordUnusable(id, error.what());
         return std::nullopt;
     }
 }

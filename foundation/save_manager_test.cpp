@@ -119,16 +119,23 @@ TEST_F(SaveManagerTest, MissingAndDamagedFilesReadAsAbsent) {
         EXPECT_EQ(capture.Count(LogLevel::Error), 1) << text;
         EXPECT_FALSE(fs::exists(dir_ / "save.json")) << text;
     }
-    // A record that is not what its reader expects is absent too, not a crash.
-    ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", R"({"data":{"app_settings":[1]}})"));
+    // A record that is not what its reader expects is absent too, not a crash, and the file
+    // that held it is kept aside once before the next save replaces it.
+    const std::string unusable = R"({"data":{"app_settings":[1]}})";
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", unusable));
     ScopedLogCapture capture;
     EXPECT_FALSE(manager->LoadSave<Settings>(settings).has_value());
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(manager->LoadSave<Settings>(settings).has_value());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+    const fs::path kept = dir_ / "save.json.damaged-6";
+    EXPECT_EQ(capture.CountContaining(kept.string()), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "save.json.damaged-7"));
 
     // The next save replaces the damaged file with the current records.
     manager->Register(&game);
     ASSERT_TRUE(manager->Save());
     EXPECT_EQ(FileText(), R"({"data":{"gamestate_data":{"State":2,"Round":1}}})");
+    EXPECT_EQ(Files::ReadText(kept), unusable);
 
     // From now on a damaged file gives way to the last good copy.
     ASSERT_TRUE(Files::WriteAtomic(dir_ / "save.json", R"({"data":{"gamestate_data":{"St)"));

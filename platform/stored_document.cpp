@@ -35,7 +35,7 @@ std::optional<ordered_json> StoredDocument::Good(const std::optional<std::string
     return doc;
 }
 
-fs::path StoredDocument::SetAside() const {
+fs::path StoredDocument::SecondName(bool copy) const {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const fs::path aside = WithSuffix(file_, ".damaged-" + std::to_string(n));
@@ -43,15 +43,27 @@ fs::path StoredDocument::SetAside() const {
         // A second name first: the document's own name is never empty while the good copy goes
         // back over it, so a stop in between loses nothing. A file system without links moves it.
         fs::create_hard_link(file_, aside, ec);
-        if (ec) fs::rename(file_, aside, ec);
+        if (ec && copy) {
+            ec.clear();
+            fs::copy_file(file_, aside, ec);
+        } else if (ec) {
+            ec.clear();
+            fs::rename(file_, aside, ec);
+        }
         return ec ? fs::path() : aside;
     }
     return {};
 }
 
+fs::path StoredDocument::KeepCopy() const {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return {};
+    return SecondName(true);
+}
+
 std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return std::nullopt;
+    if (!fs::exists(file_, ec)) return Restored(accept);
     const std::optional<std::string> text = Files::ReadText(file_, Json::kMaxBytes);
     if (std::optional<ordered_json> doc = Good(text, accept)) {
         // Refreshed only when it differs, so an unchanged start writes nothing.
@@ -59,7 +71,7 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
         if (Files::ReadText(lastGood, Json::kMaxBytes) != text) Files::WriteAtomic(lastGood, *text);
         return doc;
     }
-    const fs::path aside = SetAside();
+    const fs::path aside = SecondName(false);
     const fs::path lastGood = LastGoodPath();
     const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
     std::optional<ordered_json> good = Good(goodText, accept);
@@ -75,6 +87,23 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     // In its place again, so a run that ends before its first save still finds it. Never over
     // a damaged file that could not be moved aside.
     if (!aside.empty()) Files::WriteAtomic(file_, *goodText);
+    return good;
+}
+
+std::optional<ordered_json> StoredDocument::Restored(const Accept& accept) const {
+    const fs::path lastGood = LastGoodPath();
+    std::error_code ec;
+    if (!fs::exists(lastGood, ec)) return std::nullopt;
+    const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
+    std::optional<ordered_json> good = Good(goodText, accept);
+    if (!good) {
+        Log::Error(owner_ + ": " + file_.string() + " is missing and its last good copy " +
+                   lastGood.string() + " cannot be read, starting fresh");
+        return std::nullopt;
+    }
+    Log::Error(owner_ + ": " + file_.string() + " is missing; using the last good copy " +
+               lastGood.string());
+    Files::WriteAtomic(file_, *goodText);
     return good;
 }
 

@@ -25,10 +25,16 @@ public:
 
     std::filesystem::path LastGoodPath() const;
 
-    // The document, read through the bounded JSON reader. A missing file gives none (a fresh
-    // start). A damaged one is set aside and the last good copy, when it is readable and
-    // accepted, is restored in its place and returned. A good file becomes the last good copy.
+    // The document, read through the bounded JSON reader. A damaged one is set aside and the
+    // last good copy, when it is readable and accepted, is restored in its place and returned;
+    // so is the last good copy of a file that has gone. With neither there is none (a fresh
+    // start). A good file becomes the last good copy.
     std::optional<ordered_json> Read(const Accept& accept = nullptr) const;
+
+    // For a document that reads but holds something its owner cannot use: keeps the file as it
+    // is under a "<name>.damaged-N" name of its own before the owner's next write replaces it.
+    // The path of the copy, or empty when none could be made.
+    std::filesystem::path KeepCopy() const;
 
     // Replaces the document with `text` (atomically), then its last good copy. False when the
     // document itself was not written (logged; also when the data folder is unusable, which was
@@ -38,7 +44,10 @@ public:
 private:
     std::optional<ordered_json> Good(const std::optional<std::string>& text,
                                      const Accept& accept) const;
-    std::filesystem::path SetAside() const;
+    // The last good copy of a file that has gone, put back in its place.
+    std::optional<ordered_json> Restored(const Accept& accept) const;
+    // A second name for the file: a hard link, else a copy when `copy`, else the file moved.
+    std::filesystem::path SecondName(bool copy) const;
 
     std::filesystem::path file_;
     std::string owner_;

@@ -78,6 +78,38 @@ TEST_F(StoredDocumentTest, DamagedFileIsSetAsideAndTheLastGoodCopyServes) {
     EXPECT_FALSE(fs::exists(File()));
 }
 
+TEST_F(StoredDocumentTest, AGoneFileComesBackFromItsLastGoodCopy) {
+    const StoredDocument doc(File(), "PlayerPrefs");
+    const std::string good = R"({"Coin":120})";
+    ASSERT_TRUE(doc.Write(good));
+    fs::remove(File());
+    {
+        ScopedLogCapture capture;
+        const auto read = doc.Read();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->dump(), good);
+        EXPECT_EQ(Files::ReadText(File()), good);  // in place again
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].text.find(doc.LastGoodPath().string()), std::string::npos);
+    }
+    // Gone with both copies: a fresh start.
+    fs::remove(File());
+    fs::remove(doc.LastGoodPath());
+    EXPECT_FALSE(doc.Read().has_value());
+}
+
+TEST_F(StoredDocumentTest, AKeptCopyOutlivesTheNextWrite) {
+    const StoredDocument doc(File(), "[SaveManager]");
+    EXPECT_TRUE(doc.KeepCopy().empty());  // nothing to keep
+    const std::string unusable = R"({"data":{"gamestate_data":{"State":"x"}}})";
+    ASSERT_TRUE(Files::WriteAtomic(File(), unusable));
+    const fs::path copy = doc.KeepCopy();
+    EXPECT_EQ(copy, dir_ / "save.json.damaged-1");
+    EXPECT_EQ(Files::ReadText(File()), unusable);  // left in place for its owner
+    ASSERT_TRUE(doc.Write(R"({"data":{}})"));
+    EXPECT_EQ(Files::ReadText(copy), unusable);
+}
+
 TEST_F(StoredDocumentTest, OversizedFileIsDamaged) {
     const StoredDocument doc(File(), "PlayerPrefs");
     ASSERT_TRUE(doc.Write("{}"));
