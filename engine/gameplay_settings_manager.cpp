@@ -39,12 +39,17 @@ bool GameplaySettingsManager::LoadSave() {
         const std::optional<std::string> text = save->LoadSave(SaveId());
         if (!text || text->empty()) return false;
         std::string error = "not readable JSON";
-        const std::optional<nlohmann::ordered_json> record = platform::Json::ParseOrdered(*text);
+        std::optional<nlohmann::ordered_json> record = platform::Json::ParseOrdered(*text);
         std::optional<GameplaySettings> stored;
         if (record) stored = ReadGameplaySettings(*record, error);
         if (!stored) {
-            save->RecordUnusable(SaveId(), error);
-            return false;
+            save->RecordUnusable(SaveId(), error, [&](const std::string& older) {
+                std::string olderError;
+                record = platform::Json::ParseOrdered(older);
+                if (record) stored = ReadGameplaySettings(*record, olderError);
+                return stored.has_value();
+            });
+            if (!stored) return false;
         }
         // Match scores outside 250/500/750 were already turned into 500 by the reader.
         settings = std::move(*stored);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,6 +135,42 @@ TEST_F(StatsTest, UnreadableRecordIsLoggedAndAFreshOneCounts) {
         EXPECT_EQ(h.Session(), 1) << text;
         EXPECT_EQ(h.DaysFromFirstSession(), 0) << text;
     }
+}
+
+TEST_F(StatsTest, AnUnreadableRecordGivesWayToTheLastGoodCopysRecord) {
+    platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, R"({"WinGames":9,"Session":4})");
+    ASSERT_TRUE(platform::PlayerPrefs::Save());
+    // The record cut short by hand; the file itself still reads.
+    const std::filesystem::path file = folder_.path() / "prefs.json";
+    std::string text = *platform::Files::ReadText(file);
+    const std::string tail = R"(,\"Session\":4})";
+    ASSERT_NE(text.find(tail), std::string::npos);
+    text.replace(text.find(tail), tail.size(), ",");
+    ASSERT_TRUE(platform::Files::WriteAtomic(file, text));
+    platform::PlayerPrefs::Reload();
+    StatsManager::Forget();
+    // A write at start before the statistics are read replaces the last good copy.
+    platform::PlayerPrefs::SetInt("launch_count", 2);
+    ASSERT_TRUE(platform::PlayerPrefs::Save());
+
+    platform::ScopedLogCapture log;
+    auto& h = StatsManager::PlayerLogHistory();
+    EXPECT_EQ(h.WinGames, 9);
+    EXPECT_EQ(h.Session(), 5);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountContaining("prefs.json.damaged-1"), 1);
+    // The damaged record is kept aside, in the file as the write at start left it.
+    const std::string damagedRecord = R"("P.PlayerLogHistory":"{\"WinGames\":9,")";
+    EXPECT_NE(platform::Files::ReadText(folder_.path() / "prefs.json.damaged-1")
+                  .value_or("")
+                  .find(damagedRecord),
+              std::string::npos);
+    // The good record is what the next write carries on.
+    platform::PlayerPrefs::SetInt("launch_count", 3);
+    ASSERT_TRUE(platform::PlayerPrefs::Save());
+    platform::PlayerPrefs::Reload();
+    StatsManager::Forget();
+    EXPECT_EQ(StatsManager::PlayerLogHistory().WinGames, 9);
 }
 
 TEST_F(StatsTest, OneBadMemberCostsOnlyItselfAndValuesAreClamped) {

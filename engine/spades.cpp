@@ -155,9 +155,14 @@ bool Spades::LoadSave() {
         std::string error;
         std::optional<Data> record = ReadSpadesDataText(*text, error);
         if (!record) {
-            // A new game starts; the game that could not be read is kept aside, not overwritten.
-            save->RecordUnusable(SaveId(), error);
-            return false;
+            // The game that could not be read is kept aside, not overwritten; the game of the
+            // last good copy resumes when it can, else a new game starts.
+            save->RecordUnusable(SaveId(), error, [&record](const std::string& older) {
+                std::string olderError;
+                record = ReadSpadesDataText(older, olderError);
+                return record.has_value();
+            });
+            if (!record) return false;
         }
         onContinueGame.Raise(record->IsTutorial);
         ApplyLoadedData(std::move(*record));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -303,12 +304,14 @@ TEST_F(SpadesGameTest, GameStoredWhileTheResultShowsStartsANewGame) {
     EXPECT_EQ(Controller()->GetData().LastRoundStartingPlayerIndex, -1);
 }
 
-// A record that fails the check is treated as absent: nothing is raised for it.
+// A record that fails the check, with no good copy to fall back on, is treated as absent:
+// nothing is raised for it.
 TEST_F(SpadesGameTest, DamagedStoredGameStartsANewGame) {
     FinishTutorial();
     for (const char* text : {R"({"CurrentState":4,"LastRoundStartingPlayerIndex":9})",
                              R"({"CurrentState":"x"})", R"([1,2])"}) {
         WriteStoredGame(ordered_json::parse(text));
+        std::filesystem::remove(folder.path() / "save.json.last-good");
         gamesStarted = 0;
         continued = 0;
         LoadTable();

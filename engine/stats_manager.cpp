@@ -42,12 +42,10 @@ void StatsManager::Load() {
         PlayerLogHistory();  // creates the record and loads it
         return;
     }
-    const std::string text = platform::PlayerPrefs::GetString(kPrefsKey, "{}");
-    const std::optional<nlohmann::ordered_json> j = platform::Json::ParseOrdered(text);
-    if (!j || !j->is_object()) {
-        platform::Log::Error("[StatsManager] Cannot read the statistics record: not a JSON object");
-    } else {
-        // One bad member costs only itself; the others are the player's.
+    // One bad member costs only itself; the others are the player's.
+    const auto take = [](const std::string& text) {
+        const std::optional<nlohmann::ordered_json> j = platform::Json::ParseOrdered(text);
+        if (!j || !j->is_object()) return false;
         engine::PlayerLogHistory parsed;
         const std::string problems = ReadPlayerLogHistory(*j, parsed);
         if (!problems.empty()) {
@@ -55,6 +53,18 @@ void StatsManager::Load() {
                                    problems);
         }
         Replace(std::move(parsed));
+        return true;
+    };
+    if (!take(platform::PlayerPrefs::GetString(kPrefsKey, "{}"))) {
+        // A record that does not read is not the end of the statistics: the last good copy's
+        // serves, and is put back at once so that no write carries the damaged one on.
+        platform::PlayerPrefs::SalvageString(
+            kPrefsKey, "[StatsManager] Cannot read the statistics record: not a JSON object",
+            [&take](const std::string& older) {
+                if (!take(older)) return false;
+                platform::PlayerPrefs::SetString(kPrefsKey, older);
+                return true;
+            });
     }
     auto& record = *Current();
     record.SetSession(platform::AddClamped(record.Session(), 1));

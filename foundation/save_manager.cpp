@@ -92,22 +92,33 @@ bool SaveManager::Save() {
     return true;
 }
 
+namespace {
+
+bool IsSaveFile(const ordered_json& doc) {
+    if (!doc.is_object()) return false;
+    auto data = doc.find("data");
+    return data == doc.end() || data->is_null() || data->is_object();
+}
+
+ordered_json DataOf(ordered_json&& file) {
+    auto data = file.find("data");
+    if (data == file.end() || data->is_null()) return ordered_json::object();
+    return std::move(*data);
+}
+
+}  // namespace
+
 bool SaveManager::LoadSave() {
     loadedSave_.reset();
+    lastGoodSave_.reset();
     keptAside_ = false;
     // A damaged file is set aside and the last good copy serves; see StoredDocument.
-    std::optional<ordered_json> file = Document().Read([](const ordered_json& doc) {
-        if (!doc.is_object()) return false;
-        auto data = doc.find("data");
-        return data == doc.end() || data->is_null() || data->is_object();
-    });
+    const platform::StoredDocument document = Document();
+    std::optional<ordered_json> file = document.Read(IsSaveFile);
     if (!file) return false;
-    auto data = file->find("data");
-    if (data == file->end() || data->is_null()) {
-        loadedSave_ = ordered_json::object();
-    } else {
-        loadedSave_ = std::move(*data);
-    }
+    loadedSave_ = DataOf(std::move(*file));
+    if (std::optional<ordered_json> older = document.ReadLastGood(IsSaveFile))
+        lastGoodSave_ = DataOf(std::move(*older));
     return true;
 }
 
@@ -141,14 +152,29 @@ void SaveManager::OnDestroy() {
     Save();
 }
 
-void SaveManager::RecordUnusable(const std::string& saveId, const std::string& why) {
+bool SaveManager::RecordUnusable(const std::string& saveId, const std::string& why,
+                                 const std::function<bool(const std::string&)>& useOlder) {
     std::string line = "[SaveManager] Record \"" + saveId + "\" could not be read: " + why;
     if (!keptAside_) {
         keptAside_ = true;
         const std::filesystem::path copy = Document().KeepCopy();
         if (!copy.empty()) line += "; the file is kept as " + copy.string();
     }
+    bool used = false;
+    if (useOlder && lastGoodSave_ && lastGoodSave_->contains(saveId)) {
+        const ordered_json& older = (*lastGoodSave_)[saveId];
+        const bool differs =
+            !loadedSave_ || !loadedSave_->contains(saveId) || (*loadedSave_)[saveId] != older;
+        used =
+            differs && useOlder(older.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
+    }
+    if (useOlder) {
+        const std::string lastGood = Document().LastGoodPath().string();
+        line += used ? "; the one of the last good copy " + lastGood + " serves"
+                     : "; the last good copy " + lastGood + " has no other";
+    }
     platform::Log::Error(line);
+    return used;
 }
 
 }  // namespace foundation

@@ -54,9 +54,12 @@ public:
     template <class M>
     std::optional<M> LoadSave(ISaveable& saveable);
 
-    // For a saveable whose stored record reads as JSON but cannot be used: one log line, and the
-    // file is kept aside as it is (once per file read) before the next save replaces it.
-    void RecordUnusable(const std::string& saveId, const std::string& why);
+    // For a saveable whose stored record reads as JSON but cannot be used: the file is kept aside
+    // as it is (once per file read) before the next save replaces it, and `useOlder` is offered
+    // the record of the last good copy, as it was when the file was read, when that differs.
+    // One line is logged; true when `useOlder` took the older record.
+    bool RecordUnusable(const std::string& saveId, const std::string& why,
+                        const std::function<bool(const std::string&)>& useOlder = nullptr);
 
     // The data folder followed by "/save.json".
     std::string SaveFilePath() const;
@@ -83,6 +86,8 @@ private:
     // The "data" member of the file as last read or written.
     std::optional<nlohmann::ordered_json> loadedSave_;
     bool writeFailing_ = false;
+    // The "data" member of the last good copy when the file was last read.
+    std::optional<nlohmann::ordered_json> lastGoodSave_;
     // Whether the file as last read has been kept aside for an unusable record.
     bool keptAside_ = false;
 };

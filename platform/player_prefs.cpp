@@ -11,8 +11,8 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/stored_document.h"
 #include "platform/save_status.h"
+#include "platform/stored_document.h"
 #include "platform/write_journal.h"
 
 namespace platform {
@@ -23,6 +23,9 @@ namespace {
 
 struct PrefsState {
     json values = json::object();
+    // The last good copy as it was when the file was read: a write since may have replaced it.
+    json lastGood = json::object();
+    bool keptAside = false;
     fs::path folder;
     fs::path file;
     bool loaded = false;
@@ -39,14 +42,16 @@ PrefsState& Loaded() {
     const fs::path& folder = DataFolder::Path();
     if (state.loaded && state.folder.native() == folder.native()) return state;
     state.values = json::object();
+    state.lastGood = json::object();
+    state.keptAside = false;
     state.folder = folder;
     state.file = folder / "prefs.json";
     state.loaded = true;
     state.dirty = false;
+    const auto isObject = [](const ordered_json& doc) { return doc.is_object(); };
     const StoredDocument document(state.file, "PlayerPrefs");
-    if (auto stored = document.Read([](const ordered_json& doc) { return doc.is_object(); })) {
-        state.values = json(std::move(*stored));
-    }
+    if (auto stored = document.Read(isObject)) state.values = json(std::move(*stored));
+    if (auto older = document.ReadLastGood(isObject)) state.lastGood = json(std::move(*older));
     return state;
 }
 
@@ -156,6 +161,27 @@ bool PlayerPrefs::SaveWith(const std::string& fileName, const std::string& text)
     }
     state.dirty = false;
     return true;
+}
+
+bool PlayerPrefs::SalvageString(const std::string& key, const std::string& why,
+                                const std::function<bool(const std::string&)>& useOlder) {
+    PrefsState& state = Loaded();
+    std::string line = why;
+    if (!state.keptAside) {
+        state.keptAside = true;
+        const fs::path kept = StoredDocument(state.file, "PlayerPrefs").KeepCopy();
+        if (!kept.empty()) line += "; the file is kept as " + kept.string();
+    }
+    const auto older = state.lastGood.find(key);
+    const auto now = state.values.find(key);
+    const bool differs = older != state.lastGood.end() && older->is_string() &&
+                         (now == state.values.end() || *now != *older);
+    const bool used = differs && useOlder && useOlder(older->get<std::string>());
+    const std::string lastGood = StoredDocument(state.file, "PlayerPrefs").LastGoodPath().string();
+    line += used ? "; the one of the last good copy " + lastGood + " serves"
+                 : "; the last good copy " + lastGood + " has no other";
+    Log::Error(line);
+    return used;
 }
 
 void PlayerPrefs::Reload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -25,6 +26,13 @@ public:
     // as one change: after a stop at any instant both are the new ones or both the old ones.
     // False when the change could not be made.
     static bool SaveWith(const std::string& fileName, const std::string& text);
+
+    // For an owner that cannot use the text stored under `key` (`why` starts its log line): the
+    // file that holds it is kept aside once (StoredDocument::KeepCopy), and `useOlder` is offered
+    // the text the last good copy held under `key`, as it was when the file was read, when that
+    // differs. One line is logged; true when `useOlder` took the older text.
+    static bool SalvageString(const std::string& key, const std::string& why,
+                              const std::function<bool(const std::string&)>& useOlder);
 
     // Forgets the values in memory (unsaved changes included); the next use reads the file again.
     // Also happens by itself when the data folder changes.

@@ -66,9 +66,10 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     if (!fs::exists(file_, ec)) return Restored(accept);
     const std::optional<std::string> text = Files::ReadText(file_, Json::kMaxBytes);
     if (std::optional<ordered_json> doc = Good(text, accept)) {
-        // Refreshed only when it differs, so an unchanged start writes nothing.
+        // A folder kept from before the copies existed gets one at once; an existing copy is
+        // only ever replaced by a write.
         const fs::path lastGood = LastGoodPath();
-        if (Files::ReadText(lastGood, Json::kMaxBytes) != text) Files::WriteAtomic(lastGood, *text);
+        if (!fs::exists(lastGood, ec) && !ec) Files::WriteAtomic(lastGood, *text);
         return doc;
     }
     const fs::path aside = SecondName(false);
@@ -88,6 +89,12 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     // a damaged file that could not be moved aside.
     if (!aside.empty()) Files::WriteAtomic(file_, *goodText);
     return good;
+}
+
+std::optional<ordered_json> StoredDocument::ReadLastGood(const Accept& accept) const {
+    std::error_code ec;
+    if (!fs::exists(LastGoodPath(), ec)) return std::nullopt;
+    return Good(Files::ReadText(LastGoodPath(), Json::kMaxBytes), accept);
 }
 
 std::optional<ordered_json> StoredDocument::Restored(const Accept& accept) const {

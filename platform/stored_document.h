@@ -28,8 +28,12 @@ public:
     // The document, read through the bounded JSON reader. A damaged one is set aside and the
     // last good copy, when it is readable and accepted, is restored in its place and returned;
     // so is the last good copy of a file that has gone. With neither there is none (a fresh
-    // start). A good file becomes the last good copy.
+    // start). A good file becomes the last good copy only when there is none yet: a record inside
+    // it may still prove unusable to its owner, who then needs the older copy (ReadLastGood).
     std::optional<ordered_json> Read(const Accept& accept = nullptr) const;
+
+    // The last good copy as its last write left it, or none when it is missing or unreadable.
+    std::optional<ordered_json> ReadLastGood(const Accept& accept = nullptr) const;
 
     // For a document that reads but holds something its owner cannot use: keeps the file as it
     // is under a "<name>.damaged-N" name of its own before the owner's next write replaces it.

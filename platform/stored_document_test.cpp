@@ -63,9 +63,14 @@ TEST_F(StoredDocumentTest, DamagedFileIsSetAsideAndTheLastGoodCopyServes) {
         EXPECT_NE(capture.lines()[0].text.find(doc.LastGoodPath().string()), std::string::npos);
     }
 
-    // A good file read at start becomes the last good copy.
+    // A good file read at start leaves the last good copy as the last write made it (a record
+    // inside may still prove unusable), and gives a folder without one its first.
     const std::string edited = R"({"data":{}})";
     ASSERT_TRUE(Files::WriteAtomic(File(), edited));
+    ASSERT_TRUE(doc.Read().has_value());
+    EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), good);
+    EXPECT_EQ(doc.ReadLastGood()->dump(), good);
+    fs::remove(doc.LastGoodPath());
     ASSERT_TRUE(doc.Read().has_value());
     EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), edited);
 

@@ -396,6 +396,26 @@ TEST_P(DamagedSave, StartsANewGame) {
     EXPECT_TRUE(record.has_value()) << damage.name << ": " << error;
 }
 
+// With its last good copy beside it, a save whose game cannot be resumed is kept aside and the
+// copy's game resumes where it stopped.
+TEST_F(DamagedSave, TheLastGoodCopysGameResumes) {
+    TempFolder data;
+    for (const char* name : {"prefs.json", "save.json.last-good"})
+        std::filesystem::copy_file(*source_ / name, data / name);
+    const std::string text = ReadFile(*source_ / "save.json").value_or("");
+    const std::string damaged = Damages().back().apply(text, json::parse(text));
+    ASSERT_TRUE(WriteFile(data / "save.json", damaged));
+    const int left = TricksLeft(StoredGame(source_->path())).value_or(0);
+    const RunResult run =
+        RunHeadless(kSeed, data.path(), data / "session.log", {"--frames", "800"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const SessionLog log = ParseSessionLog(ReadFile(data / "session.log").value_or(""));
+    ASSERT_FALSE(log.hands.empty());
+    ASSERT_FALSE(log.hands.front().tricks.empty());
+    EXPECT_EQ(log.hands.front().tricks.front().number, 14 - left);
+    EXPECT_EQ(ReadFile(data / "save.json.damaged-1"), damaged);
+}
+
 // The undamaged save resumes, so the damages above are what starts the new game.
 TEST_F(DamagedSave, UndamagedSaveResumes) {
     TempFolder data;
