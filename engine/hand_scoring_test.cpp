@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "engine/logic_container.h"
 #include "engine/spades_data.h"
 
@@ -67,6 +70,21 @@ TEST(HandScoring, SummarizeCarriesTotalsAndBagsFromHandToHand) {
     EXPECT_EQ(second.TotalScore, 20);
     EXPECT_EQ(d.TeamsRoundsStatsHistory[Team::SideType::Us].size(), 2u);
     EXPECT_EQ(d.GetTeamLastRoundStats(Team::SideType::Them)->TotalScore, 1);  // -100 + 100 + 1 bag
+}
+
+// Stored totals far beyond any game are brought into range when read, and a hand added to the
+// largest total there is stops at the top instead of wrapping.
+TEST(HandScoring, StoredTotalsOutOfRangeNeverWrap) {
+    const auto stored = nlohmann::ordered_json::parse(
+        R"({"TotalScore":2147483647,"LastScore":-2147483648,"TotalBags":57})");
+    const Team::Stats read = stored.get<Team::Stats>();
+    EXPECT_EQ(read.TotalScore, 1'000'000);
+    EXPECT_EQ(read.LastScore, -1'000'000);
+    EXPECT_EQ(read.TotalBags, 9);
+    Team::Stats top;
+    top.TotalScore = std::numeric_limits<int>::max();
+    const Team::Stats next = ScoreTeamHand({13, S, 13}, {0, S, 0}, top, false);
+    EXPECT_EQ(next.TotalScore, std::numeric_limits<int>::max());
 }
 
 TEST(HandScoring, PreviewMatchesTheStoredScore) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,12 @@ TEST(LaunchCounterTest, CountsEachRunWhenItStarts) {
         platform::Engine::Instance().RunFrame();
         EXPECT_EQ(LaunchCounter::LaunchCount(), run);
     }
+    // A count at the top of its range stays there.
+    LaunchCounter::SetLaunchCount(std::numeric_limits<int>::max());
+    platform::Engine::Instance().Reset();
+    platform::GameObject::Create("LaunchCounter")->AddComponent<LaunchCounter>();
+    platform::Engine::Instance().RunFrame();
+    EXPECT_EQ(LaunchCounter::LaunchCount(), std::numeric_limits<int>::max());
     platform::Engine::Instance().Reset();
 }
 
