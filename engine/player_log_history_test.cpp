@@ -135,6 +135,12 @@ TEST_F(StatsTest, UnreadableRecordIsLoggedAndAFreshOneCounts) {
         EXPECT_EQ(h.Session(), 1) << text;
         EXPECT_EQ(h.DaysFromFirstSession(), 0) << text;
     }
+    // A record stored as something other than a text is as damaged.
+    StatsManager::Forget();
+    platform::PlayerPrefs::SetInt(StatsManager::kPrefsKey, 7);
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(StatsManager::PlayerLogHistory().Session(), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
 }
 
 TEST_F(StatsTest, AnUnreadableRecordGivesWayToTheLastGoodCopysRecord) {

@@ -55,7 +55,9 @@ void StatsManager::Load() {
         Replace(std::move(parsed));
         return true;
     };
-    if (!take(platform::PlayerPrefs::GetString(kPrefsKey, "{}"))) {
+    // No record is a fresh one; a record that is not a text is as damaged as one that is cut.
+    const bool stored = platform::PlayerPrefs::HasKey(kPrefsKey);
+    if (!take(stored ? platform::PlayerPrefs::GetString(kPrefsKey, "") : "{}")) {
         // A record that does not read is not the end of the statistics: the last good copy's
         // serves, and is put back at once so that no write carries the damaged one on.
         platform::PlayerPrefs::SalvageString(

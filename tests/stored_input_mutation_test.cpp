@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,11 +28,32 @@ using Rng = std::mt19937_64;
 // Frames enough for the table to load, read both files and the remote values, and save at quit.
 constexpr int kFrames = 40;
 
-// What the game rewrites on every start, whatever the files hold.
+// The statistics record, kept in the preferences as JSON text.
+constexpr const char* kStats = "P.PlayerLogHistory";
+
+// What the game rewrites on every start, whatever the files hold: the launch, the session and
+// the new game it starts, and what depends on the day.
 bool Volatile(const std::string& pointer) {
+    static const std::string stats = std::string("/") + kStats + "/";
+    if (pointer.rfind(stats, 0) == 0) {
+        const std::string member = pointer.substr(stats.size());
+        return member == "Session" || member == "StartedGames" || member == "DaysInGame" ||
+               member.rfind("Today", 0) == 0 || member.ends_with("Session");
+    }
     return pointer == "/launch_count" || pointer == "/version" ||
-           pointer.rfind("/P.PlayerLogHistory", 0) == 0 ||
            pointer.rfind("/data/gamestate_data", 0) == 0;
+}
+
+// The statistics record as members of the document rather than one text. False when the
+// document holds a statistics text that does not read as a record.
+bool ExpandStats(Json& doc) {
+    if (!doc.is_object()) return true;
+    const auto it = doc.find(kStats);
+    if (it == doc.end() || !it->is_string()) return it == doc.end();
+    std::optional<Json> record = platform::Json::ParseOrdered(it->get<std::string>());
+    if (!record || !record->is_object()) return false;
+    *it = std::move(*record);
+    return true;
 }
 
 std::string Remote() {
@@ -194,13 +216,16 @@ std::string Mutate(const std::string& text, Rng& rng) {
 // text is not a usable document, since the last good copy then serves).
 std::vector<std::pair<std::string, Json>> Kept(const std::string& before,
                                                const std::string& damaged, bool saveFile) {
-    const Json original = Json::parse(before);
-    const std::optional<Json> doc = platform::Json::ParseOrdered(damaged);
+    Json original = Json::parse(before);
+    ExpandStats(original);
+    std::optional<Json> doc = platform::Json::ParseOrdered(damaged);
     bool usable = doc && doc->is_object();
     if (usable && saveFile) {
         const auto data = doc->find("data");
         usable = data == doc->end() || data->is_null() || data->is_object();
     }
+    // A statistics text that does not read gives way to the last good copy's record.
+    if (usable && !saveFile && !ExpandStats(*doc)) (*doc)[kStats] = original[kStats];
     const Json flatOriginal = original.flatten();
     const Json flatDamaged = usable ? doc->flatten() : flatOriginal;
     std::vector<std::pair<std::string, Json>> kept;
@@ -248,9 +273,9 @@ std::vector<std::string> RunCases(unsigned long long seed, int runs) {
             }
             const auto check = [&](const char* name, const std::string& before,
                                    const std::string& damaged, bool saveFile) {
-                const std::optional<Json> after =
+                std::optional<Json> after =
                     platform::Json::ParseOrdered(ReadFile(data / name).value_or(""));
-                if (!after) {
+                if (!after || !ExpandStats(*after)) {
                     problems.push_back(std::string(name) + " is unreadable after the run");
                     return;
                 }
