@@ -27,6 +27,8 @@
 #include "platform/scene_manager.h"
 #include "platform/ui/text.h"
 #include "platform/weak_ref.h"
+#include "services/ads_provider.h"
+#include "services/fake_ads_manager.h"
 #include "table/drop_down_scores_panel.h"
 #include "table/scores_button_controller.h"
 #include "table/table_controller.h"
@@ -117,7 +119,13 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     ASSERT_NE(hooks, nullptr);
     for (table::TableHooksUser* user : users)
         EXPECT_EQ(user->hooks, hooks);
-    EXPECT_TRUE(hooks->showBanner);
+    // The banner hook reaches the ad layer.
+    ASSERT_TRUE(hooks->showBanner);
+    services::testing::FakeAdsManager layer;
+    services::AdsProvider::Instance()->AttachAdsManager(&layer);
+    hooks->showBanner();
+    EXPECT_EQ(layer.bannerShows, 1);
+    services::AdsProvider::Instance()->AttachAdsManager(nullptr);
     // The seats show one set of names, and the panels read the seats.
     const char* names[] = {"You", "West", "North", "East"};
     for (int i = 0; i < 4; ++i) {
