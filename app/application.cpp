@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -51,6 +52,9 @@ int Application::Run() {
 }
 
 bool Application::SetUp() {
+    // A file that reaches the size limit (ulimit -f) fails its write with EFBIG and takes the
+    // path of a full disk, rather than the signal ending the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
     // Before anything reads the folder: finish a save that a stop interrupted.
     platform::WriteJournal::Recover(platform::DataFolder::Path());
