@@ -31,7 +31,8 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 
 // Whether `file` (resolved) is one the game keeps in `dataFolder` (resolved).
 bool GamesOwnFile(const fs::path& file, const fs::path& dataFolder) {
-    if (file.parent_path() != dataFolder) return Inside(file, dataFolder / "configs");
+    if (file.parent_path() != dataFolder)
+        return Inside(file, dataFolder / platform::DataFolder::kConfigsFolder);
     const std::string name = file.filename().string();
     for (const char* own :
          {"prefs.json", foundation::SaveManager::kFileName, "analytics.jsonl", "notifications.json",
