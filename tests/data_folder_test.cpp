@@ -1,11 +1,14 @@
-// The data folder under the system's limits: a file-size limit fails the saves rather than the
-// game.
+// The data folder under the system's limits and shared by mistake: a file-size limit fails the
+// saves rather than the game, and a second copy of the game on a folder in use is refused.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "tests/spades_process.h"
 
@@ -41,6 +44,37 @@ TEST(DataFolderLimits, AFileSizeLimitFailsTheWritesNotTheGame) {
         }
         EXPECT_TRUE(stopped) << limit;
     }
+}
+
+TEST(OneCopyPerDataFolder, ASecondCopyIsRefusedWhileTheFirstPlaysOn) {
+    TempFolder dir;
+    const fs::path data = dir / "data";
+    const auto play = [&](const char* seed, const char* games, const fs::path& log) {
+        return RunSpades({"--headless", "--autoplay", "--seed", seed, "--data-dir", data.string(),
+                          "--games", games, "--session-log", log.string()},
+                         {{}, 300, {}});
+    };
+    std::future<RunResult> first =
+        std::async(std::launch::async, play, "31", "3", dir / "first.log");
+    // The session log is opened once the first copy holds the folder.
+    for (int wait = 0; wait < 6000 && !fs::exists(dir / "first.log"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(dir / "first.log"));
+
+    const RunResult second = play("32", "3", dir / "second.log");
+    const bool firstStillPlaying =
+        first.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.err ==
+                "spades: the game is already running with the data folder " + data.string() + "\n")
+        << Tail(second.err);
+    EXPECT_FALSE(fs::exists(dir / "second.log")) << "nothing written";
+
+    const RunResult firstRun = first.get();
+    EXPECT_TRUE(firstStillPlaying);
+    EXPECT_EQ(firstRun.exitCode, 0) << Tail(firstRun.err);
+    // Free again once the first is done.
+    EXPECT_EQ(play("32", "1", dir / "second.log").exitCode, 0);
 }
 
 }  // namespace
