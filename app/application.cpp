@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -12,6 +13,7 @@
 #include "foundation/session_logger.h"
 #include "platform/audio.h"
 #include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
 #include "platform/input/input_pump.h"
 #include "platform/input/screen.h"
@@ -51,7 +53,22 @@ int Application::Run() {
 }
 
 bool Application::SetUp() {
+    // A file that reaches the size limit (ulimit -f) fails its write with EFBIG and takes the
+    // path of a full disk, rather than the signal ending the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
+    // One copy of the game per data folder, or the two would each overwrite what the other
+    // kept and sweep away the other's files in the making. Taken before anything in the folder
+    // is read or written. A folder where the lock cannot be made cannot keep anything either;
+    // the game plays on without it (the folder's problem is told once).
+    if (platform::DataFolder::Usable()) {
+        folderLock_ = std::make_unique<platform::DataFolderLock>(platform::DataFolder::Path());
+        if (folderLock_->state() == platform::DataFolderLock::State::kTaken) {
+            std::fprintf(stderr, "spades: the game is already running with the data folder %s\n",
+                         platform::DataFolder::Path().c_str());
+            return false;
+        }
+    }
     // Before anything reads the folder: finish a save that a stop interrupted.
     platform::WriteJournal::Recover(platform::DataFolder::Path());
     // A log that cannot be opened fails the run at its end, as one that cannot be written.

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 
 namespace platform {
+class DataFolderLock;
 class Renderer;
 class InputPump;
 }  // namespace platform
@@ -21,7 +22,8 @@ public:
     explicit Application(Options options);
     ~Application();
 
-    // The process exit code: 0 after a normal run, 1 when the game could not start.
+    // The process exit code: 0 after a normal run, 1 when the game could not start (also when
+    // another copy is playing with the same data folder).
     int Run();
 
 private:
@@ -31,6 +33,8 @@ private:
     bool ShouldStop() const;
 
     Options options_;
+    // Held from the start to the very end of the run, so nothing of it is written unheld.
+    std::unique_ptr<platform::DataFolderLock> folderLock_;
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<platform::InputPump> input_;
     std::unique_ptr<GameSession> session_;

@@ -8,6 +8,7 @@
 
 #include "foundation/save_manager.h"
 #include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
 #include "platform/write_journal.h"
 
 namespace app {
@@ -31,11 +32,13 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 
 // Whether `file` (resolved) is one the game keeps in `dataFolder` (resolved).
 bool GamesOwnFile(const fs::path& file, const fs::path& dataFolder) {
-    if (file.parent_path() != dataFolder) return Inside(file, dataFolder / "configs");
+    if (file.parent_path() != dataFolder)
+        return Inside(file, dataFolder / platform::DataFolder::kConfigsFolder);
     const std::string name = file.filename().string();
     for (const char* own :
          {"prefs.json", foundation::SaveManager::kFileName, "analytics.jsonl", "notifications.json",
-          "remote_config.json", platform::WriteJournal::kFileName}) {
+          "remote_config.json", platform::WriteJournal::kFileName,
+          platform::DataFolderLock::kFileName}) {
         const std::string base = own;
         // The file itself, its last good copy, a set-aside copy, and its temporary files.
         if (name == base || name.rfind(base + ".", 0) == 0 || name.rfind("." + base, 0) == 0) {

@@ -33,6 +33,7 @@ TEST(OutputPaths, TheGamesOwnFilesAndUnwritablePathsAreRefused) {
         {"", data / "save.json", true},
         {"", data / "save.json.last-good", true},
         {"", data / "commit.json", true},
+        {data / ".lock", "", true},
         {data / "analytics.jsonl", "", true},
         {"", data / "configs" / "match_score.json", true},
         {"", dir / "data" / ".." / "data" / "prefs.json", true},

@@ -7,6 +7,7 @@
 #include "foundation/i_essential_service.h"
 #include "foundation/raw_config.h"
 #include "foundation/singleton.h"
+#include "platform/data_folder.h"
 #include "platform/event.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -25,7 +26,7 @@ namespace foundation {
 class FirebaseInitializer : public Singleton<FirebaseInitializer>, public IEssentialServiceCarrier {
 public:
     static constexpr const char* kBuiltInFolder = "configs/configs/";
-    static constexpr const char* kCacheFolder = "configs";
+    static constexpr const char* kCacheFolder = platform::DataFolder::kConfigsFolder;
     // Seconds of game time after which the values already held are activated
     // regardless.
     static constexpr float kFallbackSeconds = 5.0f;

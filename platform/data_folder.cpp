@@ -48,6 +48,10 @@ void Ensure(DataFolderState& state) {
 
 }  // namespace
 
+std::vector<fs::path> DataFolder::WrittenFolders(const fs::path& root) {
+    return {root, root / kConfigsFolder};
+}
+
 fs::path DataFolder::Default() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -9,6 +10,12 @@ namespace platform {
 // ~/.local/share/spades. Created when first asked for.
 class DataFolder {
 public:
+    // The cache of remote configuration values, inside the folder.
+    static constexpr const char* kConfigsFolder = "configs";
+    // Every folder the game writes into inside the data folder `root`: the folder itself and
+    // kConfigsFolder.
+    static std::vector<std::filesystem::path> WrittenFolders(const std::filesystem::path& root);
+
     // The folder, also when it is not usable (files named in it then cannot be written).
     static const std::filesystem::path& Path();
     // Chooses the folder (from --data-dir); an empty path goes back to the default.

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -29,9 +33,15 @@ void ReapFinished() {
                   started.end());
 }
 
-// xdg-open with the link as its one argument, never through a shell. The spawn reports
-// whether the program could be started at all (missing, or the link longer than the system
-// takes for one argument); what it does then is its own affair, and it is not waited for.
+// How long xdg-open is given to say that it could not open the link (no program for it, or
+// the program failed); one still running by then has handed the link on.
+constexpr auto kOpenerVerdictWait = std::chrono::seconds(1);
+constexpr auto kOpenerPoll = std::chrono::milliseconds(10);
+
+// xdg-open with the link as its one argument, never through a shell. False when it could not
+// be started at all (missing, or the link longer than the system takes for one argument) or
+// when it soon exits with a failure of its own; one still at work counts as opened and is
+// reaped later.
 bool Launch(const std::string& url) {
     ReapFinished();
     std::string program = "xdg-open";
@@ -44,6 +54,21 @@ bool Launch(const std::string& url) {
         Log::Warning(std::string("[UrlOpener] the link could not be opened: xdg-open: ") +
                      std::strerror(error));
         return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kOpenerVerdictWait;
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+            Log::Warning("[UrlOpener] the link could not be opened: xdg-open " +
+                         (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                            : std::string("was stopped by a signal")));
+            return false;
+        }
+        if (done < 0 && errno != EINTR) return true;  // not ours to wait for any more
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kOpenerPoll);
     }
     Started().push_back(pid);
     return true;

@@ -14,8 +14,10 @@ public:
     // Whether `url` may be opened: an http://, https:// or mailto: link (scheme in any case)
     // without control characters or blanks.
     static bool IsAllowed(const std::string& url);
-    // Opens (or records) an allowed link; false when refused or the opener could not be
-    // started (not installed, or the link too long for one argument).
+    // Opens (or records) an allowed link; false when refused, when the opener could not be
+    // started (not installed, or the link too long for one argument), or when it gave up on the
+    // link within about a second (no program to open it with, or that program failed). Waits
+    // that second at most: an opener still at work by then has taken the link.
     static bool Open(const std::string& url);
 
     // Recording (the default) or launching; the windowed game turns launching on.

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -41,26 +44,30 @@ TEST(UrlOpenerTest, OnlyHttpHttpsAndMailtoLinksWithoutBlanksAreOpened) {
     UrlOpener::Reset();
 }
 
-// Launching for real: true when the opener could be started, false when it could not (not
-// installed, or a link longer than the system takes as one argument).
-TEST(UrlOpenerTest, LaunchingReportsWhetherTheOpenerStarted) {
+// Launching for real: true when the opener took the link, false when it could not be started
+// (not installed, or a link longer than the system takes as one argument) or soon gave up on
+// the link itself.
+TEST(UrlOpenerTest, LaunchingReportsWhetherTheOpenerTookTheLink) {
     namespace fs = std::filesystem;
     const fs::path dir =
         fs::temp_directory_path() / ("url_opener_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    {
-        std::ofstream script(dir / "xdg-open");
-        // Builtins only: the test's PATH holds nothing else.
-        script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (dir / "opened").string() << "\"\n";
-    }
-    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    // A stand-in xdg-open running `body`; builtins only, as the test's PATH holds nothing else.
+    const auto fakeOpener = [&dir](const std::string& body) {
+        {
+            std::ofstream script(dir / "xdg-open", std::ios::trunc);
+            script << "#!/bin/sh\n" << body << "\n";
+        }
+        fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    };
     const char* path = std::getenv("PATH");
     const std::string savedPath = path != nullptr ? path : "";
     ::setenv("PATH", dir.c_str(), 1);
     UrlOpener::SetLaunching(true);
 
     const std::string link = "mailto:help@spades.example.com?subject=Hi&body=x%20y";
+    fakeOpener("printf '%s' \"$1\" > \"" + (dir / "opened").string() + "\"");
     EXPECT_TRUE(UrlOpener::Open(link));
     std::string received;
     for (int wait = 0; wait < 500 && received != link; ++wait) {
@@ -69,6 +76,21 @@ TEST(UrlOpenerTest, LaunchingReportsWhetherTheOpenerStarted) {
         received.assign(std::istreambuf_iterator<char>(opened), {});
     }
     EXPECT_EQ(received, link) << "one argument, as it was";
+
+    // xdg-open's own verdict: 3 when no program for the link is found, 4 when it failed. One
+    // still at work after a while (a browser starting) has the link.
+    const std::pair<const char*, bool> verdicts[] = {
+        {"exit 3", false},
+        {"exit 4", false},
+        {"exit 0", true},
+        {"exec /bin/sleep 5", true},
+    };
+    for (const auto& [body, opened] : verdicts) {
+        fakeOpener(body);
+        ScopedLogCapture capture;
+        EXPECT_EQ(UrlOpener::Open(link), opened) << body;
+        EXPECT_EQ(capture.Count(LogLevel::Warning), opened ? 0 : 1) << body;
+    }
 
     EXPECT_FALSE(UrlOpener::Open("mailto:a@b.example?body=" + std::string(200 * 1024, 'a')));
     ::setenv("PATH", (dir / "nothing_here").c_str(), 1);

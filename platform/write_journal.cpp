@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -80,16 +81,19 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
 }
 
 void WriteJournal::Recover(const fs::path& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (IsLeftoverTemp(name) && it->is_regular_file(typeError)) {
-            std::error_code removeError;
-            fs::remove(it->path(), removeError);
+    for (const fs::path& written : DataFolder::WrittenFolders(folder)) {
+        std::error_code ec;
+        for (fs::directory_iterator it(written, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code typeError;
+            if (IsLeftoverTemp(name) && it->is_regular_file(typeError)) {
+                std::error_code removeError;
+                fs::remove(it->path(), removeError);
+            }
         }
     }
 
+    std::error_code ec;
     const fs::path path = folder / kFileName;
     if (!fs::is_regular_file(path, ec)) return;
     if (fs::file_size(path, ec) > kMaxJournalBytes || ec) {

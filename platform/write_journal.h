@@ -24,8 +24,9 @@ public:
     // or the journal holds the change and the next start finishes it.
     static bool Commit(const std::filesystem::path& folder, const std::vector<Change>& changes);
     // Run at start, before anything in the folder is read: removes the temporary files of our
-    // own naming that a stop left (nothing is being written yet), then finishes a journal left
-    // behind. A damaged journal is set aside and the files stay as they are.
+    // own naming that a stop left in the folder and in the others the game writes into inside
+    // it (DataFolder::WrittenFolders; nothing is being written yet), then finishes a journal
+    // left behind. A damaged journal is set aside and the files stay as they are.
     static void Recover(const std::filesystem::path& folder);
 
     // ".<name>.tmp-XXXXXX", the temporary file of a replacing write (Files::WriteAtomic).

@@ -85,17 +85,24 @@ TEST_F(WriteJournalTest, AStartRemovesOnlyTheTemporaryFilesOfOurOwnNaming) {
                           ".commit.json.tmp-000000"};
     const char* others[] = {"prefs.json", ".prefs.json.tmp-abc",   "notes.tmp-a1B2c3",
                             ".config",    "save.json.tmp-a1B2c3x", ".x.tmp-a1B2c!"};
-    for (const char* name : ours)
-        ASSERT_TRUE(Files::WriteAtomic(dir / name, "left by a stop"));
-    for (const char* name : others)
-        ASSERT_TRUE(Files::WriteAtomic(dir / name, "kept"));
-    fs::create_directories(dir / ".folder.tmp-a1B2c3");
+    // The folder itself, and the cache of remote configuration values inside it.
+    const fs::path written[] = {dir, dir / "configs"};
+    for (const fs::path& folder : written) {
+        fs::create_directories(folder);
+        for (const char* name : ours)
+            ASSERT_TRUE(Files::WriteAtomic(folder / name, "left by a stop"));
+        for (const char* name : others)
+            ASSERT_TRUE(Files::WriteAtomic(folder / name, "kept"));
+        fs::create_directories(folder / ".folder.tmp-a1B2c3");
+    }
     WriteJournal::Recover(dir);
-    for (const char* name : ours)
-        EXPECT_FALSE(Files::Exists(dir / name)) << name;
-    for (const char* name : others)
-        EXPECT_EQ(Text(name), "kept") << name;
-    EXPECT_TRUE(fs::is_directory(dir / ".folder.tmp-a1B2c3"));
+    for (const fs::path& folder : written) {
+        for (const char* name : ours)
+            EXPECT_FALSE(Files::Exists(folder / name)) << folder / name;
+        for (const char* name : others)
+            EXPECT_EQ(Files::ReadText(folder / name), "kept") << folder / name;
+        EXPECT_TRUE(fs::is_directory(folder / ".folder.tmp-a1B2c3")) << folder;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,8 +109,28 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The child starts as from a shell: SIGXFSZ in its default action, even should this
+    // process ignore it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A limit is inherited: this process holds it just while it starts the child.
+    rlimit savedLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &savedLimit);
+    if (options.fileSizeLimitBytes > 0) {
+        rlimit limit = savedLimit;
+        limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimitBytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    const int spawned =
+        posix_spawnp(&pid, argvp[0], &actions, &attributes, argvp.data(), envp.data());
+    if (options.fileSizeLimitBytes > 0) ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);

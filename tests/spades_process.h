@@ -33,6 +33,9 @@ struct RunOptions {
     std::vector<std::string> setEnv = {};
     // When above 0, the program is killed with SIGKILL after this many milliseconds.
     int killAfterMs = 0;
+    // When above 0, no file of the program may grow past this many bytes (as `ulimit -f`
+    // sets it, the signal SIGXFSZ in its default action).
+    long long fileSizeLimitBytes = 0;
 };
 
 // Runs `program` (a path, or a name looked up on PATH) with `args` (no shell), waits for it and
