@@ -310,6 +310,15 @@ bool EndsTheRun(const platform::GameObject* object) {
     return object->name() == "QuitButton";
 }
 
+// The rewarded offers (power hand, new deal, lower bid, save nil): up only for a moment now and
+// then, so each is drawn far more often than a widget that is always there.
+bool IsOffer(const std::string& path) {
+    for (const char* offer :
+         {"RootPowerHandButton", "RootChangeHandButton", "RewardBidButton", "SaveNilPanel"})
+        if (path.find(offer) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 void AutoplayTapper::Explore(int perHand, std::uint64_t seed) {
@@ -389,7 +398,9 @@ bool AutoplayTapper::ExploreStep() {
     for (const platform::GameObject* widget : widgets) {
         const std::string path = PathOf(widget);
         int weight = 1;
-        if (steer && path.find("/Rules/") != std::string::npos)
+        if (IsOffer(path))
+            weight = kRuleWeight;
+        else if (steer && path.find("/Rules/") != std::string::npos)
             weight = kRuleWeight;
         else if (steer && widget->name() == "SettingsButton")
             weight = kRuleWeight / 2;
