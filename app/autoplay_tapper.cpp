@@ -20,6 +20,7 @@
 #include "platform/scene_manager.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 #include "services/rate_controller.h"
@@ -309,6 +310,15 @@ bool EndsTheRun(const platform::GameObject* object) {
     return object->name() == "QuitButton";
 }
 
+// The rewarded offers (power hand, new deal, lower bid, save nil): up only for a moment now and
+// then, so each is drawn far more often than a widget that is always there.
+bool IsOffer(const std::string& path) {
+    for (const char* offer :
+         {"RootPowerHandButton", "RootChangeHandButton", "RewardBidButton", "SaveNilPanel"})
+        if (path.find(offer) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 void AutoplayTapper::Explore(int perHand, std::uint64_t seed) {
@@ -320,12 +330,21 @@ void AutoplayTapper::Explore(int perHand, std::uint64_t seed) {
 
 std::vector<platform::GameObject*> AutoplayTapper::TappableNow() {
     std::vector<platform::GameObject*> found;
-    for (platform::Selectable* widget : platform::FindObjectsOfType<platform::Selectable>(false)) {
-        platform::GameObject* object = widget->gameObject();
-        if (!widget->isActiveAndEnabled() || !widget->IsInteractable() || EndsTheRun(object))
+    // Whatever a tap is delivered to, as the event system finds it: buttons, toggles and tabs,
+    // grid cells, cards, the play area.
+    for (platform::IPointerClickHandler* handler :
+         platform::FindObjectsOfType<platform::IPointerClickHandler>(false)) {
+        platform::GameObject* object = dynamic_cast<platform::Component*>(handler)->gameObject();
+        // A switched-off button or toggle ignores the tap.
+        const auto* widget = dynamic_cast<const platform::Selectable*>(handler);
+        if ((widget != nullptr && !widget->IsInteractable()) || EndsTheRun(object) ||
+            std::find(found.begin(), found.end(), object) != found.end())
             continue;
         glm::vec2 centre(0.0f);
-        if (!platform::EventSystem::ScreenCenter(object, centre)) continue;
+        const glm::vec2 screen = platform::Canvas::ScreenSize();
+        if (!platform::EventSystem::ScreenCenter(object, centre) || centre.x < 0.0f ||
+            centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y)
+            continue;
         // What a finger there would reach: the widget itself, not something drawn over it.
         platform::GameObject* hit = platform::EventSystem::Raycast(centre);
         if (hit == nullptr ||
@@ -379,7 +398,9 @@ bool AutoplayTapper::ExploreStep() {
     for (const platform::GameObject* widget : widgets) {
         const std::string path = PathOf(widget);
         int weight = 1;
-        if (steer && path.find("/Rules/") != std::string::npos)
+        if (IsOffer(path))
+            weight = kRuleWeight;
+        else if (steer && path.find("/Rules/") != std::string::npos)
             weight = kRuleWeight;
         else if (steer && widget->name() == "SettingsButton")
             weight = kRuleWeight / 2;

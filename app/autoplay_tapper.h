@@ -77,6 +77,9 @@ public:
     // seeded with `seed`, so a seed replays the same taps. Each is written to the session log.
     void Explore(int perHand, std::uint64_t seed);
     int exploreTaps() const { return exploreTaps_; }
+    // What the explorer draws from: every object a tap would reach now (a button, toggle, grid
+    // cell, card...), on screen and on top at its centre, sorted by path.
+    static std::vector<platform::GameObject*> TappableNow();
 
     void Start() override;
     void Update() override;
@@ -98,8 +101,6 @@ private:
 
     // One explorer step; true when it tapped or pressed a key this frame.
     bool ExploreStep();
-    // Every widget a person could tap now: active, interactable and on top at its centre.
-    static std::vector<platform::GameObject*> TappableNow();
     static void LogExplore(const std::string& what);
     void PressBackKey();
 

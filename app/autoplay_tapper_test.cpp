@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/card.h"
@@ -17,6 +19,7 @@
 #include "engine/testing_data_folder.h"
 #include "foundation/simple_dialog.h"
 #include "foundation/singleton_base.h"
+#include "menus/modification_item_view.h"
 #include "platform/engine.h"
 #include "platform/find.h"
 #include "platform/input/input.h"
@@ -161,6 +164,38 @@ TEST_F(AutoplayTapperTest, TutorialBidIsTappedInItsDialog) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(RunUntil([&] { return tapper->lastTarget() == "BidButton"; }, 60 * 10));
     ASSERT_TRUE(RunUntil([&] { return human->Container()->PlayerBid == 4; }, 60 * 10));
+}
+
+// What the explorer may tap is whatever a tap there would reach: on the customization screen,
+// every tab, the cells of the grid shown and the close button, and nothing of the table it covers.
+TEST_F(AutoplayTapperTest, ExplorerReachesEveryTabAndTheGridCellsOfTheCustomizationScreen) {
+    platform::PlayerPrefs::SetInt(TutorialManager::tutorialDealFinishedPPKey, 1);
+    Load();
+    auto* hub = platform::FindObjectOfType<UIManager>();
+    ASSERT_NE(hub, nullptr);
+    hub->ShowCustomizationPanel();
+    RunUntil([] { return false; }, 60);  // shown and settled
+    const std::vector<platform::GameObject*> widgets = AutoplayTapper::TappableNow();
+    auto onScreen = [](const platform::GameObject* o) {
+        for (; o != nullptr; o = o->parent())
+            if (o->name() == "CustomizationPanel") return true;
+        return false;
+    };
+    auto found = [&](const std::string& name) {
+        return std::any_of(widgets.begin(), widgets.end(), [&](const platform::GameObject* w) {
+            return w->name() == name && onScreen(w);
+        });
+    };
+    for (const char* name :
+         {"TableToggle", "CardFrontToggle", "CardBackToggle", "MusicToggle", "CloseButton"})
+        EXPECT_TRUE(found(name)) << name;
+    EXPECT_GT(std::count_if(widgets.begin(), widgets.end(),
+                            [](platform::GameObject* w) {
+                                return w->GetComponent<menus::ModificationItemView>() != nullptr;
+                            }),
+              0)
+        << "no grid cell";
+    EXPECT_TRUE(std::all_of(widgets.begin(), widgets.end(), onScreen)) << "the table is covered";
 }
 
 }  // namespace

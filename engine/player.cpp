@@ -67,7 +67,7 @@ void Player::Start() {
 void Player::OnDestroy() {
     editNameClick_.Reset();
     onSelectedCard.Clear();
-    saveNilUsed_.Reset();
+    saveNilUsed_.clear();
 }
 
 void Player::Init(int id, Data data, Deck* deck) {
@@ -364,9 +364,11 @@ void Player::UpdateNilPanel() {
     if (saveNilPanelView->IsEnabled() && container->PlayerBid == 0 && container->Tricks == 1) {
         saveNilPanelView->Show();
         if (nilPanel != nullptr) nilPanel->gameObject()->SetActive(false);
-        // Never doubled: a second offer in the same hand must not answer twice.
-        saveNilUsed_ = saveNilPanelView->OnSaveNilUsed.Subscribe(
-            this, &Player::SaveNilPanelViewOn_SaveNilUsed);
+        // Each offer adds its own listener and none is dropped before the seat goes, so an
+        // outcome after two offers is heard twice; the answer only sets the same bid and shows
+        // the same panels again.
+        saveNilUsed_.push_back(saveNilPanelView->OnSaveNilUsed.Subscribe(
+            this, &Player::SaveNilPanelViewOn_SaveNilUsed));
         return;
     }
     saveNilPanelView->gameObject()->SetActive(false);

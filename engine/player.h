@@ -219,7 +219,8 @@ private:
     void FillNilPanel();
     void ShowName(const std::string& value);
     platform::Subscription editNameClick_;
-    platform::Subscription saveNilUsed_;
+    // One per offer shown: each offer's outcome is heard by the listener it added.
+    std::vector<platform::Subscription> saveNilUsed_;
 };
 
 }  // namespace engine

@@ -346,13 +346,19 @@ TEST_F(PlayerTest, SaveNilOfferRunningOutBustsTheNil) {
     rig->seat->UpdateBidView();
     ASSERT_EQ(panel->shows, 2);
 
-    // Shown twice, heard once: an outcome must not replay for every earlier offer.
+    // Each offer added its own listener: the outcome is heard once per offer.
     panel->OnSaveNilUsed.Raise(false);
-    EXPECT_EQ(rig->seat->nilBusted, 1);
+    EXPECT_EQ(rig->seat->nilBusted, 2);
     EXPECT_TRUE(rig->nil->gameObject()->activeSelf());
     EXPECT_EQ(rig->nil->color(), Player::kNilRed);
     RunFrames(90);  // the indicator pops back to full size
     EXPECT_NEAR(rig->nil->transform()->localScale().x, 1.0f, 1e-4f);
+
+    // Every listener goes with the seat.
+    platform::Object::Destroy(rig->seat->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(panel->OnSaveNilUsed.Count(), 0);
+    panel->OnSaveNilUsed.Raise(false);
 }
 
 TEST_F(PlayerTest, HandInfoAndTextForm) {

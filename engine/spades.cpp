@@ -65,7 +65,7 @@ Spades::~Spades() = default;
 
 void Spades::Awake() {
     if (SpadesManagerHelper* facade = SpadesManagerHelper::Instance()) facade->Init(this);
-    foundation::FirebaseInitializer::OnFirebaseInitialized().AddSafe(
+    remoteConfigReady_ = foundation::FirebaseInitializer::OnFirebaseInitialized().Subscribe(
         this, &Spades::FetchConfigsIntoStorages);
     StartCoroutine(WaitToInitializeRemoteConfig());
 }
@@ -98,8 +98,7 @@ void Spades::Start() {
 
 void Spades::OnDestroy() {
     // Nothing longer-lived may call into a controller that is gone.
-    foundation::FirebaseInitializer::OnFirebaseInitialized().Remove(
-        this, &Spades::FetchConfigsIntoStorages);
+    remoteConfigReady_.Reset();
     if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing()) facade->Leave(this);
     if (registeredWithSave_) {
         if (foundation::SaveManager* save = foundation::SaveManager::Existing())

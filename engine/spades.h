@@ -152,6 +152,8 @@ private:
     std::unique_ptr<engine::Round> currentRound;
     bool gameStarted_ = false;
     bool registeredWithSave_ = false;
+    // On the process-wide remote-configuration event, which outlives every table.
+    platform::Subscription remoteConfigReady_;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/find.h"
+#include "platform/game_object.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
@@ -364,6 +365,15 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     EXPECT_EQ(leaderMarked, std::vector<bool>(leaderMarked.size(), true));
     EXPECT_EQ(oldSouth->OppositeContainer(), nullptr);
     EXPECT_EQ(oldSouth->OppositeBid(), 0);
+
+    // A controller that never woke, and the table's once everything goes, leave no handler on
+    // the remote-configuration event.
+    platform::GameObject* idle = platform::GameObject::Create("IdleController");
+    idle->SetActive(false);
+    idle->AddComponent<Spades>();
+    platform::Engine::Instance().Reset();
+    EXPECT_EQ(foundation::FirebaseInitializer::OnFirebaseInitialized().Count(), 0);
+    foundation::FirebaseInitializer::OnFirebaseInitialized().Raise();
 }
 
 // The last trick plays itself, except while the reward-bid offer is up: then the player still

@@ -6,14 +6,19 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "table/panel_kit.h"
 
 namespace menus {
 
 using table::PanelKit;
 
-void NewGameBilControllerUI::SetCallbacks(std::function<void()> onYesClick,
+void NewGameBilControllerUI::SetCallbacks(table::NewGameReason reason,
+                                          std::function<void()> onYesClick,
                                           std::function<void()> onNoClick) {
+    if (platform::Text* text = messageText.Get())
+        text->SetText(reason == table::NewGameReason::RuleChange ? kRuleChangeMessage
+                                                                 : kRestartMessage);
     onYesClick_ = std::move(onYesClick);
     onNoClick_ = std::move(onNoClick);
 }
@@ -44,12 +49,13 @@ void NewGameBilControllerUI::OnDisable() {
 NewGameBilControllerUI* NewGameBilControllerUI::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
     const PanelKit::Question question = PanelKit::QuestionDialog(
-        "NewGameBilPanel", canvasRoot, kSortingOrder, kTitle, kMessage,
+        "NewGameBilPanel", canvasRoot, kSortingOrder, kTitle, kRuleChangeMessage,
         {"NoButton", "No", PanelKit::kGrey}, {"YesButton", "Yes", PanelKit::kGreen});
     platform::GameObject* root = question.root;
     auto* panel = root->AddComponent<NewGameBilControllerUI>();
     panel->noButton = question.left;
     panel->yesButton = question.right;
+    panel->messageText = question.message;
     foundation::BackKeyCloser::Add(root, panel->noButton.Get());
     root->SetActive(false);
     return panel;

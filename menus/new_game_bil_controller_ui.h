@@ -11,25 +11,29 @@
 namespace platform {
 class Button;
 class GameObject;
+class Text;
 }  // namespace platform
 
 namespace menus {
 
-// The yes/no question asked before a rule change restarts the game. It is shown and hidden by
-// switching its object on and off; each answer runs the callback stored last.
+// The yes/no question asked before a new game replaces the one in progress, after a rule change
+// or the New Game button. It is shown and hidden by switching its object on and off; each
+// answer runs the callback stored last.
 class NewGameBilControllerUI : public platform::Component, public table::INewGamePanel {
 public:
     static constexpr const char* kTitle = "Start a new game?";
-    static constexpr const char* kMessage =
+    static constexpr const char* kRuleChangeMessage =
         "This rule applies from a new game. The game in progress will end.";
+    static constexpr const char* kRestartMessage = "The game in progress will end.";
     // Above the settings screen, below the rename dialog and the quit panel.
     static constexpr int kSortingOrder = 80;
 
     platform::WeakRef<platform::Button> yesButton;
     platform::WeakRef<platform::Button> noButton;
+    platform::WeakRef<platform::Text> messageText;
 
-    // Replaces both stored callbacks.
-    void SetCallbacks(std::function<void()> onYesClick, std::function<void()> onNoClick) override;
+    void SetCallbacks(table::NewGameReason reason, std::function<void()> onYesClick,
+                      std::function<void()> onNoClick) override;
     platform::GameObject* PanelObject() override { return gameObject(); }
 
     void YesClick();

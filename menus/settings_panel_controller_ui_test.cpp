@@ -231,9 +231,43 @@ TEST_F(SettingsLogicTest, MatchScoreAsksAndYesAppliesTheNewScore) {
     EXPECT_FALSE(Asking());
 }
 
+// The question says why the game in progress would end: a rule change names the rule, the New
+// Game button only asks.
+TEST_F(SettingsLogicTest, TheNewGameQuestionIsWordedForWhatAsksIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"new game", [this] { ui.hub->Settings().OnNewGameButton(); },
+         NewGameBilControllerUI::kRestartMessage},
+        {"blind nil", [this] { Tap(view->blindNilToggle.Get()); },
+         NewGameBilControllerUI::kRuleChangeMessage},
+        {"new game again", [this] { ui.hub->Settings().OnNewGameButton(); },
+         NewGameBilControllerUI::kRestartMessage},
+        {"match score", [this] { Tap(Match(750)); }, NewGameBilControllerUI::kRuleChangeMessage},
+    };
+    auto shown = [this](const char* line) {
+        platform::GameObject* label =
+            confirmation->gameObject()->Find(std::string("Dialog/Body/") + line);
+        return label != nullptr ? label->GetComponent<platform::Text>()->text() : std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask();
+        ASSERT_TRUE(Asking());
+        EXPECT_EQ(shown("Title"), NewGameBilControllerUI::kTitle);
+        EXPECT_EQ(shown("Message"), c.message);
+        ASSERT_TRUE(Tap(confirmation->noButton.Get()));
+        EXPECT_FALSE(Asking());
+    }
+    EXPECT_EQ(reloads, 0);
+}
+
 TEST_F(SettingsLogicTest, ConfirmationWithoutCallbacksDoesNothing) {
     confirmation->gameObject()->SetActive(true);
-    confirmation->SetCallbacks(nullptr, nullptr);
+    confirmation->SetCallbacks(table::NewGameReason::Restart, nullptr, nullptr);
     EXPECT_TRUE(Tap(confirmation->yesButton.Get()));
     EXPECT_TRUE(Tap(confirmation->noButton.Get()));
     EXPECT_EQ(reloads, 0);

@@ -132,8 +132,8 @@ PanelKit::Question PanelKit::QuestionDialog(const std::string& name, GameObject*
     question.body = Dialog("Dialog", question.root, glm::vec2(900.0f, 460.0f));
     Label("Title", question.body, glm::vec2(820.0f, 80.0f), glm::vec2(0.0f, 150.0f), title, 52,
           kTitle, platform::TextAnchor::MiddleCenter, true);
-    Label("Message", question.body, glm::vec2(760.0f, 120.0f), glm::vec2(0.0f, 30.0f), message, 34,
-          kText);
+    question.message = Label("Message", question.body, glm::vec2(760.0f, 120.0f),
+                             glm::vec2(0.0f, 30.0f), message, 34, kText);
     const glm::vec2 answerSize(answerWidth, 96.0f);
     question.left = MakeButton(left.name, question.body, answerSize, glm::vec2(-answerX, -140.0f),
                                left.caption, left.color, 40);

@@ -96,6 +96,7 @@ public:
         platform::GameObject* body = nullptr;
         platform::Button* left = nullptr;
         platform::Button* right = nullptr;
+        platform::Text* message = nullptr;
     };
     // A modal question under `canvasRoot`: shade, dialog, title, message and two answers side
     // by side, `answerWidth` wide and `answerX` off the centre. The root is left active, for

@@ -144,7 +144,8 @@ void SettingsLogic::ReloadGame() {
         helper->ReloadGame();
 }
 
-bool SettingsLogic::AskNewGame(std::function<void()> yes, std::function<void()> no) {
+bool SettingsLogic::AskNewGame(NewGameReason reason, std::function<void()> yes,
+                               std::function<void()> no) {
     INewGamePanel* panel = hub_.newGameBilPanel;
     if (panel == nullptr) {
         platform::Log::Warning("[UIManager] no confirmation panel: the rule stays as it is");
@@ -154,7 +155,7 @@ bool SettingsLogic::AskNewGame(std::function<void()> yes, std::function<void()> 
         object->SetActive(true);
         object->SetAsLastSibling();
     }
-    panel->SetCallbacks(std::move(yes), std::move(no));
+    panel->SetCallbacks(reason, std::move(yes), std::move(no));
     return true;
 }
 
@@ -169,6 +170,7 @@ void SettingsLogic::AskRuleSwitch(bool value, const char* event,
                                   void (ISettingsPanelView::*show)(bool)) {
     platform::WeakRef<UIManager> self(&hub_);
     AskNewGame(
+        NewGameReason::RuleChange,
         [self, value, event, store, show] {
             SettingsLogic* logic = LogicOf(self);
             if (logic == nullptr) return;
@@ -196,6 +198,7 @@ void SettingsLogic::OnBlindNilChanged(bool value) {
 void SettingsLogic::OnMatchScoreToggles(int score) {
     platform::WeakRef<UIManager> self(&hub_);
     const bool asked = AskNewGame(
+        NewGameReason::RuleChange,
         [self, score] {
             SettingsLogic* logic = LogicOf(self);
             if (logic == nullptr) return;
@@ -226,6 +229,7 @@ void SettingsLogic::OnMatchScoreToggles(int score) {
 void SettingsLogic::OnNewGameButton() {
     platform::WeakRef<UIManager> self(&hub_);
     AskNewGame(
+        NewGameReason::Restart,
         [self] {
             SettingsLogic* logic = LogicOf(self);
             if (logic == nullptr) return;

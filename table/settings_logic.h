@@ -13,6 +13,7 @@ namespace table {
 
 class ISettingsPanelView;
 class UIManager;
+enum class NewGameReason;
 
 // What a change on the table's settings screen does. The screen only shows the options and
 // reports the player's changes; the hub adds these handlers to it when the scene starts. Most
@@ -63,7 +64,7 @@ private:
     void SubscribeSettingsHandlers();
     void ReloadGame();
     // Opens the rule-change question with these answers; false when there is no panel.
-    bool AskNewGame(std::function<void()> yes, std::function<void()> no);
+    bool AskNewGame(NewGameReason reason, std::function<void()> yes, std::function<void()> no);
     void CloseNewGamePanel();
     // A rule switch that takes a new game: yes logs `event` with the value, stores the rule
     // with `store`, shows it with `show` and reloads; no shows the switch as it was.

@@ -69,11 +69,16 @@ public:
 
 // The yes/no question before a rule change restarts the game; shown by switching its object
 // on, answered through the callbacks stored last.
+// What a new game is asked for: a rule that takes effect only from a new game, or the player's
+// own New Game.
+enum class NewGameReason { RuleChange, Restart };
+
 class INewGamePanel {
 public:
     virtual ~INewGamePanel() = default;
     virtual platform::GameObject* PanelObject() = 0;
-    virtual void SetCallbacks(std::function<void()> onYesClick,
+    // Words the question for `reason` and replaces both stored callbacks.
+    virtual void SetCallbacks(NewGameReason reason, std::function<void()> onYesClick,
                               std::function<void()> onNoClick) = 0;
     // Answers no (the back key while the question is open).
     virtual void NoClick() = 0;

@@ -38,18 +38,31 @@ bool Mentions(const std::vector<std::string>& explored, const std::string& part)
     return false;
 }
 
+// Every offer on whenever its moment comes: power hand and change hand from the first hand on,
+// with no cooldown and uses to spare, the reward bid and save nil.
+constexpr const char* kEveryOfferOn = R"({
+    "power_hand_use_count": 1000, "power_hand_show_start_round": 0,
+    "power_hand_show_timer_interval": 0,
+    "change_hand_use_count": 1000, "change_hand_show_start_round": 0,
+    "reward_bid_button_enabled": true,
+    "save_nil_enabled": true, "save_nil_duration_seconds": 10
+})";
+
 class ExplorerSanitizedTest : public ::testing::TestWithParam<unsigned long long> {};
 
 TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowTheRules) {
     const unsigned long long seed = GetParam();
     TempFolder data;
     const auto logPath = data / "session.log";
+    const auto remotePath = data / "remote_config.json";
+    ASSERT_TRUE(WriteFile(remotePath, kEveryOfferOn));
     RunOptions options;
     options.timeoutSeconds = 420;  // the instrumented program is several times slower
-    const RunResult run = RunSpades(
-        {"--headless", "--autoplay", "--explore", "6", "--seed", std::to_string(seed), "--games",
-         "3", "--data-dir", data.path().string(), "--session-log", logPath.string()},
-        options);
+    const RunResult run =
+        RunSpades({"--headless", "--autoplay", "--explore", "6", "--seed", std::to_string(seed),
+                   "--games", "3", "--data-dir", data.path().string(), "--session-log",
+                   logPath.string(), "--remote-config", remotePath.string()},
+                  options);
     ASSERT_FALSE(run.timedOut) << "seed " << seed;
     ASSERT_EQ(run.exitCode, 0) << "seed " << seed << "\n" << run.err;
     EXPECT_EQ(run.err.find("ERROR: AddressSanitizer"), std::string::npos) << run.err;
