@@ -312,11 +312,16 @@ bool EndsTheRun(const platform::GameObject* object) {
 
 // The rewarded offers (power hand, new deal, lower bid, save nil): up only for a moment now and
 // then, so each is drawn far more often than a widget that is always there.
-bool IsOffer(const std::string& path) {
+// The kind of ad offer a widget belongs to, or none.
+const char* OfferKind(const std::string& path) {
     for (const char* offer :
          {"RootPowerHandButton", "RootChangeHandButton", "RewardBidButton", "SaveNilPanel"})
-        if (path.find(offer) != std::string::npos) return true;
-    return false;
+        if (path.find(offer) != std::string::npos) return offer;
+    return nullptr;
+}
+
+bool IsOffer(const std::string& path) {
+    return OfferKind(path) != nullptr;
 }
 
 }  // namespace
@@ -328,7 +333,8 @@ void AutoplayTapper::Explore(int perHand, std::uint64_t seed) {
     exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
 }
 
-std::vector<platform::GameObject*> AutoplayTapper::TappableNow() {
+std::vector<platform::GameObject*> AutoplayTapper::TappableNow(
+    const std::function<bool(const std::string& path)>& only) {
     std::vector<platform::GameObject*> found;
     // Whatever a tap is delivered to, as the event system finds it: buttons, toggles and tabs,
     // grid cells, cards, the play area.
@@ -340,6 +346,7 @@ std::vector<platform::GameObject*> AutoplayTapper::TappableNow() {
         if ((widget != nullptr && !widget->IsInteractable()) || EndsTheRun(object) ||
             std::find(found.begin(), found.end(), object) != found.end())
             continue;
+        if (only && !only(PathOf(object))) continue;
         glm::vec2 centre(0.0f);
         const glm::vec2 screen = platform::Canvas::ScreenSize();
         if (!platform::EventSystem::ScreenCenter(object, centre) || centre.x < 0.0f ||
@@ -385,6 +392,22 @@ bool AutoplayTapper::ExploreStep() {
         sinceExplore_ = 0;
         PressBackKey();
         return true;
+    }
+    if (++sinceOfferLook_ >= kOfferLookFrames) {
+        sinceOfferLook_ = 0;
+        for (platform::GameObject* widget : TappableNow(IsOffer)) {
+            const std::string path = PathOf(widget);
+            const char* kind = OfferKind(path);
+            if (kind == nullptr ||
+                std::find(offersTapped_.begin(), offersTapped_.end(), kind) != offersTapped_.end())
+                continue;
+            offersTapped_.emplace_back(kind);
+            ++exploreTaps_;
+            sinceExplore_ = 0;
+            LogExplore("tap " + path);
+            SendTap(widget);
+            return true;
+        }
     }
     if (exploreLeft_ <= 0 || --exploreWait_ > 0) return false;
     exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);

@@ -68,6 +68,9 @@ public:
     // the run has had fewer restarts by a rule change than kSteeredRuleRestarts.
     static constexpr int kRuleWeight = 12;
     static constexpr int kSteeredRuleRestarts = 4;
+    // An offer is up only for moments: every this many frames the explorer looks for a kind of
+    // offer it has not tapped yet in the run, and taps it at once.
+    static constexpr int kOfferLookFrames = 10;
 
     // A tapper on its own object, kept across scene loads.
     static AutoplayTapper* Install(platform::InputPump* pump);
@@ -79,7 +82,9 @@ public:
     int exploreTaps() const { return exploreTaps_; }
     // What the explorer draws from: every object a tap would reach now (a button, toggle, grid
     // cell, card...), on screen and on top at its centre, sorted by path.
-    static std::vector<platform::GameObject*> TappableNow();
+    // With `only`, just the objects whose path it accepts (the raycasts are what costs).
+    static std::vector<platform::GameObject*> TappableNow(
+        const std::function<bool(const std::string& path)>& only = nullptr);
 
     void Start() override;
     void Update() override;
@@ -128,6 +133,8 @@ private:
     int sinceExplore_ = 0;
     bool ruleAsked_ = false;  // the last explorer tap was on a rule switch
     int ruleRestarts_ = 0;    // yes answered by the explorer to a rule change
+    int sinceOfferLook_ = 0;
+    std::vector<std::string> offersTapped_;  // the kinds of offer tapped in this run
     platform::RandomGenerator exploreRandom_;
     std::vector<platform::Subscription> handEvents_;
 };

@@ -48,21 +48,29 @@ constexpr const char* kEveryOfferOn = R"({
     "save_nil_enabled": true, "save_nil_duration_seconds": 10
 })";
 
-class ExplorerSanitizedTest : public ::testing::TestWithParam<unsigned long long> {};
+struct ExplorerRun {
+    unsigned long long seed;
+    // South bids blind nil whenever the option is on, so save nil is offered.
+    bool blindNil = false;
+};
+
+class ExplorerSanitizedTest : public ::testing::TestWithParam<ExplorerRun> {};
 
 TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowTheRules) {
-    const unsigned long long seed = GetParam();
+    const unsigned long long seed = GetParam().seed;
     TempFolder data;
     const auto logPath = data / "session.log";
     const auto remotePath = data / "remote_config.json";
     ASSERT_TRUE(WriteFile(remotePath, kEveryOfferOn));
     RunOptions options;
     options.timeoutSeconds = 420;  // the instrumented program is several times slower
-    const RunResult run =
-        RunSpades({"--headless", "--autoplay", "--explore", "6", "--seed", std::to_string(seed),
-                   "--games", "3", "--data-dir", data.path().string(), "--session-log",
-                   logPath.string(), "--remote-config", remotePath.string()},
-                  options);
+    std::vector<std::string> args = {
+        "--headless",      "--autoplay",         "--explore",     "6",
+        "--seed",          std::to_string(seed), "--games",       "3",
+        "--data-dir",      data.path().string(), "--session-log", logPath.string(),
+        "--remote-config", remotePath.string()};
+    if (GetParam().blindNil) args.push_back("--autoplay-blind-nil");
+    const RunResult run = RunSpades(args, options);
     ASSERT_FALSE(run.timedOut) << "seed " << seed;
     ASSERT_EQ(run.exitCode, 0) << "seed " << seed << "\n" << run.err;
     EXPECT_EQ(run.err.find("ERROR: AddressSanitizer"), std::string::npos) << run.err;
@@ -73,6 +81,12 @@ TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowThe
     // The replay record names the screens and restarts it went through.
     EXPECT_TRUE(Mentions(log.explored, "SettingsButton"));
     EXPECT_TRUE(Mentions(log.explored, "key Escape"));
+    // The offers are tapped when they show: the power hand at the bids, save nil once South's
+    // nil takes a trick.
+    EXPECT_TRUE(Mentions(log.explored, "RootPowerHandButton")) << "seed " << seed;
+    if (GetParam().blindNil) {
+        EXPECT_TRUE(Mentions(log.explored, "SaveNilPanel")) << "seed " << seed;
+    }
     EXPECT_GE(RuleChangeRestarts(ReadFile(data / "analytics.jsonl").value_or("")), 3)
         << "seed " << seed;
 
@@ -89,7 +103,12 @@ TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest, ::testing::Values(1ULL, 2ULL, 5ULL));
+INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest,
+                         ::testing::Values(ExplorerRun{1}, ExplorerRun{2}, ExplorerRun{5, true}),
+                         [](const ::testing::TestParamInfo<ExplorerRun>& info) {
+                             return "seed" + std::to_string(info.param.seed) +
+                                    (info.param.blindNil ? "_blind_nil" : "");
+                         });
 
 }  // namespace
 }  // namespace tests
