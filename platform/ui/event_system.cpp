@@ -174,11 +174,15 @@ bool EventSystem::Tap(GameObject* target) {
     if (target == nullptr || !target->activeInHierarchy() || !ScreenCenter(target, center)) {
         return false;
     }
-    GameObject* handler = GetEventHandler<IPointerClickHandler>(Raycast(center));
+    // Aimed at a widget that something else covers at its centre, the tap presses nothing:
+    // what lies on top there is not what the caller meant, and pressing it blind could open a
+    // link, answer a question or restart the game.
     GameObject* wanted = GetEventHandler<IPointerClickHandler>(target);
+    if (wanted == nullptr || GetEventHandler<IPointerClickHandler>(Raycast(center)) != wanted)
+        return false;
     PointerDown(center);
     PointerUp(center);
-    return handler != nullptr && handler == wanted;
+    return true;
 }
 
 bool EventSystem::Tap(const std::string& path) {

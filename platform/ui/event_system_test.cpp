@@ -150,12 +150,20 @@ TEST_F(EventSystemTest, TapByObjectAndByPathUsesTheWidgetsCentre) {
     EXPECT_TRUE(EventSystem::Tap(play));
     EXPECT_EQ(pressed, 2);
 
-    // Covered by a dialog: the tap lands on the dialog, as a finger would.
+    // Covered by a dialog with a button of its own: a tap aimed at the covered button presses
+    // neither the covered button nor the one on top, and reports the miss.
     GameObject* dialog = MakeImage("dialog", canvas, {300, 300}, {500, 500});
+    int dialogPressed = 0;
+    dialog->AddComponent<Button>()->onClick().AddListener([&] { ++dialogPressed; });
     Record(dialog);
     EXPECT_FALSE(EventSystem::Tap(play));
     EXPECT_EQ(pressed, 2);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"dialog"}));
+    EXPECT_EQ(dialogPressed, 0);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(EventSystem::IsPointerDown());
+    // Aimed at what is on top, the tap goes through.
+    EXPECT_TRUE(EventSystem::Tap(dialog));
+    EXPECT_EQ(dialogPressed, 1);
 
     dialog->SetActive(false);
     play->SetActive(false);
