@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -66,7 +67,9 @@ PointerEventData MakeData(glm::vec2 screen, GameObject* hit) {
 bool IsHittable(const Graphic* g, glm::vec2 screen) {
     if (!g->raycastTarget() || !g->isActiveAndEnabled() || g->IsBeingDestroyed()) return false;
     if (!CanvasGroup::AllowsRaycasts(g->gameObject())) return false;
-    return g->ContainsScreenPoint(screen);
+    // Where a scroll view clips it away, nothing of it is drawn, and nothing takes the tap.
+    return g->ContainsScreenPoint(screen) &&
+           ScrollRect::VisibleScreenArea(g->gameObject()).Contains(screen);
 }
 
 GameObject* FindNamed(GameObject* object, const std::string& name) {

@@ -187,6 +187,30 @@ TEST_F(EventSystemTest, RotatedAndScaledRectsAreHitWhereTheyShow) {
     EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
 }
 
+// A row scrolled out of its view is not drawn there, so it takes no tap there either; what is
+// drawn under that point does.
+TEST_F(EventSystemTest, WhatAScrollViewClipsAwayTakesNoTap) {
+    GameObject* table = MakeImage("table", canvas, {500, 500}, {1000, 1000});
+    GameObject* view = MakeImage("view", canvas, {500, 500}, {200, 200});
+    view->GetComponent<Image>()->SetRaycastTarget(false);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("content", view, true);
+    RectTransform* crt = content->rectTransform();
+    crt->SetAnchors({0, 1}, {1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 600});
+    scroll->SetContent(crt);
+    GameObject* row = MakeImage("row", content, {0, -300}, {100, 300});  // y 150..450
+    row->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Record(row);
+    Record(table);
+
+    EXPECT_EQ(EventSystem::Raycast({500, 420}), row);    // inside the view
+    EXPECT_EQ(EventSystem::Raycast({500, 300}), table);  // below it, where the row is clipped
+    EXPECT_FALSE(EventSystem::Tap(row)) << "its centre lies outside the view";
+    EXPECT_EQ(clicks, std::vector<std::string>{});
+}
+
 TEST_F(EventSystemTest, DragScrollsInsteadOfClicking) {
     GameObject* view = MakeImage("view", canvas, {500, 500}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
