@@ -131,6 +131,14 @@ void AutoplayTapper::Update() {
         --cooldown_;
         return;
     }
+    // Its taps keep missing for a screen left open over the table: a person closes it.
+    if (missedSince_ >= 0 &&
+        platform::Time::FrameCount() - missedSince_ >= kCoveredPatienceFrames &&
+        foundation::BackKeyCloser::Top() != nullptr) {
+        missedSince_ = -1;
+        PressBackKey(false);
+        return;
+    }
     if (ExploreStep()) return;
     // Choosing a target commits to it (the hint counts as pressed), so it is sent at once.
     if (platform::GameObject* target = ChooseTarget()) SendTap(target);
@@ -267,12 +275,12 @@ platform::GameObject* AutoplayTapper::CardTarget() {
     return card->gameObject();
 }
 
-void AutoplayTapper::SendTap(platform::GameObject* target) {
+void AutoplayTapper::SendTap(platform::GameObject* target, bool ownMove) {
     ++tapsSent_;
     lastTarget_ = target->name();
     cooldown_ = kTapGapFrames;
     if (pump == nullptr) {
-        if (platform::EventSystem::Tap(target)) ++tapsReached_;
+        TapDone(platform::EventSystem::Tap(target), ownMove);
         return;
     }
     if (announce) {
@@ -286,12 +294,22 @@ void AutoplayTapper::SendTap(platform::GameObject* target) {
     }
     pending_ = true;
     platform::WeakRef<AutoplayTapper> self(this);
-    pump->InjectTap(target, [self](bool reached) {
+    pump->InjectTap(target, [self, ownMove](bool reached) {
         AutoplayTapper* tapper = self.Get();
         if (tapper == nullptr) return;
         tapper->pending_ = false;
-        if (reached) ++tapper->tapsReached_;
+        tapper->TapDone(reached, ownMove);
     });
+}
+
+void AutoplayTapper::TapDone(bool reached, bool ownMove) {
+    if (reached) ++tapsReached_;
+    // The explorer's taps reach what is on top; they say nothing of what covers the game.
+    if (!ownMove) return;
+    if (reached)
+        missedSince_ = -1;
+    else if (missedSince_ < 0)
+        missedSince_ = platform::Time::FrameCount();
 }
 
 // ---- The UI explorer ----------------------------------------------------------------------
@@ -372,9 +390,9 @@ void AutoplayTapper::LogExplore(const std::string& what) {
     foundation::SessionLogger::Log("explore " + what);
 }
 
-void AutoplayTapper::PressBackKey() {
+void AutoplayTapper::PressBackKey(bool explorer) {
     ruleAsked_ = false;  // a question it answers with no
-    LogExplore("key Escape");
+    if (explorer) LogExplore("key Escape");
     if (pump != nullptr)
         pump->InjectKey(platform::KeyCode::Escape);
     else
@@ -390,7 +408,7 @@ bool AutoplayTapper::ExploreStep() {
     // A screen it opened stays up too long (the hand's share is spent): Escape closes it.
     if (foundation::BackKeyCloser::Top() != nullptr && sinceExplore_ > kExploreRecoverFrames) {
         sinceExplore_ = 0;
-        PressBackKey();
+        PressBackKey(true);
         return true;
     }
     if (++sinceOfferLook_ >= kOfferLookFrames) {
@@ -440,7 +458,7 @@ bool AutoplayTapper::ExploreStep() {
     ++exploreTaps_;
     sinceExplore_ = 0;
     if (pick == widgets.size()) {
-        PressBackKey();
+        PressBackKey(true);
         return true;
     }
     platform::GameObject* target = widgets[pick];
@@ -449,7 +467,7 @@ bool AutoplayTapper::ExploreStep() {
     ruleAsked_ = path.find("/Rules/") != std::string::npos;
     LogExplore("tap " + path);
     // A tap of its own says nothing about the autopilot's pending moves.
-    SendTap(target);
+    SendTap(target, false);
     return true;
 }
 

@@ -37,7 +37,8 @@ namespace app {
 // then Play; continue at the end of a hand; play again after a game; "Keep Playing" on the quit
 // panel; cancel in a rename; the score sheet's close; and on South's turn the card the play hint
 // would choose, then the play area when the table asks to confirm. Taps go through the input pump
-// like the mouse's, so a covered widget is not reached.
+// like the mouse's, so a covered widget is not reached: a tap aimed at one presses nothing, and
+// when its taps keep missing while a screen is open it closes that screen with Escape.
 class AutoplayTapper : public platform::Component {
 public:
     // Frames a dialog must have been up before it is tapped (its show animation ends first).
@@ -46,6 +47,10 @@ public:
     static constexpr int kResultWatchFrames = 90;
     // Frames between two taps.
     static constexpr int kTapGapFrames = 12;
+
+    // Frames its taps may keep missing (a screen left open covers what it aims at) before it
+    // closes that screen with Escape.
+    static constexpr int kCoveredPatienceFrames = 120;
 
     // Seconds an announced tap may take to arrive before the tapper looks again.
     static constexpr double kAnnouncedTapPatience = 3.0;
@@ -102,12 +107,17 @@ private:
     platform::GameObject* CardTarget();
     // True once `panel` has been up for kSettleFrames frames in a row.
     bool Settled(const platform::Component* panel);
-    void SendTap(platform::GameObject* target);
+    // `ownMove`: a move of the autopilot's own, not one of the explorer's.
+    void SendTap(platform::GameObject* target, bool ownMove = true);
+    // Counts a tap that reached its widget; of its own moves, notes when a run of missed ones
+    // began.
+    void TapDone(bool reached, bool ownMove);
 
     // One explorer step; true when it tapped or pressed a key this frame.
     bool ExploreStep();
     static void LogExplore(const std::string& what);
-    void PressBackKey();
+    // Escape; the explorer's own presses are written to the session log.
+    void PressBackKey(bool explorer);
 
     platform::WeakRef<platform::Component> settlingPanel_;
     int settledFrames_ = 0;
@@ -122,6 +132,7 @@ private:
     double announcedAt_ = 0.0;
     long long releasesBefore_ = 0;
     int cooldown_ = 0;
+    long long missedSince_ = -1;  // frame of the first of the taps missed in a row, or -1
     int tapsSent_ = 0;
     int tapsReached_ = 0;
     std::string lastTarget_;

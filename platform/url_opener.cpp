@@ -106,7 +106,12 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("[UrlOpener] refused a link that is not http, https or mailto");
         return false;
     }
-    OpenedList().push_back(url);
+    // A long run may open links without end (an explorer tapping a link over and over): only
+    // the last few are kept.
+    std::vector<std::string>& opened = OpenedList();
+    if (opened.size() >= UrlOpener::kKeptLinks)
+        opened.erase(opened.begin(), opened.end() - (UrlOpener::kKeptLinks - 1));
+    opened.push_back(url);
     if (!launching) {
         Log::Info("[UrlOpener] would open " +
                   url.substr(0, std::min<std::size_t>(url.size(), 120)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     // Recording (the default) or launching; the windowed game turns launching on.
     static void SetLaunching(bool launching);
     static bool Launching();
-    // The links accepted since the last Reset, in order.
+    // The links accepted since the last Reset, in order: the last kKeptLinks of them.
+    static constexpr std::size_t kKeptLinks = 16;
     static const std::vector<std::string>& Opened();
     static void Reset();
 };

@@ -44,6 +44,19 @@ TEST(UrlOpenerTest, OnlyHttpHttpsAndMailtoLinksWithoutBlanksAreOpened) {
     UrlOpener::Reset();
 }
 
+// A run that opens a link over and over keeps only the last few.
+TEST(UrlOpenerTest, TheRecordKeepsOnlyTheLastLinks) {
+    UrlOpener::Reset();
+    const std::size_t opens = UrlOpener::kKeptLinks * 3 + 1;
+    for (std::size_t i = 0; i < opens; ++i)
+        ASSERT_TRUE(UrlOpener::Open("https://x.example/" + std::to_string(i)));
+    ASSERT_EQ(UrlOpener::Opened().size(), UrlOpener::kKeptLinks);
+    EXPECT_EQ(UrlOpener::Opened().front(),
+              "https://x.example/" + std::to_string(opens - UrlOpener::kKeptLinks));
+    EXPECT_EQ(UrlOpener::Opened().back(), "https://x.example/" + std::to_string(opens - 1));
+    UrlOpener::Reset();
+}
+
 // Launching for real: true when the opener took the link, false when it could not be started
 // (not installed, or a link longer than the system takes as one argument) or soon gave up on
 // the link itself.

@@ -1,6 +1,8 @@
 // The settings screens as the table scene wires them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/testing_data_folder.h"
@@ -8,10 +10,10 @@
 #include "foundation/singleton_base.h"
 #include "menus/customization_panel_controller_ui.h"
 #include "menus/league_menu.h"
-#include "menus/rules_panel.h"
 #include "menus/modification_panel_controller_ui.h"
 #include "menus/modifications_manager.h"
 #include "menus/new_game_bil_controller_ui.h"
+#include "menus/rules_panel.h"
 #include "menus/settings_button.h"
 #include "menus/settings_panel_controller_ui.h"
 #include "menus/statistics_panel.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "scenes/table_scene.h"
+#include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/player_names_info_panel_controller_ui.h"
 #include "table/scores_button_controller.h"
@@ -244,6 +247,56 @@ TEST_F(TableSettingsTest, NewGameOnTheScoreDisplayAsksAndRestartsOnYes) {
     ASSERT_TRUE(Tap(question->yesButton.Get()));
     Frames(2);
     EXPECT_EQ(skipped, 1) << "the game was restarted";
+}
+
+// South's blind-nil question may be asked while the settings screen and its rule question are
+// open. It waits for them rather than come up unseen beneath them, where a tap meant for it
+// would answer the rule question instead; once they close it shows and takes its own taps.
+TEST_F(TableSettingsTest, TheBlindNilQuestionWaitsForTheSettingsScreenAndTakesItsOwnTaps) {
+    table::UIManager* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    auto* question = static_cast<menus::NewGameBilControllerUI*>(hub->newGameBilPanel);
+    table::BidTypeSelectionPanelControllerUI* blindNil = hub->bidTypeSelectionPanelController.Get();
+    ASSERT_NE(blindNil, nullptr);
+    int restarts = 0;
+    hub->reloadGame = [&] { ++restarts; };
+    std::vector<engine::BidType> answers;
+    auto seeCardsTap = [&] {
+        glm::vec2 centre(0.0f);
+        EXPECT_TRUE(
+            platform::EventSystem::ScreenCenter(blindNil->seeCardsButton->gameObject(), centre));
+        platform::GameObject* hit = platform::EventSystem::Raycast(centre);
+        platform::EventSystem::Click(centre);
+        Frames(30);
+        return hit;
+    };
+
+    hub->ShowSettingsPanel();
+    Frames(2);
+    hub->Settings().OnMatchScoreToggles(500);
+    Frames(2);
+    ASSERT_TRUE(question->gameObject()->activeInHierarchy());
+    hub->ShowSelectBidTypePanel(nullptr, [&](engine::BidType type) { answers.push_back(type); });
+    Frames(60);
+    EXPECT_FALSE(blindNil->gameObject()->activeInHierarchy())
+        << "the blind-nil question came up beneath the settings screen";
+
+    // The player answers what they see: no keeps the game and the settings screen.
+    ASSERT_TRUE(Tap(question->noButton.Get()));
+    Frames(2);
+    EXPECT_FALSE(blindNil->gameObject()->activeInHierarchy()) << "still under the settings";
+    auto* settings = platform::FindObjectOfType<menus::SettingsPanelControllerUI>(true);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Tap(settings->closeButton.Get()));
+    Frames(60);
+    ASSERT_TRUE(blindNil->gameObject()->activeInHierarchy()) << "asked once the screen closed";
+
+    platform::GameObject* hit = seeCardsTap();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(blindNil->seeCardsButton->gameObject()))
+        << "the tap went to " << hit->name();
+    EXPECT_EQ(answers, std::vector<engine::BidType>{engine::BidType::SeeCards});
+    EXPECT_EQ(restarts, 0);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
 }
 
 void SettingsLogic::ReloadGame() {
+    hub_.ForgetWaitingBidType();
     if (hub_.reloadGame) {
         hub_.reloadGame();
         return;

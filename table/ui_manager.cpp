@@ -140,11 +140,25 @@ void UIManager::Start() {
 
 void UIManager::Update() {
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnBackKey();
+    if (waitingBidType_ && !IsSettingsScreenUp()) {
+        WaitingBidType waiting = std::move(*waitingBidType_);
+        waitingBidType_.reset();
+        ShowSelectBidTypePanel(waiting.human.Get(), std::move(waiting.answer));
+    }
 }
 
 bool UIManager::IsSettingsPanelOpen() const {
     return settingsPanelController != nullptr &&
            IsActiveObject(settingsPanelController->PanelObject());
+}
+
+bool UIManager::IsSettingsScreenUp() const {
+    return IsSettingsPanelOpen() ||
+           (newGameBilPanel != nullptr && IsActiveObject(newGameBilPanel->PanelObject()));
+}
+
+void UIManager::ForgetWaitingBidType() {
+    waitingBidType_.reset();
 }
 
 void UIManager::OnBackKey() {
@@ -224,6 +238,13 @@ void UIManager::ShowSelectBidTypePanel(engine::Human* human,
     if (panel == nullptr) {
         // Without the question the player looks at the cards, as when the option is off.
         if (answer) answer(engine::BidType::SeeCards);
+        return;
+    }
+    // Under the settings screen the question would be out of sight, and a tap meant for it
+    // would land on the screen drawn over it (a rule question's yes restarts the game).
+    if (IsSettingsScreenUp()) {
+        waitingBidType_ =
+            WaitingBidType{platform::WeakRef<engine::Human>(human), std::move(answer)};
         return;
     }
     panel->gameObject()->SetActive(true);

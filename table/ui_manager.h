@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,14 @@ public:
     void OnSpadesBroken(std::function<void()> done);
     void OnCheering(const std::string& text, engine::Spades::DoneCallback done);
     void ShowBidPanel(engine::Human* human, engine::Human::BidSizeContinuation answer);
+    // Asks South's blind nil. While the settings screen or a rule question is open, drawn over
+    // the table's dialogs, the question waits for them to close rather than come up unseen
+    // beneath them.
     void ShowSelectBidTypePanel(engine::Human* human, engine::Human::BidTypeContinuation answer);
+    // The settings screen or the rule question is open over the table's dialogs.
+    bool IsSettingsScreenUp() const;
+    // A restart ends the hand: a blind-nil question still waiting is not asked.
+    void ForgetWaitingBidType();
     void OnEditName(engine::Player* sender, const engine::EditNameEventArgs& args);
     void SetBlockFormationToggles(bool state);
 
@@ -142,6 +150,12 @@ private:
     platform::Subscription rateSubscription_;
     platform::Subscription formationSubscription_;
     bool ownsCheering_ = false;
+    // South's blind-nil question, waiting for the settings screen to close.
+    struct WaitingBidType {
+        platform::WeakRef<engine::Human> human;
+        engine::Human::BidTypeContinuation answer;
+    };
+    std::optional<WaitingBidType> waitingBidType_;
     SettingsLogic settings_{*this};
 };
 

@@ -90,17 +90,7 @@ std::string Describe(const Rect& r) {
 // The part of the screen an object can show on: the window, cut to the viewports of the
 // scroll views it scrolls in.
 Rect VisibleArea(const GameObject* object) {
-    const glm::vec2 screen = platform::Canvas::ScreenSize();
-    Rect area{0.0f, 0.0f, screen.x, screen.y};
-    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
-        for (platform::ScrollRect* scroll : o->GetComponents<platform::ScrollRect>()) {
-            platform::RectTransform* view = scroll->viewport();
-            if (view == nullptr || !scroll->enabled()) continue;
-            if (object != view->gameObject() && !object->IsChildOf(view->gameObject())) continue;
-            area = Intersect(area, BoxOf(view->GetWorldCorners()));
-        }
-    }
-    return area;
+    return platform::ScrollRect::VisibleScreenArea(object);
 }
 
 bool Shows(const platform::Graphic* g) {

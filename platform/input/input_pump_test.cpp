@@ -62,7 +62,7 @@ TEST_F(InputPumpTest, TapsReachTheTopMostButtonInTheNextFrame) {
     Engine::Instance().RunFrame();
     EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
 
-    // By widget: a tap at its centre, which the button above covers.
+    // By widget: aimed at its centre, which the button above covers, it presses nothing.
     std::vector<bool> reached;
     pump.InjectTap(below->gameObject(), [&](bool r) { reached.push_back(r); });
     // By hand: press, move a little, release.
@@ -71,7 +71,7 @@ TEST_F(InputPumpTest, TapsReachTheTopMostButtonInTheNextFrame) {
     pump.InjectPointerUp(glm::vec2(62, 51));
     Engine::Instance().RunFrame();
     EXPECT_EQ(reached, std::vector<bool>{false});
-    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Above", "Below"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
     EXPECT_EQ(pump.pendingCount(), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -66,7 +67,9 @@ PointerEventData MakeData(glm::vec2 screen, GameObject* hit) {
 bool IsHittable(const Graphic* g, glm::vec2 screen) {
     if (!g->raycastTarget() || !g->isActiveAndEnabled() || g->IsBeingDestroyed()) return false;
     if (!CanvasGroup::AllowsRaycasts(g->gameObject())) return false;
-    return g->ContainsScreenPoint(screen);
+    // Where a scroll view clips it away, nothing of it is drawn, and nothing takes the tap.
+    return g->ContainsScreenPoint(screen) &&
+           ScrollRect::VisibleScreenArea(g->gameObject()).Contains(screen);
 }
 
 GameObject* FindNamed(GameObject* object, const std::string& name) {
@@ -174,11 +177,15 @@ bool EventSystem::Tap(GameObject* target) {
     if (target == nullptr || !target->activeInHierarchy() || !ScreenCenter(target, center)) {
         return false;
     }
-    GameObject* handler = GetEventHandler<IPointerClickHandler>(Raycast(center));
+    // Aimed at a widget that something else covers at its centre, the tap presses nothing:
+    // what lies on top there is not what the caller meant, and pressing it blind could open a
+    // link, answer a question or restart the game.
     GameObject* wanted = GetEventHandler<IPointerClickHandler>(target);
+    if (wanted == nullptr || GetEventHandler<IPointerClickHandler>(Raycast(center)) != wanted)
+        return false;
     PointerDown(center);
     PointerUp(center);
-    return handler != nullptr && handler == wanted;
+    return true;
 }
 
 bool EventSystem::Tap(const std::string& path) {

@@ -43,9 +43,10 @@ public:
 
     // A press and release at `screen`; true when a click handler received it.
     static bool Click(glm::vec2 screen);
-    // Taps `target` as a person would: a click at the centre of its rect on screen. The tap
-    // goes to whatever is on top there; true when it reached `target` (the object whose click
-    // handler got it is `target` or the handler found from `target` up).
+    // Taps `target` as a person would: a click at the centre of its rect on screen, made only
+    // when `target` is what a finger there would reach (the click handler on top there is
+    // `target` or the one found from `target` up). When something else covers that point, or
+    // `target` takes no clicks, nothing is pressed and the tap reports the miss: false.
     static bool Tap(GameObject* target);
     // Taps the object found by FindByPath.
     static bool Tap(const std::string& path);

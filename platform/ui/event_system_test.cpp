@@ -150,12 +150,20 @@ TEST_F(EventSystemTest, TapByObjectAndByPathUsesTheWidgetsCentre) {
     EXPECT_TRUE(EventSystem::Tap(play));
     EXPECT_EQ(pressed, 2);
 
-    // Covered by a dialog: the tap lands on the dialog, as a finger would.
+    // Covered by a dialog with a button of its own: a tap aimed at the covered button presses
+    // neither the covered button nor the one on top, and reports the miss.
     GameObject* dialog = MakeImage("dialog", canvas, {300, 300}, {500, 500});
+    int dialogPressed = 0;
+    dialog->AddComponent<Button>()->onClick().AddListener([&] { ++dialogPressed; });
     Record(dialog);
     EXPECT_FALSE(EventSystem::Tap(play));
     EXPECT_EQ(pressed, 2);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"dialog"}));
+    EXPECT_EQ(dialogPressed, 0);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(EventSystem::IsPointerDown());
+    // Aimed at what is on top, the tap goes through.
+    EXPECT_TRUE(EventSystem::Tap(dialog));
+    EXPECT_EQ(dialogPressed, 1);
 
     dialog->SetActive(false);
     play->SetActive(false);
@@ -177,6 +185,30 @@ TEST_F(EventSystemTest, RotatedAndScaledRectsAreHitWhereTheyShow) {
     card->rectTransform()->SetLocalScale({1, 1, 1});
     card->rectTransform()->SetLocalEulerAngles({0, 90, 0});
     EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
+}
+
+// A row scrolled out of its view is not drawn there, so it takes no tap there either; what is
+// drawn under that point does.
+TEST_F(EventSystemTest, WhatAScrollViewClipsAwayTakesNoTap) {
+    GameObject* table = MakeImage("table", canvas, {500, 500}, {1000, 1000});
+    GameObject* view = MakeImage("view", canvas, {500, 500}, {200, 200});
+    view->GetComponent<Image>()->SetRaycastTarget(false);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("content", view, true);
+    RectTransform* crt = content->rectTransform();
+    crt->SetAnchors({0, 1}, {1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 600});
+    scroll->SetContent(crt);
+    GameObject* row = MakeImage("row", content, {0, -300}, {100, 300});  // y 150..450
+    row->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Record(row);
+    Record(table);
+
+    EXPECT_EQ(EventSystem::Raycast({500, 420}), row);    // inside the view
+    EXPECT_EQ(EventSystem::Raycast({500, 300}), table);  // below it, where the row is clipped
+    EXPECT_FALSE(EventSystem::Tap(row)) << "its centre lies outside the view";
+    EXPECT_EQ(clicks, std::vector<std::string>{});
 }
 
 TEST_F(EventSystemTest, DragScrollsInsteadOfClicking) {

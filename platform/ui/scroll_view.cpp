@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 
@@ -19,6 +22,29 @@ glm::vec2 Axis2(int axis, float value) {
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
     return gameObject() != nullptr ? gameObject()->rectTransform() : nullptr;
+}
+
+Rect ScrollRect::VisibleScreenArea(const GameObject* object) {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    glm::vec2 lo(0.0f);
+    glm::vec2 hi = screen;
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        for (ScrollRect* scroll : o->GetComponents<ScrollRect>()) {
+            RectTransform* view = scroll->viewport();
+            if (view == nullptr || !scroll->enabled()) continue;
+            if (object != view->gameObject() && !object->IsChildOf(view->gameObject())) continue;
+            glm::vec2 viewLo(1e30f);
+            glm::vec2 viewHi(-1e30f);
+            for (const glm::vec3& corner : view->GetWorldCorners()) {
+                viewLo = glm::min(viewLo, glm::vec2(corner));
+                viewHi = glm::max(viewHi, glm::vec2(corner));
+            }
+            lo = glm::max(lo, viewLo);
+            hi = glm::min(hi, viewHi);
+        }
+    }
+    if (hi.x <= lo.x || hi.y <= lo.y) return {};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Rect ScrollRect::ViewBounds() const {

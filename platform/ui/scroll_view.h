@@ -25,6 +25,10 @@ public:
     void SetContent(RectTransform* content) { content_ = content; }
     // Defaults to this object's own rect.
     RectTransform* viewport() const;
+    // The part of the screen (pixels, y up) where `object` can show: the screen cut to the
+    // viewport of every enabled scroll view it scrolls in. What lies outside is clipped away
+    // when drawn, and a tap there does not reach it.
+    static Rect VisibleScreenArea(const GameObject* object);
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 
     bool horizontal() const { return horizontal_; }
