@@ -358,6 +358,15 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     static void TearDownTestSuite() { source_.reset(); }
+    // Starts the program on `data`; the number of the first trick it played, if any.
+    static std::optional<int> FirstTrickPlayed(const TempFolder& data) {
+        const RunResult run =
+            RunHeadless(kSeed, data.path(), data / "session.log", {"--frames", "800"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const SessionLog log = ParseSessionLog(ReadFile(data / "session.log").value_or(""));
+        if (log.hands.empty() || log.hands.front().tricks.empty()) return std::nullopt;
+        return log.hands.front().tricks.front().number;
+    }
     static inline std::unique_ptr<TempFolder> source_;
 };
 
@@ -406,13 +415,7 @@ TEST_F(DamagedSave, TheLastGoodCopysGameResumes) {
     const std::string damaged = Damages().back().apply(text, json::parse(text));
     ASSERT_TRUE(WriteFile(data / "save.json", damaged));
     const int left = TricksLeft(StoredGame(source_->path())).value_or(0);
-    const RunResult run =
-        RunHeadless(kSeed, data.path(), data / "session.log", {"--frames", "800"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const SessionLog log = ParseSessionLog(ReadFile(data / "session.log").value_or(""));
-    ASSERT_FALSE(log.hands.empty());
-    ASSERT_FALSE(log.hands.front().tricks.empty());
-    EXPECT_EQ(log.hands.front().tricks.front().number, 14 - left);
+    EXPECT_EQ(FirstTrickPlayed(data), 14 - left);
     EXPECT_EQ(ReadFile(data / "save.json.damaged-1"), damaged);
 }
 
@@ -422,13 +425,7 @@ TEST_F(DamagedSave, UndamagedSaveResumes) {
     std::filesystem::copy_file(*source_ / "prefs.json", data / "prefs.json");
     std::filesystem::copy_file(*source_ / "save.json", data / "save.json");
     const int left = TricksLeft(StoredGame(data.path())).value_or(0);
-    const RunResult run =
-        RunHeadless(kSeed, data.path(), data / "session.log", {"--frames", "800"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const SessionLog log = ParseSessionLog(ReadFile(data / "session.log").value_or(""));
-    ASSERT_FALSE(log.hands.empty());
-    ASSERT_FALSE(log.hands.front().tricks.empty());
-    EXPECT_EQ(log.hands.front().tricks.front().number, 14 - left);
+    EXPECT_EQ(FirstTrickPlayed(data), 14 - left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSave, ::testing::Range<std::size_t>(0, Damages().size()),
