@@ -328,9 +328,9 @@ bool EndsTheRun(const platform::GameObject* object) {
     return object->name() == "QuitButton";
 }
 
-// The rewarded offers (power hand, new deal, lower bid, save nil): up only for a moment now and
-// then, so each is drawn far more often than a widget that is always there.
-// The kind of ad offer a widget belongs to, or none.
+// The kind of rewarded offer (power hand, new deal, lower bid, save nil) a widget belongs to, or
+// none. An offer is up only for a moment now and then, so each is drawn far more often than a
+// widget that is always there.
 const char* OfferKind(const std::string& path) {
     for (const char* offer :
          {"RootPowerHandButton", "RootChangeHandButton", "RewardBidButton", "SaveNilPanel"})
@@ -415,9 +415,8 @@ bool AutoplayTapper::ExploreStep() {
         sinceOfferLook_ = 0;
         for (platform::GameObject* widget : TappableNow(IsOffer)) {
             const std::string path = PathOf(widget);
-            const char* kind = OfferKind(path);
-            if (kind == nullptr ||
-                std::find(offersTapped_.begin(), offersTapped_.end(), kind) != offersTapped_.end())
+            const char* kind = OfferKind(path);  // never none: only offers are listed
+            if (std::find(offersTapped_.begin(), offersTapped_.end(), kind) != offersTapped_.end())
                 continue;
             offersTapped_.emplace_back(kind);
             ++exploreTaps_;

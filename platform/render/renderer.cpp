@@ -240,28 +240,23 @@ int Renderer::ClipFor(const Graphic& graphic) {
     GameObject* self = graphic.gameObject();
     bool clipped = false;
     SDL_Rect box{0, 0, outputSize_.x, outputSize_.y};
-    for (GameObject* o = self; o != nullptr; o = o->parent()) {
-        for (ScrollRect* scroll : o->GetComponents<ScrollRect>()) {
-            RectTransform* view = scroll->viewport();
-            if (view == nullptr || !scroll->enabled()) continue;
-            GameObject* viewObject = view->gameObject();
-            if (self != viewObject && !self->IsChildOf(viewObject)) continue;
-            glm::vec2 lo(1e30f);
-            glm::vec2 hi(-1e30f);
-            for (const glm::vec3& corner : view->GetWorldCorners()) {
-                glm::vec2 p = ToScreen(glm::vec4(corner, 1.0f));
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
-            SDL_Rect viewBox{static_cast<int>(std::lround(lo.x)),
-                             static_cast<int>(std::lround(lo.y)), 0, 0};
-            viewBox.w = static_cast<int>(std::lround(hi.x)) - viewBox.x;
-            viewBox.h = static_cast<int>(std::lround(hi.y)) - viewBox.y;
-            SDL_Rect both;
-            if (SDL_IntersectRect(&box, &viewBox, &both) == SDL_FALSE) return -2;
-            box = both;
-            clipped = true;
+    // The same viewports that keep a tap from reaching what they hide, in output pixels.
+    for (RectTransform* view : ScrollRect::ClippingViewports(self)) {
+        glm::vec2 lo(1e30f);
+        glm::vec2 hi(-1e30f);
+        for (const glm::vec3& corner : view->GetWorldCorners()) {
+            glm::vec2 p = ToScreen(glm::vec4(corner, 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
         }
+        SDL_Rect viewBox{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
+                         0, 0};
+        viewBox.w = static_cast<int>(std::lround(hi.x)) - viewBox.x;
+        viewBox.h = static_cast<int>(std::lround(hi.y)) - viewBox.y;
+        SDL_Rect both;
+        if (SDL_IntersectRect(&box, &viewBox, &both) == SDL_FALSE) return -2;
+        box = both;
+        clipped = true;
     }
     if (!clipped) return -1;
     clips_.push_back(box);

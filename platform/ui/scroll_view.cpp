@@ -24,24 +24,32 @@ RectTransform* ScrollRect::viewport() const {
     return gameObject() != nullptr ? gameObject()->rectTransform() : nullptr;
 }
 
-Rect ScrollRect::VisibleScreenArea(const GameObject* object) {
-    const glm::vec2 screen = Canvas::ScreenSize();
-    glm::vec2 lo(0.0f);
-    glm::vec2 hi = screen;
+std::vector<RectTransform*> ScrollRect::ClippingViewports(const GameObject* object) {
+    std::vector<RectTransform*> views;
     for (const GameObject* o = object; o != nullptr; o = o->parent()) {
         for (ScrollRect* scroll : o->GetComponents<ScrollRect>()) {
             RectTransform* view = scroll->viewport();
             if (view == nullptr || !scroll->enabled()) continue;
             if (object != view->gameObject() && !object->IsChildOf(view->gameObject())) continue;
-            glm::vec2 viewLo(1e30f);
-            glm::vec2 viewHi(-1e30f);
-            for (const glm::vec3& corner : view->GetWorldCorners()) {
-                viewLo = glm::min(viewLo, glm::vec2(corner));
-                viewHi = glm::max(viewHi, glm::vec2(corner));
-            }
-            lo = glm::max(lo, viewLo);
-            hi = glm::min(hi, viewHi);
+            views.push_back(view);
         }
+    }
+    return views;
+}
+
+Rect ScrollRect::VisibleScreenArea(const GameObject* object) {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    glm::vec2 lo(0.0f);
+    glm::vec2 hi = screen;
+    for (RectTransform* view : ClippingViewports(object)) {
+        glm::vec2 viewLo(1e30f);
+        glm::vec2 viewHi(-1e30f);
+        for (const glm::vec3& corner : view->GetWorldCorners()) {
+            viewLo = glm::min(viewLo, glm::vec2(corner));
+            viewHi = glm::max(viewHi, glm::vec2(corner));
+        }
+        lo = glm::max(lo, viewLo);
+        hi = glm::min(hi, viewHi);
     }
     if (hi.x <= lo.x || hi.y <= lo.y) return {};
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
@@ -29,6 +31,9 @@ public:
     // viewport of every enabled scroll view it scrolls in. What lies outside is clipped away
     // when drawn, and a tap there does not reach it.
     static Rect VisibleScreenArea(const GameObject* object);
+    // The viewports that clip `object`: those of the enabled scroll views it scrolls in,
+    // innermost first.
+    static std::vector<RectTransform*> ClippingViewports(const GameObject* object);
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 
     bool horizontal() const { return horizontal_; }
