@@ -10,6 +10,9 @@ namespace platform {
 class Screen {
 public:
     static constexpr float kDefaultDpi = 160.0f;
+    // The smallest window the game is laid out for; a window is never made smaller.
+    static constexpr int kMinimumWidth = 600;
+    static constexpr int kMinimumHeight = 600;
 
     static int width() { return width_; }
     static int height() { return height_; }
