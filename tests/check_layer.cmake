@@ -1,17 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a source of the folder DIR (tests aside) includes a project header from a folder
-# other than those in ALLOWED (a regular-expression alternation such as "foundation|platform").
+# other than those in ALLOWED (a regular-expression alternation such as "foundation|platform"),
+# unless the pair is one of EXCEPT: comma-separated "folder/source.cpp>folder/header.h" entries,
+# paths from the source root ROOT. An exception that no longer matches any include fails too, so
+# the list only ever names includes that exist.
 file(GLOB_RECURSE sources "${DIR}/*.cpp" "${DIR}/*.h")
+string(REPLACE "," ";" exceptions "${EXCEPT}")
 set(found "")
+set(used "")
 foreach(src IN LISTS sources)
   if(src MATCHES "_test\\.cpp$")
     continue()
   endif()
+  file(RELATIVE_PATH relative "${ROOT}" "${src}")
   file(STRINGS "${src}" includes REGEX "^#include \"[a-z0-9_]+/")
   foreach(line IN LISTS includes)
-    if(NOT line MATCHES "^#include \"(${ALLOWED})/")
-      list(APPEND found "${src}: ${line}")
+    if(line MATCHES "^#include \"(${ALLOWED})/")
+      continue()
+    endif()
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    if("${relative}>${header}" IN_LIST exceptions)
+      list(APPEND used "${relative}>${header}")
+    else()
+      list(APPEND found "${relative}: ${line}")
     endif()
   endforeach()
+endforeach()
+foreach(exception IN LISTS exceptions)
+  if(NOT exception IN_LIST used)
+    list(APPEND found "${exception}: the exception names no include; take it off the list")
+  endif()
 endforeach()
 if(found)
   list(JOIN found "\n" text)
