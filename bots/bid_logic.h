@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bots/i_bid_logic.h"
+#include "engine/seat_logic.h"
 
 namespace engine {
 class LogicContainer;
@@ -11,13 +11,13 @@ class LogicContainer;
 namespace bots {
 
 // Every seat's bid suggestion: a bot bids it, the human's bid hint shows it.
-class BidLogic : public IBidLogic {
+class BidLogic : public engine::IBidLogic {
 public:
     explicit BidLogic(engine::LogicContainer* logicContainer);
     int SelectBid() override;
 
 private:
-    std::unique_ptr<IBidLogic> _bidLogic;
+    std::unique_ptr<engine::IBidLogic> _bidLogic;
 };
 
 }  // namespace bots

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "bots/i_bid_logic.h"
 #include "engine/card_data.h"
+#include "engine/seat_logic.h"
 
 namespace engine {
 class LogicContainer;
@@ -12,7 +12,7 @@ class LogicContainer;
 namespace bots {
 
 // The hand's estimate, limited so that the two partners together never bid more than 13.
-class PartnersBidLogic : public IBidLogic {
+class PartnersBidLogic : public engine::IBidLogic {
 public:
     explicit PartnersBidLogic(engine::LogicContainer* logicContainer)
         : LogicContainer(logicContainer) {}

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "bots/i_book_applicable.h"
-#include "bots/i_play_logic.h"
 #include "bots/play_logic_base.h"
+#include "engine/seat_logic.h"
 
 namespace engine {
 class LogicContainer;
@@ -16,7 +16,7 @@ class SpadesModel;
 
 // Every seat's play logic: a bot's card, the human's play hint and the card played for a
 // submission without one, the per-seat trick records, and the card of the automatic last trick.
-class PlayLogic : public IPlayLogic, public IBookApplicable {
+class PlayLogic : public engine::ISeatPlayLogic, public IBookApplicable {
 public:
     // `spadesModel` is the game facade's table view; it must outlive this logic.
     PlayLogic(engine::LogicContainer* logicContainer, const SpadesModel* spadesModel);
@@ -24,7 +24,7 @@ public:
     engine::Card* SelectPlayCard(const engine::Book& book, bool isSpadesBroken) override;
     void ApplyBook(const engine::Book& book) override;
     // The only card left in the last trick.
-    engine::Card* GetLastCard() const;
+    engine::Card* GetLastCard() const override;
 
     std::unique_ptr<PlayLogicBase> PlayLogicValue;
 };

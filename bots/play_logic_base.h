@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "bots/i_book_applicable.h"
-#include "bots/i_play_logic.h"
 #include "engine/book.h"
+#include "engine/seat_logic.h"
 
 namespace engine {
 class LogicContainer;
@@ -16,7 +16,7 @@ class SpadesModel;
 
 // The pipeline around one card choice: forget the last trick record, take the new one, prepare
 // the seat's knowledge, choose.
-class PlayLogicBase : public IPlayLogic, public IBookApplicable {
+class PlayLogicBase : public engine::IPlayLogic, public IBookApplicable {
 public:
     PlayLogicBase(engine::LogicContainer* logicContainer, const SpadesModel* spadesModel)
         : LogicContainer(logicContainer), SpadesModel(spadesModel) {}

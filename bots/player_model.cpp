@@ -9,6 +9,10 @@ PlayerModel::PlayerModel(std::unique_ptr<ISeatSource> seat) : _player(std::move(
     SeatId = _player ? _player->SeatId() : 0;
 }
 
+void PlayerModel::SetHoldCard(const engine::CardData& card) {
+    HoldCard = CardModel::ConvertToCardModel(card);
+}
+
 int PlayerModel::Bid() const {
     return _player ? _player->Bid() : 0;
 }

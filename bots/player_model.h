@@ -6,6 +6,7 @@
 #include "bots/card_model.h"
 #include "bots/card_model_list.h"
 #include "bots/seat_source.h"
+#include "engine/seat_logic.h"
 
 namespace bots {
 
@@ -13,7 +14,7 @@ class SpadesModel;
 
 // The chooser's view of one seat. Everything but the hold card, the lead mark and the
 // spades-broken flag is read from the seat on every query, so the view never goes stale.
-class PlayerModel {
+class PlayerModel : public engine::ISeatModel {
 public:
     explicit PlayerModel(std::unique_ptr<ISeatSource> seat);
 
@@ -34,6 +35,9 @@ public:
     CardModelList LegalCards(const SpadesModel& core, bool isSpadesBroken) const;
 
     const ISeatSource& Seat() const { return *_player; }
+
+    int SeatIndex() const override { return SeatId; }
+    void SetHoldCard(const engine::CardData& card) override;
 
 private:
     std::unique_ptr<ISeatSource> _player;

@@ -7,9 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "bots/card_model.h"
-#include "bots/play_logic.h"
-#include "bots/player_model.h"
 #include "engine/card.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
@@ -168,9 +165,9 @@ Card* Human::FindHintCard() {
 void Human::HoldOnTable(Card* card) {
     SpadesManagerHelper* helper = SpadesManagerHelper::Existing();
     if (helper == nullptr || card == nullptr) return;
-    for (bots::PlayerModel* model : helper->PlayerModels) {
-        if (model != nullptr && model->SeatId == 0) {
-            model->HoldCard = bots::CardModel::ConvertToCardModel(card->GetData());
+    for (ISeatModel* model : helper->PlayerModels) {
+        if (model != nullptr && model->SeatIndex() == 0) {
+            model->SetHoldCard(card->GetData());
             break;
         }
     }

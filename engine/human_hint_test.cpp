@@ -84,7 +84,8 @@ protected:
             platform::Engine::Instance().RunFrame();
     }
     static std::string SouthHoldCard() {
-        for (bots::PlayerModel* model : SpadesManagerHelper::Existing()->PlayerModels) {
+        for (ISeatModel* seat : SpadesManagerHelper::Existing()->PlayerModels) {
+            const auto* model = static_cast<bots::PlayerModel*>(seat);
             if (model != nullptr && model->SeatId == 0 && model->HoldCard)
                 return model->HoldCard->ToCardData().ToString();
         }

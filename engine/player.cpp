@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "bots/bid_logic.h"
-#include "bots/engine_cards.h"
-#include "bots/logic_container_seat.h"
-#include "bots/play_logic.h"
-#include "bots/player_model.h"
 #include "engine/card.h"
 #include "engine/card_view_settings.h"
 #include "engine/deck.h"
@@ -33,20 +28,12 @@ namespace engine {
 
 namespace {
 
-CardData ReadCardValue(const Card& card) {
-    return card.GetData();
-}
-
 glm::vec3 GrownScale(glm::vec3 s, float by) {
     // A mirrored bubble (negative x) stays mirrored.
     return {s.x < 0.0f ? s.x - by : s.x + by, s.y + by, s.z};
 }
 
 }  // namespace
-
-void InstallCardValueReader() {
-    if (bots::GetCardValueReader() != &ReadCardValue) bots::SetCardValueReader(&ReadCardValue);
-}
 
 Player::Player() = default;
 Player::~Player() = default;
@@ -71,30 +58,24 @@ void Player::OnDestroy() {
 }
 
 void Player::Init(int id, Data data, Deck* deck) {
-    InstallCardValueReader();
     if (hand != nullptr) hand->Init(deck != nullptr ? deck->CardSize : hand->CardSize());
     _data = std::move(data);
     std::vector<Card*>* cards = hand != nullptr ? &hand->Cards : nullptr;
     SpadesManagerHelper* helper = SpadesManagerHelper::Existing();
-    const bots::SpadesModel* tableView = helper != nullptr ? &helper->SpadesModel() : nullptr;
+    ITableLogic* tableLogic = helper != nullptr ? helper->TableLogic() : nullptr;
     if (_data.LogicContainer) {
         // A resumed game: the container keeps the id it was saved with.
-        LogicContainer* container = _data.LogicContainer.get();
-        PlayLogic = std::make_unique<bots::PlayLogic>(container, tableView);
-        _bidLogic = std::make_unique<bots::BidLogic>(container);
-        PlayerModel = std::make_unique<bots::PlayerModel>(
-            std::make_unique<bots::LogicContainerSeat>(container));
-        container->HandCards = cards;
-        container->Deck = deck;
+        _data.LogicContainer->HandCards = cards;
+        _data.LogicContainer->Deck = deck;
     } else {
         _data.LogicContainer = std::make_shared<LogicContainer>(id, cards, deck);
-        LogicContainer* container = _data.LogicContainer.get();
-        PlayLogic = std::make_unique<bots::PlayLogic>(container, tableView);
-        _bidLogic = std::make_unique<bots::BidLogic>(container);
-        container->IsBidMade = false;
-        PlayerModel = std::make_unique<bots::PlayerModel>(
-            std::make_unique<bots::LogicContainerSeat>(container));
+        _data.LogicContainer->IsBidMade = false;
     }
+    SeatLogic logic;
+    if (tableLogic != nullptr) logic = tableLogic->MakeSeatLogic(_data.LogicContainer.get());
+    PlayLogic = std::move(logic.playLogic);
+    _bidLogic = std::move(logic.bidLogic);
+    PlayerModel = std::move(logic.playerModel);
 }
 
 // --- Identity and name -----------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/card_data.h"
 #include "engine/player_data.h"
 #include "engine/player_position.h"
+#include "engine/seat_logic.h"
 #include "engine/table_feedback.h"
 #include "engine/team.h"
 #include "platform/component.h"
@@ -28,12 +29,6 @@ class Image;
 class Text;
 class Transform;
 }  // namespace platform
-
-namespace bots {
-class IBidLogic;
-class PlayLogic;
-class PlayerModel;
-}  // namespace bots
 
 namespace table {
 class BidMessageController;
@@ -64,10 +59,6 @@ struct EditButtonOgTransform {
     int SiblingIndex = -1;
     glm::vec3 LocalPosition{0.0f};
 };
-
-// Installs the bots' reader of engine cards (their value); idempotent. Seat initialisation
-// does it, so every chooser sees the cards of the table.
-void InstallCardValueReader();
 
 // One seat of the table. The hand and trick routines drive it: legal cards, bids and the bid
 // view, the nil indicator and save-nil offer, and the moves of its cards. South is the human
@@ -101,14 +92,14 @@ public:
     ISaveNilPanelView* saveNilPanelView = nullptr;
 
     // Made by Init.
-    std::unique_ptr<bots::PlayerModel> PlayerModel;
+    std::unique_ptr<ISeatModel> PlayerModel;
     Data _data;
     Team::SideType TeamSide = Team::SideType::Us;
 
     static inline platform::Event<Player*, const EditNameEventArgs&> onEditName;
     platform::Event<CardData> onSelectedCard;
-    std::unique_ptr<bots::PlayLogic> PlayLogic;
-    std::unique_ptr<bots::IBidLogic> _bidLogic;
+    std::unique_ptr<ISeatPlayLogic> PlayLogic;
+    std::unique_ptr<IBidLogic> _bidLogic;
     EditButtonOgTransform _editButtonOgTransform;
     // After every change of the bid view; the team's plate listens.
     platform::Event<> OnUpdateBidScore;
@@ -138,7 +129,7 @@ public:
     Data& GetData() { return _data; }
     // The seat's knowledge record (null before Init).
     LogicContainer* Container() const { return _data.LogicContainer.get(); }
-    bots::PlayerModel* GetPlayerModel() const { return PlayerModel.get(); }
+    ISeatModel* GetPlayerModel() const { return PlayerModel.get(); }
 
     // The stored name ("<Position>_name"), else the default name.
     std::string Name() const;

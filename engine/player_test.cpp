@@ -8,8 +8,10 @@
 
 #include "bots/player_model.h"
 #include "engine/i_save_nil_panel_view.h"
+#include "engine/book.h"
 #include "engine/logic_container.h"
 #include "engine/seat_test_rig.h"
+#include "engine/spades_manager_helper.h"
 #include "engine/testing_data_folder.h"
 #include "platform/player_prefs.h"
 #include "platform/routine.h"
@@ -132,7 +134,47 @@ TEST_F(PlayerTest, InitBuildsTheKnowledgeOverTheHandAndResumeKeepsItsId) {
 
     // The bots read engine cards through the seat's installed reader.
     rig->Deal({"D2", "HA"});
-    EXPECT_EQ(rig->seat->GetPlayerModel()->Cards().size(), 2u);
+    EXPECT_EQ(static_cast<bots::PlayerModel*>(rig->seat->GetPlayerModel())->Cards().size(), 2u);
+}
+
+// The table logic the facade is handed: it records what the engine asks of it.
+class StandInTableLogic : public ITableLogic {
+public:
+    struct Bid : IBidLogic {
+        int SelectBid() override { return 7; }
+    };
+    std::vector<int> madeFor;
+    std::vector<ISeatModel*> models;
+
+    SeatLogic MakeSeatLogic(LogicContainer* container) override {
+        madeFor.push_back(container->ID);
+        SeatLogic logic;
+        logic.bidLogic = std::make_unique<Bid>();
+        return logic;
+    }
+    void SetPlayerModels(const std::vector<ISeatModel*>& seatModels) override {
+        models = seatModels;
+    }
+    void SetLeader(int) override {}
+    void RemoveCard(const CardData&) override {}
+    void CheckBadGame() override {}
+    void SetBadLevel(bool) override {}
+    void ChangeDifficulty() override {}
+};
+
+TEST_F(PlayerTest, SeatsTakeTheirLogicFromTheTableLogicTheFacadeIsHanded) {
+    auto standIn = std::make_unique<StandInTableLogic>();
+    StandInTableLogic* logic = standIn.get();
+    SpadesManagerHelper::Instance()->SetTableLogic(std::move(standIn));
+    auto rig = NewSeat(PlayerPosition::East);
+    EXPECT_EQ(logic->madeFor, std::vector<int>{3});
+    EXPECT_EQ(rig->seat->FindBestBidSize(), 7);
+    EXPECT_EQ(rig->seat->PlayLogic, nullptr);
+    EXPECT_EQ(rig->seat->FindBestPlayingCard(Book{}, false), nullptr);
+    // Without a table logic a seat has none: it bids 0.
+    SpadesManagerHelper::Instance()->SetTableLogic(nullptr);
+    rig->seat->Init(3, PlayerData{}, nullptr);
+    EXPECT_EQ(rig->seat->FindBestBidSize(), 0);
 }
 
 TEST_F(PlayerTest, OpenBidSetsTheRecordTheLabelAndPopsTheBubble) {

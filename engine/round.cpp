@@ -8,7 +8,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "bots/bad_player.h"
 #include "engine/card.h"
 #include "engine/card_view_settings.h"
 #include "engine/deck.h"
@@ -131,7 +130,7 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
     }
 
     while (data->TricksLeft > 0) {
-        bots::BadPlayer::CheckBadGame();
+        if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic()) logic->CheckBadGame();
         SessionLogger::LogLine("TRICK:[" + std::to_string(14 - data->TricksLeft) + "]");
         const int leader =
             data->PrevTrickWinner == -1 ? firstTrickPlayerIndex : data->PrevTrickWinner;

@@ -5,10 +5,12 @@
 
 #include <glm/vec2.hpp>
 
+#include "bots/bot_table_logic.h"
 #include "engine/card.h"
 #include "engine/hand.h"
 #include "engine/player.h"
 #include "engine/playing_card_area_handler.h"
+#include "engine/spades_manager_helper.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -58,6 +60,9 @@ struct SeatRig {
 
         discardPile = platform::GameObject::Create("Discard", root, true)->transform();
         discardPile->SetPosition({500.0f, 500.0f, 7.0f});
+
+        // The seats reason with the bots' logic, as the table scene hands it.
+        bots::InstallBotTableLogic(*SpadesManagerHelper::Instance());
 
         seat = root->AddComponent<Seat>();
         seat->position = position;

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "bots/bad_player.h"
 #include "engine/bot.h"
 #include "engine/card_view_settings.h"
 #include "engine/deck.h"
@@ -338,7 +337,7 @@ platform::Routine Spades::PlayRound_Enter() {
     currentRound->onBidsSet.Remove(this, &Spades::OnBidsSetFinished);
     data.CurrendRoundIndex = platform::AddClamped(data.CurrendRoundIndex, 1);
     SummarizeRoundStats();
-    bots::BadPlayer::SetBadLevel(IsUsTrailing(data));
+    if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic()) logic->SetBadLevel(IsUsTrailing(data));
     for (Player* seat : players) {
         if (seat != nullptr) seat->ClearData();
     }
@@ -443,7 +442,7 @@ platform::Routine Spades::Reset_Enter() {
 }
 
 void Spades::ReloadGame() {
-    bots::BadPlayer::ChangeDifficulty();
+    if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic()) logic->ChangeDifficulty();
     isReloaded = true;
     // Counted as skipped and over together: a save before the new scene starts a new game.
     data.CurrentState = GameStates::Reset;

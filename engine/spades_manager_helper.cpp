@@ -1,6 +1,5 @@
 #include "engine/spades_manager_helper.h"
 
-#include "bots/player_model.h"
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/team_score.h"
@@ -12,8 +11,7 @@
 
 namespace engine {
 
-SpadesManagerHelper::SpadesManagerHelper()
-    : tableSource_(&PlayerModels, &CurrentCards), spadesModel_(&tableSource_) {}
+SpadesManagerHelper::SpadesManagerHelper() = default;
 
 SpadesManagerHelper::~SpadesManagerHelper() = default;
 
@@ -21,6 +19,21 @@ void SpadesManagerHelper::Init(Spades* spades) {
     spadesCore_ = platform::WeakRef<Spades>(spades);
     PlayerModels.clear();
     CurrentCards.clear();
+    ShareSeatModels();
+}
+
+void SpadesManagerHelper::SetTableLogic(std::unique_ptr<ITableLogic> logic) {
+    tableLogic_ = std::move(logic);
+    ShareSeatModels();
+}
+
+ITableLogic* SpadesManagerHelper::LiveTableLogic() {
+    SpadesManagerHelper* facade = Existing();
+    return facade != nullptr ? facade->TableLogic() : nullptr;
+}
+
+void SpadesManagerHelper::ShareSeatModels() {
+    if (tableLogic_) tableLogic_->SetPlayerModels(PlayerModels);
 }
 
 void SpadesManagerHelper::Leave(Spades* spades) {
@@ -29,6 +42,7 @@ void SpadesManagerHelper::Leave(Spades* spades) {
     // The seat models belong to seats of the scene that goes.
     PlayerModels.clear();
     CurrentCards.clear();
+    ShareSeatModels();
 }
 
 Round* SpadesManagerHelper::CurrentRound() const {
@@ -111,6 +125,7 @@ void SpadesManagerHelper::InitializePlayerModels() {
         if (seat != nullptr && seat->GetPlayerModel() != nullptr)
             PlayerModels.push_back(seat->GetPlayerModel());
     }
+    ShareSeatModels();
 }
 
 void SpadesManagerHelper::ReloadGame() {

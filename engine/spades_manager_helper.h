@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
-#include "bots/engine_table_source.h"
-#include "bots/spades_model.h"
 #include "engine/player_position.h"
+#include "engine/seat_logic.h"
 #include "engine/spades_data.h"
 #include "engine/team.h"
 #include "foundation/singleton.h"
@@ -15,10 +15,6 @@
 namespace platform {
 class Transform;
 }  // namespace platform
-
-namespace bots {
-class PlayerModel;
-}  // namespace bots
 
 namespace engine {
 
@@ -30,7 +26,7 @@ class Spades;
 class TeamScore;
 
 // How the rest of the game reaches the running game without holding the controller: its seats,
-// teams, plates, deck, record and hand; the chooser's table view and seat models; the cards of
+// teams, plates, deck, record and hand; the computer seats' reasoning and seat models; the cards of
 // the trick in progress; the restart; the score texts and plates; the lock of the hand-layout
 // toggles. The controller registers itself when it is created and leaves when destroyed.
 class SpadesManagerHelper : public foundation::Singleton<SpadesManagerHelper> {
@@ -41,7 +37,7 @@ public:
     // The cards of the trick in progress in the order played.
     std::vector<Card*> CurrentCards;
     // The seats' chooser models in seat order, rebuilt before every hand.
-    std::vector<bots::PlayerModel*> PlayerModels;
+    std::vector<ISeatModel*> PlayerModels;
     // Lock (false) and unlock (true) of the hand-layout toggles.
     platform::Event<bool> OnSetBlockFormationToggle;
 
@@ -49,7 +45,12 @@ public:
     void Init(Spades* spades);
     void Leave(Spades* spades);
     Spades* SpadesCore() const { return spadesCore_.Get(); }
-    bots::SpadesModel& SpadesModel() { return spadesModel_; }
+    // The computer seats' reasoning over this table; the table scene hands it over when it
+    // builds the table. Without one the seats have no logic (they bid 0 and suggest no card).
+    void SetTableLogic(std::unique_ptr<ITableLogic> logic);
+    ITableLogic* TableLogic() const { return tableLogic_.get(); }
+    // The live facade's table logic; null without either.
+    static ITableLogic* LiveTableLogic();
 
     // Forwarded reads of the controller (null / empty without one).
     Round* CurrentRound() const;
@@ -83,9 +84,11 @@ public:
     void SetBlockFormationToggles(bool state);
 
 private:
+    // Tells the table logic the seat models, after every change of PlayerModels.
+    void ShareSeatModels();
+
     platform::WeakRef<Spades> spadesCore_;
-    bots::EngineTableSource tableSource_;
-    bots::SpadesModel spadesModel_;
+    std::unique_ptr<ITableLogic> tableLogic_;
 };
 
 }  // namespace engine

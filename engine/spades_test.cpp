@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bots/bad_player.h"
+#include "bots/bot_table_logic.h"
 #include "bots/player_model.h"
 #include "engine/human.h"
 #include "engine/human_tap_player.h"
@@ -337,7 +338,10 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
     std::vector<bool> leaderMarked;
     platform::Subscription trickEnd = Spades::TrickEnd.Subscribe([&] {
         const Trick* trick = Controller()->CurrentRound()->Trick();
-        const bots::PlayerModel* lead = SpadesManagerHelper::Instance()->SpadesModel().GetLeader();
+        const auto* logic =
+            static_cast<bots::BotTableLogic*>(SpadesManagerHelper::Instance()->TableLogic());
+        ASSERT_NE(logic, nullptr);
+        const bots::PlayerModel* lead = logic->SpadesModel().GetLeader();
         leaderMarked.push_back(lead != nullptr && lead->SeatId == trick->Leader());
     });
     gamesStarted = 0;

@@ -26,8 +26,7 @@ constexpr float kDimDuration = 0.5f;
 // The chooser's view of the table follows the lead: it is the facade's, so the bots and the
 // hints of this table read it.
 void MarkLeaderOnTableView(int leader) {
-    if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing())
-        facade->SpadesModel().SetLeader(leader);
+    if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic()) logic->SetLeader(leader);
 }
 
 }  // namespace
@@ -148,10 +147,9 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
     for (Player* seat : players) {
         if (seat != nullptr) seat->ApplyBook(book);
     }
-    if (facade != nullptr) {
+    if (ITableLogic* logic = facade != nullptr ? facade->TableLogic() : nullptr) {
         for (Card* card : facade->CurrentCards) {
-            if (card == nullptr) continue;
-            facade->SpadesModel().RemoveCard(bots::CardModel::ConvertToCardModel(card->GetData()));
+            if (card != nullptr) logic->RemoveCard(card->GetData());
         }
     }
 

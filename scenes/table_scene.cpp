@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "bots/bot_table_logic.h"
 #include "engine/bot.h"
 #include "engine/card.h"
 #include "engine/card_view_settings.h"
@@ -468,6 +469,7 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     // copies a reload brings remove themselves.
     GameObject::Create("GameplaySettingsManager")->AddComponent<engine::GameplaySettingsManager>();
     GameObject::Create("SpadesManagerHelper")->AddComponent<engine::SpadesManagerHelper>();
+    bots::InstallBotTableLogic(*engine::SpadesManagerHelper::Instance());
     GameObject::Create("TutorialManager")->AddComponent<table::TutorialManager>();
     GameObject::Create("HapticManager")->AddComponent<foundation::HapticManager>();
     // The application shell: the start menu, the rate request, the game-result listener.

@@ -1,15 +1,18 @@
+# Fails when a source of the folder DIR includes a project header from a folder other than those
+# in ALLOWED (a regular-expression alternation such as "foundation|platform"). Tests and their
+# support files are left aside: a name with a "test" or "testing" word, such as
+# seat_test_rig.h or player_test.cpp.
+# An include may cross when the pair is one of EXCEPT: comma-separated
+# "folder/source.cpp>folder/header.h" entries, paths from the source root ROOT. An exception that
+# no longer matches any include fails too, so the list only ever names includes that exist.
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source of the folder DIR (tests aside) includes a project header from a folder
-# other than those in ALLOWED (a regular-expression alternation such as "foundation|platform"),
-# unless the pair is one of EXCEPT: comma-separated "folder/source.cpp>folder/header.h" entries,
-# paths from the source root ROOT. An exception that no longer matches any include fails too, so
-# the list only ever names includes that exist.
 file(GLOB_RECURSE sources "${DIR}/*.cpp" "${DIR}/*.h")
 string(REPLACE "," ";" exceptions "${EXCEPT}")
 set(found "")
 set(used "")
 foreach(src IN LISTS sources)
-  if(src MATCHES "_test\\.cpp$")
+  get_filename_component(name "${src}" NAME)
+  if(name MATCHES "(^|_)test(ing)?[_.]")
     continue()
   endif()
   file(RELATIVE_PATH relative "${ROOT}" "${src}")

@@ -7,34 +7,20 @@
 set(layer_engine_table_views
   engine/human.cpp>table/hint_handler.h
   engine/player.cpp>table/bid_message_controller.h
-  engine/seat_test_rig.h>table/bid_message_controller.h
   engine/spades.cpp>table/spades_start_anim_handler.h
   engine/trick.cpp>table/particles_spawner.h)
 
-# Still to untie: the engine reaches up to the seats' logic, the table's feature settings, the
-# tutorial and the ads. They go as the engine is given these through what the table scene hands
-# it; none may be added.
+# Still to untie: the engine reaches up to the table's feature settings, the tutorial and the
+# ads. They go as the engine is given these through what the table scene hands it; none may be
+# added.
 set(layer_engine_to_untie
-  engine/human.cpp>bots/card_model.h
-  engine/human.cpp>bots/play_logic.h
-  engine/human.cpp>bots/player_model.h
-  engine/player.cpp>bots/bid_logic.h
-  engine/player.cpp>bots/engine_cards.h
-  engine/player.cpp>bots/logic_container_seat.h
-  engine/player.cpp>bots/play_logic.h
-  engine/player.cpp>bots/player_model.h
-  engine/round.cpp>bots/bad_player.h
   engine/round.cpp>table/features/reward_bid_button.h
   engine/round.cpp>table/features/seeds_handler.h
-  engine/spades.cpp>bots/bad_player.h
   engine/spades.cpp>services/ads_provider.h
   engine/spades.cpp>table/features/change_hand_storage.h
   engine/spades.cpp>table/features/power_hand_storage.h
   engine/spades.cpp>table/features/save_nil_storage.h
-  engine/spades.cpp>table/features/tutorial_manager.h
-  engine/spades_manager_helper.cpp>bots/player_model.h
-  engine/spades_manager_helper.h>bots/engine_table_source.h
-  engine/spades_manager_helper.h>bots/spades_model.h)
+  engine/spades.cpp>table/features/tutorial_manager.h)
 set(layer_engine_exceptions ${layer_engine_table_views} ${layer_engine_to_untie})
 
 # Still to untie: the table's offers and the customization screen ask the ads facade for
@@ -48,13 +34,16 @@ set(layer_table_exceptions
 set(layer_menus_exceptions
   menus/modification_collection.cpp>services/ads_provider.h)
 
-set(layers_below "")
-foreach(module IN LISTS SPADES_MODULES)
-  list(PREPEND layers_below ${module})
-  list(JOIN layers_below "|" allowed)
-  list(JOIN layer_${module}_exceptions "," except)
-  add_test(NAME ${module}_includes_nothing_above_it
-    COMMAND "${CMAKE_COMMAND}" -DROOT=${CMAKE_SOURCE_DIR} -DDIR=${CMAKE_SOURCE_DIR}/${module}
-      "-DALLOWED=${allowed}" "-DEXCEPT=${except}" -P "${CMAKE_SOURCE_DIR}/tests/check_layer.cmake")
-  set_tests_properties(${module}_includes_nothing_above_it PROPERTIES LABELS unit)
-endforeach()
+# One test per folder: FOLDER_includes_nothing_above_it.
+function(spades_add_layer_checks)
+  set(below "")
+  foreach(module IN LISTS SPADES_MODULES)
+    list(PREPEND below ${module})
+    list(JOIN below "|" allowed)
+    list(JOIN layer_${module}_exceptions "," except)
+    add_test(NAME ${module}_includes_nothing_above_it
+      COMMAND "${CMAKE_COMMAND}" -DROOT=${CMAKE_SOURCE_DIR} -DDIR=${CMAKE_SOURCE_DIR}/${module}
+        "-DALLOWED=${allowed}" "-DEXCEPT=${except}" -P "${CMAKE_SOURCE_DIR}/tests/check_layer.cmake")
+    set_tests_properties(${module}_includes_nothing_above_it PROPERTIES LABELS unit)
+  endforeach()
+endfunction()
