@@ -73,6 +73,8 @@ int Application::Run() {
 }
 
 bool Application::SetUp() {
+    platform::Log::SetTerminalLevel(options_.verbose ? platform::LogLevel::Info
+                                                     : platform::LogLevel::Warning);
     // A file that reaches the size limit (ulimit -f) fails its write with EFBIG and takes the
     // path of a full disk, rather than the signal ending the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);

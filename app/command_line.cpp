@@ -113,6 +113,10 @@ const std::vector<OptionSpec>& OptionTable() {
          .value = "FILE",
          .help = "read remote configuration values from FILE",
          .read = [](const std::string& v, Options& o) { return ReadPath(v, o.remoteConfig); }},
+        {.names = "--verbose",
+         .help = "also show info lines on the terminal (by default it shows\n"
+                 "warnings and errors only)",
+         .flag = &Options::verbose},
         {.names = "--window",
          .value = "WxH",
          .help = "open the window at W by H pixels (default 1280x720)",

@@ -16,6 +16,8 @@ struct Options {
     // With autoplay: answer the blind-nil question with Blind Nil instead of See Cards.
     bool autoplayBlindNil = false;
     bool printTaps = false;
+    // Info lines on the terminal too, not only warnings and errors.
+    bool verbose = false;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<int> games;

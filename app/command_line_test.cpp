@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.explore, 5);
+    EXPECT_FALSE(o.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {

@@ -104,7 +104,10 @@ void FirebaseInitializer::OnFetch(platform::TaskStatus task, const std::string& 
         return;
     }
     if (task == platform::TaskStatus::Faulted) {
-        platform::Log::Error("[Firebase] RemoteConfig fetch error: " + error);
+        // No server is this build's own way to play, not a fault: said at info level.
+        platform::Log::Write(platform::RemoteConfig::HasServer() ? platform::LogLevel::Error
+                                                                 : platform::LogLevel::Info,
+                             "[Firebase] RemoteConfig fetch error: " + error);
         MarkInitialized();
         Raise();
         return;

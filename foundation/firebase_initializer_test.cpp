@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/testing_data_folder.h"
+#include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
@@ -228,32 +229,40 @@ TEST_F(FirebaseInitializerTest, FallbackWaitsForGameTimeNotRealTime) {
 }
 
 TEST_F(FirebaseInitializerTest, EachFetchOutcomeEndsInitialisedWithItsOwnOrder) {
+    // Where the fetch goes: nowhere (this build's way to play), a server, a file that is gone.
+    enum class Server { None, Reachable, MissingFile };
+    using L = platform::LogLevel;
     struct Case {
         const char* name;
         std::optional<platform::TaskStatus> task;
         std::optional<platform::LastFetchStatus> status;
-        bool serverReachable;
+        Server server;
         bool flagDuringRaise;
         const char* logLine;
+        L level;
     };
     const Case cases[] = {
-        {"no network", std::nullopt, std::nullopt, false, true,
-         "[Firebase] RemoteConfig fetch error: "},
-        {"cancelled", platform::TaskStatus::Canceled, std::nullopt, true, true,
-         "[Firebase] RemoteConfig fetch canceled"},
-        {"failure", std::nullopt, platform::LastFetchStatus::Failure, true, false,
-         "[Firebase] Fetch failed: Error"},
-        {"pending", std::nullopt, platform::LastFetchStatus::Pending, true, false,
-         "[Firebase] Fetch is still pending..."},
-        {"success", std::nullopt, std::nullopt, true, false,
-         "[Firebase] RemoteConfig activated (last fetch "},
+        {"no network", std::nullopt, std::nullopt, Server::None, true,
+         "[Firebase] RemoteConfig fetch error: ", L::Info},
+        {"a server file that is gone", std::nullopt, std::nullopt, Server::MissingFile, true,
+         "[Firebase] RemoteConfig fetch error: ", L::Error},
+        {"cancelled", platform::TaskStatus::Canceled, std::nullopt, Server::Reachable, true,
+         "[Firebase] RemoteConfig fetch canceled", L::Warning},
+        {"failure", std::nullopt, platform::LastFetchStatus::Failure, Server::Reachable, false,
+         "[Firebase] Fetch failed: Error", L::Warning},
+        {"pending", std::nullopt, platform::LastFetchStatus::Pending, Server::Reachable, false,
+         "[Firebase] Fetch is still pending...", L::Warning},
+        {"success", std::nullopt, std::nullopt, Server::Reachable, false,
+         "[Firebase] RemoteConfig activated (last fetch ", L::Info},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         platform::ScopedLogCapture log;
-        if (c.serverReachable)
+        if (c.server == Server::Reachable)
             platform::RemoteConfig::SetServerValues(std::map<std::string, std::string>{});
+        if (c.server == Server::MissingFile)
+            platform::RemoteConfig::SetSourcePath(platform::DataFolder::Path() / "gone.json");
         platform::RemoteConfig::Settings().forcedFetchTask = c.task;
         platform::RemoteConfig::Settings().forcedLastFetchStatus = c.status;
         std::vector<bool> flags;
@@ -265,6 +274,10 @@ TEST_F(FirebaseInitializerTest, EachFetchOutcomeEndsInitialisedWithItsOwnOrder) 
         EXPECT_TRUE(FirebaseInitializer::IsInitialized());
         EXPECT_EQ(flags, std::vector<bool>{c.flagDuringRaise});
         EXPECT_EQ(log.CountContaining(c.logLine), 1);
+        for (const platform::ScopedLogCapture::Line& line : log.lines())
+            if (line.text.find(c.logLine) != std::string::npos) {
+                EXPECT_EQ(line.level, c.level) << line.text;
+            }
         TearDown();
     }
 }

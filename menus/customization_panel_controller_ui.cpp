@@ -52,6 +52,11 @@ void CustomizationPanelControllerUI::OnEnable() {
     };
     for (const auto& [toggle, grid] : tabs) {
         if (toggle == nullptr || grid == nullptr || !toggle->isOn()) continue;
+        // The grid shown before (the avatar grid keeps its state while the screen is away)
+        // gives way, or it lies over the tabs and takes their taps.
+        if (ModificationPanelControllerUI* previous = current_.Get();
+            previous != nullptr && previous != grid)
+            previous->gameObject()->SetActive(false);
         current_ = grid;
         grid->gameObject()->SetActive(true);
         grid->ActivatePreviews();

@@ -1,5 +1,8 @@
 #include "menus/customization_panel_controller_ui.h"
 
+#include <string>
+#include <vector>
+
 #include "menus/customization_dots.h"
 #include "menus/customization_test_support.h"
 #include "menus/customize_dots.h"
@@ -119,6 +122,39 @@ TEST_F(CustomizationPanelTest, TabsLogEachGridOnceAndKeepTheLastTitle) {
     // The previews load when a grid is first shown.
     EXPECT_NE(Cell(screen.panel->cardFrontPanel.Get(), 0)->previewImage->sprite(), nullptr);
     EXPECT_EQ(Cell(Backs(), 0)->previewImage->sprite(), nullptr);
+}
+
+// However the screen was reached, the one grid on screen is the one its tab names, and a tap on
+// a tab reaches the tab.
+TEST_F(CustomizationPanelTest, AfterTheAvatarPickerTheScreenShowsOnlyTheTabsGrid) {
+    Build();
+    CustomizationPanelControllerUI* panel = screen.panel;
+    const auto shownGrids = [panel] {
+        std::vector<std::string> shown;
+        for (ModificationPanelControllerUI* grid :
+             {panel->tablePanel.Get(), panel->cardFrontPanel.Get(), panel->cardBackPanel.Get(),
+              panel->musicPanel.Get(), panel->avatarPanel.Get()})
+            if (grid->gameObject()->activeInHierarchy()) shown.push_back(grid->titleEventOpened);
+        return shown;
+    };
+    panel->ShowAvatar();
+    Frames(1);
+    EXPECT_EQ(shownGrids(), std::vector<std::string>{"customization_avatars_opened"});
+    panel->Hide();
+    panel->Show();
+    Frames(1);
+    EXPECT_EQ(shownGrids(), std::vector<std::string>{"setting_table_opened"});
+    EXPECT_EQ(panel->current(), panel->tablePanel.Get());
+    ASSERT_TRUE(platform::EventSystem::Tap(panel->cardFrontToggle->gameObject()));
+    EXPECT_EQ(shownGrids(), std::vector<std::string>{"setting_face_opened"});
+    // And back to the avatar picker and out again through the close of the screen.
+    panel->ShowAvatar();
+    Frames(1);
+    EXPECT_EQ(shownGrids(), std::vector<std::string>{"customization_avatars_opened"});
+    EXPECT_FALSE(panel->selectionPanel->activeSelf());
+    panel->Hide();
+    panel->Show();
+    EXPECT_EQ(shownGrids(), std::vector<std::string>{"setting_face_opened"});
 }
 
 TEST_F(CustomizationPanelTest, DotsFollowCoinsAndSeenItems) {

@@ -83,8 +83,12 @@ void AttributionSdk::initSDK(const std::string& devKey, const std::string& appId
     S().devKey = devKey;
     S().appId = appId;
     S().receiver = receiver;
-    if (!ValidKey(devKey))
-        Log::Warning("[Attribution] the developer key is not set or not 22 letters and digits");
+    // A build without a key is this game's own way to run (the stand-in sends nothing away);
+    // a key of the wrong form is a mistake in the build's configuration.
+    if (devKey.empty())
+        Log::Info("[Attribution] the developer key is not set");
+    else if (!ValidKey(devKey))
+        Log::Warning("[Attribution] the developer key is not 22 letters and digits");
 }
 
 void AttributionSdk::ForgetReceiver(IAttributionReceiver* receiver) {

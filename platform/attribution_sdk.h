@@ -54,7 +54,8 @@ struct DeepLinkEventArgs {
 class AttributionSdk {
 public:
     // Keeps the developer key (a configuration value, never logged) and the receiver of the
-    // callbacks. A key that is not 22 letters and digits is reported without the key itself.
+    // callbacks. A key that is not 22 letters and digits is reported without the key itself: at
+    // info level when there is none, as a warning when it has the wrong form.
     static void initSDK(const std::string& devKey, const std::string& appId,
                         IAttributionReceiver* receiver);
     // Forgets `receiver` if it is the current one (it is going away).

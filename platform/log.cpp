@@ -10,6 +10,7 @@ namespace {
 struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
+    LogLevel terminal = LogLevel::Warning;
 };
 
 LogState& State() {
@@ -52,6 +53,7 @@ void Log::Write(LogLevel level, const std::string& message) {
         }
         return;
     }
+    if (static_cast<int>(level) < static_cast<int>(state.terminal)) return;
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
 }
 
@@ -63,6 +65,12 @@ void Log::SetMinimumLevel(LogLevel level) {
 }
 LogLevel Log::MinimumLevel() {
     return State().minimum;
+}
+void Log::SetTerminalLevel(LogLevel level) {
+    State().terminal = level;
+}
+LogLevel Log::TerminalLevel() {
+    return State().terminal;
 }
 
 ScopedLogCapture::ScopedLogCapture() : previousLevel_(Log::MinimumLevel()) {

@@ -8,7 +8,9 @@ namespace platform {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
-// Leveled log. Lines go to stderr unless a sink is set (tests capture them).
+// Leveled log. Lines go to stderr unless a sink is set (tests capture them). The terminal shows
+// warnings and errors only, unless it is asked for more: a game started from a terminal says
+// nothing while all is well.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -23,6 +25,9 @@ public:
     // Lines below this level are dropped (sink included).
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
+    // Lines below this level are kept off stderr (a sink still gets them); Warning by default.
+    static void SetTerminalLevel(LogLevel level);
+    static LogLevel TerminalLevel();
 };
 
 // Captures log lines for the life of the object (tests).

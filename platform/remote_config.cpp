@@ -30,14 +30,17 @@ State& S() {
     return state;
 }
 
+std::filesystem::path ServerPath() {
+    const State& s = S();
+    return !s.sourcePath.empty() ? s.sourcePath : DataFolder::Path() / "remote_config.json";
+}
+
 // The server's values, or the reason the server cannot be reached.
 std::optional<Values> ReadServer(std::string& error) {
     State& s = S();
     if (s.serverValues) return s.serverValues;
-    const bool explicitPath = !s.sourcePath.empty();
-    const std::filesystem::path path =
-        explicitPath ? s.sourcePath : DataFolder::Path() / "remote_config.json";
-    if (!explicitPath && !Files::Exists(path)) {
+    const std::filesystem::path path = ServerPath();
+    if (!RemoteConfig::HasServer()) {
         error = "the remote-configuration server cannot be reached (no network)";
         return std::nullopt;
     }
@@ -141,6 +144,11 @@ void RemoteConfig::SetSourcePath(std::filesystem::path path) {
 
 std::filesystem::path RemoteConfig::SourcePath() {
     return S().sourcePath;
+}
+
+bool RemoteConfig::HasServer() {
+    const State& s = S();
+    return s.serverValues || !s.sourcePath.empty() || Files::Exists(ServerPath());
 }
 
 void RemoteConfig::CheckAndFixDependenciesAsync(DependencyCallback done) {

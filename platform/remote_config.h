@@ -51,6 +51,10 @@ public:
     // The file holding the remote values (--remote-config); empty: the data folder's default.
     static void SetSourcePath(std::filesystem::path path);
     static std::filesystem::path SourcePath();
+    // Whether there is a server to fetch from: values set by a test, a --remote-config file, or
+    // remote_config.json in the data folder. Without one a fetch fails as it does on a device
+    // without network, which is how this build plays unless it is given a file.
+    static bool HasServer();
 
     static void CheckAndFixDependenciesAsync(DependencyCallback done);
 

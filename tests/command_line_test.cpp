@@ -22,7 +22,7 @@ TEST(ProgramCommandLine, HelpListsTheOptionsAndVersionNamesTheProgram) {
     EXPECT_EQ(help.exitCode, 0) << help.err;
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--autoplay", "--games", "--frames", "--screenshot",
-          "--session-log", "--remote-config", "--window", "--version"})
+          "--session-log", "--remote-config", "--verbose", "--window", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_NE(help.out.find("hand log to FILE line by line as the"), std::string::npos) << help.out;
 

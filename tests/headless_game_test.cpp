@@ -189,5 +189,47 @@ TEST(Determinism, SameSeedSameSessionLog) {
     EXPECT_NE(logs[0], logs[2]);
 }
 
+// A game started from a terminal says nothing while all is well: a first start and a whole game
+// print nothing at all. What this build does without by design (a remote-configuration server,
+// an attribution key) is said at info level, which --verbose shows, and showing it changes
+// nothing the game does.
+TEST(QuietTerminal, AFirstStartAndAWholeGamePrintNothing) {
+    RunOptions noKey;
+    noKey.unsetEnv = {"SPADES_ATTRIBUTION_DEV_KEY"};
+    std::vector<std::string> logs;
+    std::vector<std::string> errs;
+    for (const bool verbose : {false, true}) {
+        TempFolder folder;
+        const auto logPath = folder / "session.log";
+        std::vector<std::string> args = {"--headless",    "--autoplay",
+                                         "--seed",        "5",
+                                         "--data-dir",    (folder / "data").string(),
+                                         "--session-log", logPath.string(),
+                                         "--games",       "2"};
+        if (verbose) args.push_back("--verbose");
+        const RunResult run = RunSpades(args, noKey);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        errs.push_back(run.err);
+        logs.push_back(ReadFile(logPath).value_or(""));
+    }
+    EXPECT_EQ(errs[0], "");
+    for (const char* line : {"[info] [Firebase] RemoteConfig fetch error: ",
+                             "[info] [Attribution] the developer key is not set\n"})
+        EXPECT_NE(errs[1].find(line), std::string::npos) << line << " in:\n" << errs[1];
+    EXPECT_EQ(errs[1].find("[warning]"), std::string::npos) << errs[1];
+    EXPECT_EQ(errs[1].find("[error]"), std::string::npos) << errs[1];
+    ASSERT_FALSE(logs[0].empty());
+    EXPECT_TRUE(logs[0] == logs[1]) << "--verbose changed the session log";
+
+    // A key of the wrong form is a mistake in the build, and says so.
+    TempFolder folder;
+    RunOptions badKey;
+    badKey.setEnv = {"SPADES_ATTRIBUTION_DEV_KEY=short"};
+    const RunResult run = RunSpades(
+        {"--headless", "--data-dir", (folder / "data").string(), "--frames", "30"}, badKey);
+    EXPECT_EQ(run.err, "[warning] [Attribution] the developer key is not 22 letters and digits\n");
+}
+
 }  // namespace
 }  // namespace tests

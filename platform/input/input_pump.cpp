@@ -126,6 +126,15 @@ void InputPump::Handle(const SDL_Event& event) {
             Push(PointerItem(Kind::Up, FromWindow(static_cast<float>(event.button.x),
                                                   static_cast<float>(event.button.y))));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            glm::vec2 notches(event.wheel.preciseX, event.wheel.preciseY);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            InjectScroll(FromWindow(static_cast<float>(event.wheel.mouseX),
+                                    static_cast<float>(event.wheel.mouseY)),
+                         notches);
+            break;
+        }
         case SDL_FINGERDOWN:
             if (fingerDown_) break;  // one pointer: later fingers are ignored
             fingerDown_ = true;
@@ -194,6 +203,12 @@ void InputPump::InjectTap(GameObject* target, std::function<void(bool)> done) {
     Push(std::move(item));
 }
 
+void InputPump::InjectScroll(glm::vec2 screen, glm::vec2 notches) {
+    Item item = PointerItem(Kind::Scroll, screen);
+    item.notches = notches;
+    Push(std::move(item));
+}
+
 void InputPump::InjectKey(KeyCode key) {
     Item item;
     item.kind = Kind::Key;
@@ -226,6 +241,9 @@ void InputPump::Dispatch() {
                     break;
                 case Kind::TapAt:
                     EventSystem::Click(item.position);
+                    break;
+                case Kind::Scroll:
+                    EventSystem::Scroll(item.position, item.notches);
                     break;
                 case Kind::TapObject: {
                     GameObject* target = item.target.Get();

@@ -20,7 +20,8 @@ class Renderer;
 // Turns the player's input into widget events. SDL's events (in a window) and injected ones
 // (tests, the autopilot) wait in one queue that Dispatch, the Engine's input hook, hands on
 // at the start of the frame: pointer presses, moves and releases to the EventSystem (the
-// top-most active interactable widget gets the tap), Escape to Input as the back key, typed
+// top-most active interactable widget gets the tap), the mouse wheel to the scroll view under
+// the pointer, Escape to Input as the back key, typed
 // text, Backspace and Enter to the focused input field. A left mouse button and the first
 // finger on a touch screen are the pointer. Positions are screen pixels, origin bottom-left,
 // y up, as everywhere in the widget model.
@@ -68,6 +69,8 @@ public:
     // delivery; `done` learns whether the tap reached it (false when something covered it or
     // it was gone or inactive).
     void InjectTap(GameObject* target, std::function<void(bool reached)> done = {});
+    // The wheel turned by `notches` (y > 0 away from the user) with the pointer at `screen`.
+    void InjectScroll(glm::vec2 screen, glm::vec2 notches);
     void InjectKey(KeyCode key);
     void InjectText(std::string utf8);
     std::size_t pendingCount() const { return queue_.size(); }
@@ -81,10 +84,11 @@ public:
     long long pointerReleases() const { return pointerReleases_; }
 
 private:
-    enum class Kind { Down, Move, Up, TapAt, TapObject, Key, Text };
+    enum class Kind { Down, Move, Up, TapAt, TapObject, Scroll, Key, Text };
     struct Item {
         Kind kind = Kind::Down;
         glm::vec2 position{0.0f};
+        glm::vec2 notches{0.0f};
         WeakRef<GameObject> target;
         std::function<void(bool)> done;
         KeyCode key = KeyCode::Escape;

@@ -11,10 +11,12 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/input/screen.h"
+#include "platform/rect_transform.h"
 #include "platform/render/render_test_support.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 
 namespace platform {
@@ -51,6 +53,7 @@ protected:
 
     RenderScene scene{200, 100};
     InputPump pump{scene.renderer.get()};
+    std::vector<std::string> clicks_;
 };
 
 TEST_F(InputPumpTest, TapsReachTheTopMostButtonInTheNextFrame) {
@@ -130,6 +133,48 @@ TEST_F(InputPumpTest, TypingReachesOnlyTheFocusedField) {
     Engine::Instance().RunFrame();
     EXPECT_EQ(field->text(), "Anne");
     EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputPumpTest, TheWheelScrollsTheViewUnderThePointer) {
+    // A 100 x 60 view over a 100 x 300 column, its top in view.
+    GameObject* view = scene.Rect("View", {100, 50}, {100, 60});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(20.0f);
+    GameObject* column = GameObject::Create("Column", view, true);
+    RectTransform* content = column->rectTransform();
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 300});
+    scroll->SetContent(content);
+    // A row that takes taps still lets the wheel reach the view it lies in.
+    Image* row = scene.ImageAt("Row", {0, -30}, {60, 40}, kWhite, column);
+    row->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->gameObject()->AddComponent<Button>()->onClick().AddListener(
+        [this] { clicks_.push_back("Row"); });
+
+    struct Step {
+        glm::vec2 at;
+        glm::vec2 notches;
+        float top;  // where the column's top lies above the view's top afterwards
+    };
+    const Step steps[] = {
+        {{100, 50}, {0, -1}, 20},     // toward the user: further down the column
+        {{100, 50}, {0, -2.5f}, 70},  // a trackpad's fraction of a notch too
+        {{100, 50}, {0, -50}, 240},   // no further than its end
+        {{190, 50}, {0, 3}, 240},     // beside the view: nothing moves
+        {{100, 50}, {3, 0}, 240},     // sideways on a view that only runs up and down
+        {{100, 50}, {0, 1}, 220},     // away from the user: back up
+        {{100, 50}, {0, 50}, 0},      // no further than its start
+    };
+    for (const Step& step : steps) {
+        pump.InjectScroll(step.at, step.notches);
+        Engine::Instance().RunFrame();
+        EXPECT_NEAR(content->anchoredPosition().y, step.top, 1e-3)
+            << step.notches.y << " at " << step.at.x;
+    }
+    EXPECT_TRUE(clicks_.empty()) << "a wheel is no tap";
 }
 
 TEST(ScreenTest, UnknownDensityCountsAs160) {

@@ -156,6 +156,14 @@ bool EventSystem::IsPointerDown() {
     return g_pointer.down;
 }
 
+bool EventSystem::Scroll(glm::vec2 screen, glm::vec2 notches) {
+    GameObject* hit = Raycast(screen);
+    PointerEventData data = MakeData(screen, hit);
+    data.scrollDelta = notches;
+    return Execute<IScrollHandler>(GetEventHandler<IScrollHandler>(hit),
+                                   [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
 bool EventSystem::Click(glm::vec2 screen) {
     GameObject* handler = GetEventHandler<IPointerClickHandler>(Raycast(screen));
     PointerDown(screen);

@@ -27,7 +27,8 @@ class Graphic;
 //
 // A click is a press and a release over the same click handler with less than the drag
 // threshold of movement in between; moving further starts a drag on the drag handler above the
-// pressed object (a scroll view) instead.
+// pressed object (a scroll view) instead. The wheel goes to the scroll handler under the
+// pointer, whether or not a button is down.
 class EventSystem {
 public:
     // Top-most hit graphic's object under `screen`, or nullptr.
@@ -40,6 +41,9 @@ public:
     static void PointerMove(glm::vec2 screen);
     static void PointerUp(glm::vec2 screen);
     static bool IsPointerDown();
+    // The wheel turned by `notches` with the pointer at `screen`: the scroll handler found from
+    // the hit up gets it (a scroll view under the pointer scrolls); true when one did.
+    static bool Scroll(glm::vec2 screen, glm::vec2 notches);
 
     // A press and release at `screen`; true when a click handler received it.
     static bool Click(glm::vec2 screen);

@@ -12,6 +12,7 @@ struct PointerEventData {
     glm::vec2 position{0.0f};            // where the pointer is now
     glm::vec2 pressPosition{0.0f};       // where it went down
     glm::vec2 delta{0.0f};               // movement since the last event, for drags
+    glm::vec2 scrollDelta{0.0f};         // wheel notches: y > 0 away from the user, x > 0 right
     GameObject* hit = nullptr;           // top-most raycast target under the pointer (may be null)
     GameObject* pointerPress = nullptr;  // object that received the press
     bool dragging = false;
@@ -57,6 +58,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel turned over the object (or a trackpad scrolled).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
 };
 
 }  // namespace platform

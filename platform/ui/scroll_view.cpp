@@ -153,8 +153,11 @@ void ScrollRect::ScrollBy(glm::vec2 screenDelta) {
     if (view == nullptr) return;
     glm::vec3 a = view->InverseTransformPoint(glm::vec3(0.0f));
     glm::vec3 b = view->InverseTransformPoint(glm::vec3(screenDelta, 0.0f));
-    glm::vec2 offset = ClampOffset(glm::vec2(b - a));
-    if (MoveContent(offset)) onValueChanged_.Invoke(normalizedPosition());
+    MoveClamped(glm::vec2(b - a));
+}
+
+void ScrollRect::MoveClamped(glm::vec2 offset) {
+    if (MoveContent(ClampOffset(offset))) onValueChanged_.Invoke(normalizedPosition());
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& /*eventData*/) {}
@@ -165,5 +168,15 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData& /*eventData*/) {}
+
+void ScrollRect::OnScroll(const PointerEventData& eventData) {
+    if (!isActiveAndEnabled()) return;
+    glm::vec2 notches = eventData.scrollDelta;
+    // A plain wheel on a view that only runs sideways.
+    if (horizontal_ && !vertical_ && std::abs(notches.y) > std::abs(notches.x))
+        notches = glm::vec2(-notches.y, 0.0f);
+    // The content moves the other way to the view: away from the user shows what is above.
+    MoveClamped(glm::vec2(-notches.x, -notches.y) * scrollSensitivity_);
+}
 
 }  // namespace platform

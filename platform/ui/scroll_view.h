@@ -14,14 +14,16 @@ namespace platform {
 
 class RectTransform;
 
-// A viewport showing part of a larger content rect, moved by dragging. Movement is clamped:
+// A viewport showing part of a larger content rect, moved by dragging and by the mouse wheel
+// (a notch moves it `scrollSensitivity` units of the viewport). Movement is clamped:
 // the content never leaves a gap inside the viewport, and an axis whose content fits does not
 // move. Normalised positions are 0 at the left / bottom end and 1 at the right / top end.
 // The content is expected to be a child of the viewport (or of this object).
 class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     RectTransform* content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = content; }
@@ -54,6 +56,10 @@ public:
     // Moves the content by `delta` screen pixels along the enabled axes (a drag).
     void ScrollBy(glm::vec2 screenDelta);
 
+    // Viewport units one wheel notch moves the content.
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
+
     // Content and viewport rects in the viewport's local space (for fitting checks).
     Rect ContentBounds() const;
     Rect ViewBounds() const;
@@ -61,6 +67,9 @@ public:
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
+    // The wheel turned away from the user shows what lies above; on a view that only scrolls
+    // sideways it moves it to the left.
+    void OnScroll(const PointerEventData& eventData) override;
 
 private:
     float NormalizedPosition(int axis) const;
@@ -69,11 +78,14 @@ private:
     bool MoveContent(glm::vec2 offset);
     // The offset that keeps the content covering the viewport on each axis.
     glm::vec2 ClampOffset(glm::vec2 offset) const;
+    // Moves the content by `offset` in viewport units, clamped, and reports it.
+    void MoveClamped(glm::vec2 offset);
 
     WeakRef<RectTransform> content_;
     WeakRef<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
+    float scrollSensitivity_ = 90.0f;
     SceneEvent<glm::vec2> onValueChanged_;
 };
 
