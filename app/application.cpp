@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "app/game_session.h"
 #include "foundation/session_logger.h"
@@ -37,6 +39,24 @@ std::uint64_t FreshSeed() {
     std::random_device device;
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(now);
+}
+
+// Where the headless calendar starts: now, or the second since the Unix epoch that
+// SPADES_CLOCK_ORIGIN names, so that a test can replay a game's dates and day counters exactly.
+std::chrono::system_clock::time_point HeadlessCalendarOrigin() {
+    const char* text = std::getenv("SPADES_CLOCK_ORIGIN");
+    if (text == nullptr) return std::chrono::system_clock::now();
+    const std::string_view view(text);
+    long long seconds = 0;
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), seconds);
+    // Within a few thousand years of the epoch, so the clock's arithmetic cannot overflow.
+    constexpr long long kLimit = 100'000'000'000LL;
+    if (error != std::errc{} || end != view.data() + view.size() || seconds < 0 ||
+        seconds > kLimit) {
+        std::fprintf(stderr, "spades: SPADES_CLOCK_ORIGIN is not a count of seconds; using now\n");
+        return std::chrono::system_clock::now();
+    }
+    return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
 }
 
 }  // namespace
@@ -80,7 +100,7 @@ bool Application::SetUp() {
         // Virtual time: every frame is exactly one headless step, so a seed replays exactly.
         platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
         platform::Clocks::SetCalendar(
-            std::make_unique<platform::VirtualCalendarClock>(std::chrono::system_clock::now()));
+            std::make_unique<platform::VirtualCalendarClock>(HeadlessCalendarOrigin()));
         // Headless play draws nothing; a screenshot is painted once, from the last frame.
         platform::Screen::SetSize(options_.windowWidth, options_.windowHeight);
         platform::Canvas::SetScreenSize(glm::vec2(options_.windowWidth, options_.windowHeight));
