@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/card.h"
+#include "engine/gameplay_settings_manager.h"
 #include "engine/human.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/round.h"
@@ -10,6 +11,7 @@
 #include "engine/spades_manager_helper.h"
 #include "engine/trick.h"
 #include "foundation/back_key_closer.h"
+#include "foundation/game_events_logger.h"
 #include "foundation/session_logger.h"
 #include "foundation/simple_dialog.h"
 #include "platform/ads_sdk.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toggle.h"
 #include "services/rate_controller.h"
 #include "table/bid_button.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
@@ -33,6 +36,7 @@
 #include "table/quit_panel.h"
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
+#include "table/settings_logic.h"
 #include "table/win_lose_panel_controller_ui.h"
 
 namespace app {
@@ -113,6 +117,14 @@ void AutoplayTapper::Start() {
     auto refill = [this] { exploreLeft_ = explorePerHand_; };
     handEvents_.push_back(engine::Spades::roundEndedEvent.Subscribe(refill));
     handEvents_.push_back(engine::Spades::gameStartedEvent.Subscribe(refill));
+    // A rule change logs its event once, when the player confirms it.
+    handEvents_.push_back(
+        foundation::GameEventsLogger::OnEventLogged().Subscribe([this](const std::string& name) {
+            if (name == table::SettingsLogic::kBlindNilEvent ||
+                name == table::SettingsLogic::kMatchScoreEvent ||
+                name == table::SettingsLogic::kSandbagEvent)
+                ++ruleRestarts_;
+        }));
 }
 
 void AutoplayTapper::Update() {
@@ -323,6 +335,16 @@ std::string PathOf(const platform::GameObject* object) {
     return path;
 }
 
+// Where an object stands in the scene: its place among its siblings at each level from the
+// root, then (for roots, which have no siblings to count) the order the objects were made in.
+std::vector<int> PlaceOf(const platform::GameObject* object) {
+    std::vector<int> place;
+    for (const platform::GameObject* o = object; o != nullptr; o = o->parent())
+        place.insert(place.begin(), o->GetSiblingIndex());
+    place.push_back(object->GetInstanceID());
+    return place;
+}
+
 // Taps the explorer leaves to the player: leaving the program ends the run it explores.
 bool EndsTheRun(const platform::GameObject* object) {
     return object->name() == "QuitButton";
@@ -377,12 +399,22 @@ std::vector<platform::GameObject*> AutoplayTapper::TappableNow(
             continue;
         found.push_back(object);
     }
-    // Creation order can differ between runs of one seed only if the game does; sort by path
-    // anyway so the draw depends on what is on screen, not on how it was found.
-    std::sort(found.begin(), found.end(),
-              [](const platform::GameObject* a, const platform::GameObject* b) {
-                  return PathOf(a) < PathOf(b);
-              });
+    // The draw depends on what is on screen, never on how it was found: by path, and objects
+    // of one path by their place in the scene.
+    struct Keyed {
+        std::string path;
+        platform::GameObject* object;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(found.size());
+    for (platform::GameObject* object : found)
+        keyed.push_back({PathOf(object), object});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.path != b.path) return a.path < b.path;
+        return PlaceOf(a.object) < PlaceOf(b.object);
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        found[i] = keyed[i].object;
     return found;
 }
 
@@ -392,7 +424,10 @@ void AutoplayTapper::LogExplore(const std::string& what) {
 
 void AutoplayTapper::PressBackKey(bool explorer) {
     ruleAsked_ = false;  // a question it answers with no
-    if (explorer) LogExplore("key Escape");
+    if (explorer) {
+        LogExplore("key Escape");
+        escapePressed_ = true;
+    }
     if (pump != nullptr)
         pump->InjectKey(platform::KeyCode::Escape);
     else
@@ -416,8 +451,7 @@ bool AutoplayTapper::ExploreStep() {
         for (platform::GameObject* widget : TappableNow(IsOffer)) {
             const std::string path = PathOf(widget);
             const char* kind = OfferKind(path);  // never none: only offers are listed
-            if (std::find(offersTapped_.begin(), offersTapped_.end(), kind) != offersTapped_.end())
-                continue;
+            if (OfferTapped(kind)) continue;
             offersTapped_.emplace_back(kind);
             ++exploreTaps_;
             sinceExplore_ = 0;
@@ -427,47 +461,126 @@ bool AutoplayTapper::ExploreStep() {
         }
     }
     if (exploreLeft_ <= 0 || --exploreWait_ > 0) return false;
-    exploreWait_ = exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
     const std::vector<platform::GameObject*> widgets = TappableNow();
-    // Until a run has had its share of restarts by a rule change, the way there (the gear, a
-    // rule switch, yes) weighs more; then every widget weighs the same, so games can end. One
-    // share past the widgets is the back key.
-    const bool steer = ruleRestarts_ < kSteeredRuleRestarts;
-    std::vector<int> weights;
-    int total = 0;
-    for (const platform::GameObject* widget : widgets) {
-        const std::string path = PathOf(widget);
-        int weight = 1;
-        if (IsOffer(path))
-            weight = kRuleWeight;
-        else if (steer && path.find("/Rules/") != std::string::npos)
-            weight = kRuleWeight;
-        else if (steer && widget->name() == "SettingsButton")
-            weight = kRuleWeight / 2;
-        else if (steer && ruleAsked_ && widget->name() == "YesButton")
-            weight = kRuleWeight / 3;
-        weights.push_back(weight);
-        total += weight;
+    platform::GameObject* target = nullptr;
+    bool backKey = false;
+    if (Steering()) {
+        target = SteerStep(widgets, backKey);
+        // Half-way there (a screen it opened is still coming up): wait for the next step.
+        if (target == nullptr && !backKey && steerPatience_ > 0) {
+            --steerPatience_;
+            exploreWait_ = 1;
+            return false;
+        }
     }
-    int draw = exploreRandom_.Range(0, total + 1);
-    std::size_t pick = 0;
-    while (pick < widgets.size() && draw >= weights[pick])
-        draw -= weights[pick++];
+    const bool steered = target != nullptr || backKey;
+    // A person following a way through taps on at once; otherwise a random pause.
+    steerPatience_ = steered ? kSteerPatienceFrames : 0;
+    exploreWait_ = steered ? kExploreGapMin : exploreRandom_.Range(kExploreGapMin, kExploreGapMax);
+    if (!steered) {
+        // Offers on screen weigh more; one share past the widgets is the back key.
+        std::vector<int> weights;
+        int total = 0;
+        for (const platform::GameObject* widget : widgets) {
+            const int weight = IsOffer(PathOf(widget)) ? kOfferWeight : 1;
+            weights.push_back(weight);
+            total += weight;
+        }
+        int draw = exploreRandom_.Range(0, total + 1);
+        std::size_t pick = 0;
+        while (pick < widgets.size() && draw >= weights[pick])
+            draw -= weights[pick++];
+        if (pick < widgets.size())
+            target = widgets[pick];
+        else
+            backKey = true;
+    }
     --exploreLeft_;
     ++exploreTaps_;
     sinceExplore_ = 0;
-    if (pick == widgets.size()) {
+    if (backKey) {
         PressBackKey(true);
         return true;
     }
-    platform::GameObject* target = widgets[pick];
     const std::string path = PathOf(target);
-    if (ruleAsked_ && target->name() == "YesButton") ++ruleRestarts_;
     ruleAsked_ = path.find("/Rules/") != std::string::npos;
     LogExplore("tap " + path);
     // A tap of its own says nothing about the autopilot's pending moves.
     SendTap(target, false);
     return true;
+}
+
+// ---- What every explored run reaches ------------------------------------------------------
+
+bool AutoplayTapper::OfferTapped(const char* kind) const {
+    return std::find(offersTapped_.begin(), offersTapped_.end(), kind) != offersTapped_.end();
+}
+
+std::optional<bool> AutoplayTapper::WantedBlindNil() const {
+    // South answers the blind-nil question before the bid panel, where the power hand is.
+    if (!OfferTapped("RootPowerHandButton")) return false;
+    // Save nil is offered to a nil that takes a trick: a blind nil every hand.
+    if (bidsBlindNil && !OfferTapped("SaveNilPanel")) return true;
+    return std::nullopt;
+}
+
+namespace {
+
+engine::SpadesSettings* LiveRules() {
+    engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
+    return manager != nullptr ? manager->GetSettings().gameSettings.get() : nullptr;
+}
+
+}  // namespace
+
+bool AutoplayTapper::Steering() const {
+    if (!escapePressed_ || ruleRestarts_ < kSteeredRuleRestarts) return true;
+    const std::optional<bool> wanted = WantedBlindNil();
+    const engine::SpadesSettings* rules = LiveRules();
+    return wanted && rules != nullptr && rules->BlindNil() != *wanted;
+}
+
+platform::GameObject* AutoplayTapper::SteerStep(const std::vector<platform::GameObject*>& widgets,
+                                                bool& backKey) {
+    backKey = false;
+    const auto settingsButton = [&widgets]() -> platform::GameObject* {
+        for (platform::GameObject* widget : widgets)
+            if (widget->name() == "SettingsButton") return widget;
+        return nullptr;
+    };
+    // Once a run, a screen it opened (the settings) is closed with the back key.
+    if (!escapePressed_) {
+        backKey = foundation::BackKeyCloser::Top() != nullptr;
+        return backKey ? nullptr : settingsButton();
+    }
+    // The rules are the way to a restart and to the blind-nil rule the run needs; the
+    // tutorial has none.
+    if (engine::SpadesManagerHelper::IsTutorialGame()) return nullptr;
+    if (ruleAsked_) {
+        // The rule change it asked for: yes.
+        for (platform::GameObject* widget : widgets)
+            if (widget->name() == "YesButton") return widget;
+    }
+    const std::optional<bool> wanted = WantedBlindNil();
+    const engine::SpadesSettings* live = LiveRules();
+    const bool blindNilFirst = wanted && live != nullptr && live->BlindNil() != *wanted;
+    std::vector<platform::GameObject*> switches;
+    for (platform::GameObject* widget : widgets) {
+        if (PathOf(widget).find("/Rules/") == std::string::npos) continue;
+        const auto* toggle = widget->GetComponent<platform::Toggle>();
+        if (toggle == nullptr) continue;
+        const bool blindNil = widget->name() == "BlindNil";
+        // A choice already made changes nothing; the blind-nil switch only toward the
+        // rule the run needs.
+        if (toggle->group() != nullptr && toggle->isOn()) continue;
+        if (blindNil && wanted && toggle->isOn() == *wanted) continue;
+        if (blindNilFirst && !blindNil) continue;
+        switches.push_back(widget);
+    }
+    if (!switches.empty())
+        return switches[static_cast<std::size_t>(
+            exploreRandom_.Range(0, static_cast<int>(switches.size())))];
+    return settingsButton();
 }
 
 }  // namespace app

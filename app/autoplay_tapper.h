@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,14 @@ public:
     static constexpr int kExploreGapMax = 200;
     // Frames a screen the explorer opened may stay up before it presses Escape to go on.
     static constexpr int kExploreRecoverFrames = 240;
-    // How much more often than another widget a rule switch of the settings is drawn, while
-    // the run has had fewer restarts by a rule change than kSteeredRuleRestarts.
-    static constexpr int kRuleWeight = 12;
+    // How much more often than another widget an offer on screen is drawn.
+    static constexpr int kOfferWeight = 12;
+    // Restarts by a rule change every run goes through (one more than its test asks, so an
+    // event missed by the analytics does not tell).
     static constexpr int kSteeredRuleRestarts = 4;
+    // Frames the explorer waits, on the way to something every run must reach, for its next
+    // step to show (a screen opening) before it draws a random tap instead.
+    static constexpr int kSteerPatienceFrames = 90;
     // An offer is up only for moments: every this many frames the explorer looks for a kind of
     // offer it has not tapped yet in the run, and taps it at once.
     static constexpr int kOfferLookFrames = 10;
@@ -83,10 +88,16 @@ public:
     // The UI explorer (--explore N): between its own moves it taps, `perHand` times per hand, a
     // random widget a person could tap now (or presses Escape), drawn from its own generator
     // seeded with `seed`, so a seed replays the same taps. Each is written to the session log.
+    // Every run also goes, whatever its seed, through what the explorer is there to reach: it
+    // steers its taps until it has closed a screen with Escape, restarted the game by a rule
+    // change kSteeredRuleRestarts times and tapped the power hand (blind nil is kept off until
+    // then, so South sees the bid panel) and, when South bids blind nil, save nil (blind nil
+    // is switched on for it). Each kind of offer is tapped the first time it shows.
     void Explore(int perHand, std::uint64_t seed);
     int exploreTaps() const { return exploreTaps_; }
     // What the explorer draws from: every object a tap would reach now (a button, toggle, grid
-    // cell, card...), on screen and on top at its centre, sorted by path.
+    // cell, card...), on screen and on top at its centre, sorted by path (and, where paths are
+    // alike, by the place in the scene), so a draw never depends on the order of a search.
     // With `only`, just the objects whose path it accepts (the raycasts are what costs).
     static std::vector<platform::GameObject*> TappableNow(
         const std::function<bool(const std::string& path)>& only = nullptr);
@@ -115,6 +126,15 @@ private:
 
     // One explorer step; true when it tapped or pressed a key this frame.
     bool ExploreStep();
+    // Whether something every run must reach has not happened yet.
+    bool Steering() const;
+    // The blind-nil rule the run needs now, or none when either will do.
+    std::optional<bool> WantedBlindNil() const;
+    bool OfferTapped(const char* kind) const;
+    // The next step toward what is still to reach among `widgets` (null when none is on screen
+    // now); `backKey` when the step is the back key.
+    platform::GameObject* SteerStep(const std::vector<platform::GameObject*>& widgets,
+                                    bool& backKey);
     static void LogExplore(const std::string& what);
     // Escape; the explorer's own presses are written to the session log.
     void PressBackKey(bool explorer);
@@ -143,7 +163,9 @@ private:
     int exploreTaps_ = 0;
     int sinceExplore_ = 0;
     bool ruleAsked_ = false;  // the last explorer tap was on a rule switch
-    int ruleRestarts_ = 0;    // yes answered by the explorer to a rule change
+    int ruleRestarts_ = 0;    // rule changes confirmed in this run
+    bool escapePressed_ = false;
+    int steerPatience_ = 0;  // frames left to wait for the next steered step
     int sinceOfferLook_ = 0;
     std::vector<std::string> offersTapped_;  // the kinds of offer tapped in this run
     platform::RandomGenerator exploreRandom_;

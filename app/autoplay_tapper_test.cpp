@@ -22,13 +22,17 @@
 #include "menus/modification_item_view.h"
 #include "platform/engine.h"
 #include "platform/find.h"
+#include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "scenes/table_scene.h"
 #include "table/features/tutorial_manager.h"
 #include "table/set_bid_panel_controller_ui.h"
@@ -196,6 +200,32 @@ TEST_F(AutoplayTapperTest, ExplorerReachesEveryTabAndTheGridCellsOfTheCustomizat
               0)
         << "no grid cell";
     EXPECT_TRUE(std::all_of(widgets.begin(), widgets.end(), onScreen)) << "the table is covered";
+}
+
+// The explorer draws from this list by position, so widgets of one path come in their place in
+// the scene, whatever order a search finds them in (here the one made last stands first).
+TEST(ExplorerWidgets, WidgetsOfOnePathComeInTheirPlaceInTheScene) {
+    platform::Engine::Instance().Reset();
+    platform::EventSystem::Reset();
+    platform::Canvas::SetScreenSize(glm::vec2(1000.0f, 1000.0f));
+    platform::GameObject* canvas = platform::GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<platform::Canvas>();
+    auto twin = [canvas](float x) {
+        platform::GameObject* o = platform::GameObject::Create("Twin", canvas, true);
+        platform::RectTransform* rt = o->rectTransform();
+        rt->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+        rt->SetSizeDelta(glm::vec2(100.0f));
+        rt->SetAnchoredPosition(glm::vec2(x, 500.0f));
+        o->AddComponent<platform::Image>();
+        o->AddComponent<platform::Button>();
+        return o;
+    };
+    platform::GameObject* madeFirst = twin(200.0f);
+    platform::GameObject* madeLast = twin(600.0f);
+    madeLast->SetSiblingIndex(0);
+    EXPECT_EQ(AutoplayTapper::TappableNow(),
+              (std::vector<platform::GameObject*>{madeLast, madeFirst}));
+    platform::Engine::Instance().Reset();
 }
 
 }  // namespace

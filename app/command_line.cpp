@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <string>
+
+#include "platform/input/screen.h"
 
 namespace app {
 
@@ -17,7 +20,7 @@ constexpr std::size_t kHelpColumn = 25;
 struct OptionSpec {
     const char* names;            // CLI11 form: "--help,-h"
     const char* value = nullptr;  // what the help shows after the name; null for a flag
-    const char* help;             // lines after the first are continuations
+    std::string help;             // lines after the first are continuations
     bool Options::*flag = nullptr;
     // False when the text is not a value this option takes.
     std::function<bool(const std::string&, Options&)> read = nullptr;
@@ -47,6 +50,18 @@ bool ReadPath(const std::string& text, std::optional<std::string>& field) {
     return true;
 }
 
+std::string MinimumWindow() {
+    return std::to_string(platform::Screen::kMinimumWidth) + "x" +
+           std::to_string(platform::Screen::kMinimumHeight);
+}
+
+// A value an option refused, thrown from its callback so that parsing stops at it.
+struct BadValue {
+    std::string option;
+    std::string value;
+    std::string why = {};  // said after the value when the reason is not plain
+};
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -54,6 +69,9 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     if (!ParseNumber(text.substr(0, x), w, 1) || !ParseNumber(text.substr(x + 1), h, 1))
         return false;
     if (w > 16384 || h > 16384) return false;
+    // The game is laid out for no smaller window: below it a dialog can lie out of reach.
+    if (w < platform::Screen::kMinimumWidth || h < platform::Screen::kMinimumHeight)
+        throw BadValue{"--window", text, "the smallest window is " + MinimumWindow()};
     width = w;
     height = h;
     return true;
@@ -119,7 +137,8 @@ const std::vector<OptionSpec>& OptionTable() {
          .flag = &Options::verbose},
         {.names = "--window",
          .value = "WxH",
-         .help = "open the window at W by H pixels (default 1280x720)",
+         .help = "open the window at W by H pixels (default 1280x720, at\nleast " +
+                 MinimumWindow() + ")",
          .read = [](const std::string& v,
                     Options& o) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
     };
@@ -138,12 +157,6 @@ void AppendHelp(std::string& out, std::string left, const std::string& help) {
         left.assign(kHelpColumn, ' ');
     }
 }
-
-// A value an option refused, thrown from its callback so that parsing stops at it.
-struct BadValue {
-    std::string option;
-    std::string value;
-};
 
 std::string UnknownOption(const std::string& arg) {
     return "spades: unknown option '" + arg + "' (see --help)";
@@ -214,7 +227,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         cli.parse(reversed);
     } catch (const BadValue& bad) {
         result.error = firstError("spades: bad value '" + bad.value + "' for option " + bad.option +
-                                  " (see --help)");
+                                  (bad.why.empty() ? "" : ": " + bad.why) + " (see --help)");
     } catch (const CLI::ExtrasError&) {
         result.error = UnknownOption(cli.remaining().front());
     } catch (const CLI::ArgumentMismatch&) {

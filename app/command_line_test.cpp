@@ -2,14 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/input/screen.h"
+
 namespace app {
 namespace {
+
+using platform::Screen;
+
+std::string Size(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The smallest window the game is laid out for, as --window takes it.
+const std::string kSmallest = Size(Screen::kMinimumWidth, Screen::kMinimumHeight);
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = ParseCommandLine({"--headless", "--autoplay", "--data-dir", "/tmp/x", "--seed", "42",
                                "--games=3", "--frames", "100", "--screenshot", "a.png",
                                "--session-log", "l.txt", "--remote-config", "rc.json", "--window",
-                               "800x600", "--explore", "5"});
+                               kSmallest, "--explore", "5"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -21,8 +34,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.sessionLog, "l.txt");
     EXPECT_EQ(o.remoteConfig, "rc.json");
-    EXPECT_EQ(o.windowWidth, 800);
-    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.windowWidth, Screen::kMinimumWidth);
+    EXPECT_EQ(o.windowHeight, Screen::kMinimumHeight);
     EXPECT_EQ(o.explore, 5);
     EXPECT_FALSE(o.verbose);
     EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
@@ -38,6 +51,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingIt) {
         {{"--seed", "12x"}, "--seed"},
         {{"--window", "800"}, "--window"},
         {{"--window", "0x600"}, "--window"},
+        {{"--window", Size(Screen::kMinimumWidth - 1, Screen::kMinimumHeight)}, "--window"},
+        {{"--window", Size(Screen::kMinimumWidth, Screen::kMinimumHeight - 1)}, "--window"},
         {{"--headless=yes"}, "--headless"},
         {{"stray"}, "stray"},
         {{"--print-taps"}, "--print-taps"},
@@ -63,8 +78,12 @@ TEST(CommandLine, GivesTheExactLineForTheFirstBadArgument) {
         {{"--games"}, "spades: option --games needs a value (see --help)"},
         {{"--frames="}, "spades: bad value '' for option --frames (see --help)"},
         {{"--seed", "-1"}, "spades: bad value '-1' for option --seed (see --help)"},
-        {{"--print-taps", "--window", "10x10"},
+        {{"--print-taps", "--window", kSmallest},
          "spades: option --print-taps needs --autoplay and a window"},
+        // A window below the smallest the game is laid out for says which that is.
+        {{"--window", Size(Screen::kMinimumWidth, Screen::kMinimumHeight - 1)},
+         "spades: bad value '" + Size(Screen::kMinimumWidth, Screen::kMinimumHeight - 1) +
+             "' for option --window: the smallest window is " + kSmallest + " (see --help)"},
         // The first bad argument on the line is the one named, whatever kind it is.
         {{"--bogus", "--frames", "ten"}, "spades: unknown option '--bogus' (see --help)"},
         {{"--frames", "ten", "--bogus"},

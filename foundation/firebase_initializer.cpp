@@ -170,6 +170,15 @@ void FirebaseInitializer::ParseWarning(const std::string& key, const std::string
     platform::Log::Warning("[Firebase] Failed to parse key " + key + ": " + error);
 }
 
+void FirebaseInitializer::WrongType(const std::string& key, const std::string& raw,
+                                    const char* kind) {
+    // The value comes from outside: a long one is cut short in the line.
+    constexpr std::size_t kShown = 64;
+    std::string shown(platform::Trim(raw));
+    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+    ParseWarning(key, "the value " + shown + " is not " + kind);
+}
+
 std::optional<RawConfig> FirebaseInitializer::GetConfig(const std::string& key) {
     if (!ValidKey(key)) return std::nullopt;
     RawConfig config;
@@ -219,22 +228,19 @@ std::string FirebaseInitializer::Get(const std::string& key, const std::string& 
     return config->RawData;
 }
 
+// Past the plain forms, the text is read as JSON; anything else, JSON or not, is a value of
+// another type.
 int FirebaseInitializer::Get(const std::string& key, int defaultValue) {
     const std::optional<RawConfig> config = GetConfig(key);
     if (!config || config->RawData.empty()) return defaultValue;
     if (std::optional<int> value = platform::ParseInt(config->RawData)) return *value;
-    try {
-        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
-        if (j.is_number_integer()) {
-            const auto v = j.get<std::int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                return static_cast<int>(v);
-        }
-        ParseWarning(key, "the value " + std::string(platform::Trim(config->RawData)) +
-                              " is not a 32-bit integer");
-    } catch (const std::exception& e) {
-        ParseWarning(key, e.what());
+    const std::optional<platform::json> j = platform::Json::Parse(config->RawData);
+    if (j && j->is_number_integer()) {
+        const auto v = j->get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
     }
+    WrongType(key, config->RawData, "a 32-bit integer");
     return defaultValue;
 }
 
@@ -244,15 +250,10 @@ bool FirebaseInitializer::Get(const std::string& key, bool defaultValue) {
     const std::string text = Lower(std::string(platform::Trim(config->RawData)));
     if (text == "true") return true;
     if (text == "false") return false;
-    try {
-        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
-        if (j.is_boolean()) return j.get<bool>();
-        if (j.is_number_integer()) return j.get<std::int64_t>() != 0;
-        ParseWarning(
-            key, "the value " + std::string(platform::Trim(config->RawData)) + " is not a flag");
-    } catch (const std::exception& e) {
-        ParseWarning(key, e.what());
-    }
+    const std::optional<platform::json> j = platform::Json::Parse(config->RawData);
+    if (j && j->is_boolean()) return j->get<bool>();
+    if (j && j->is_number_integer()) return j->get<std::int64_t>() != 0;
+    WrongType(key, config->RawData, "a flag");
     return defaultValue;
 }
 
@@ -260,19 +261,14 @@ float FirebaseInitializer::Get(const std::string& key, float defaultValue) {
     const std::optional<RawConfig> config = GetConfig(key);
     if (!config || config->RawData.empty()) return defaultValue;
     if (std::optional<float> value = platform::ParseFloat(config->RawData)) return *value;
-    try {
-        const platform::json j = platform::Json::ParseOrThrow(config->RawData);
-        // A number the parser refused for its size; one too large must not become infinity.
-        if (j.is_number()) {
-            const double value = j.get<double>();
-            if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
-                return static_cast<float>(value);
-        }
-        ParseWarning(
-            key, "the value " + std::string(platform::Trim(config->RawData)) + " is not a number");
-    } catch (const std::exception& e) {
-        ParseWarning(key, e.what());
+    const std::optional<platform::json> j = platform::Json::Parse(config->RawData);
+    // A number the parser refused for its size; one too large must not become infinity.
+    if (j && j->is_number()) {
+        const double value = j->get<double>();
+        if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+            return static_cast<float>(value);
     }
+    WrongType(key, config->RawData, "a number");
     return defaultValue;
 }
 

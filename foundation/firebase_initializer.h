@@ -93,6 +93,8 @@ private:
     void MarkInitialized();
     static void Raise();
     static void ParseWarning(const std::string& key, const std::string& error);
+    // The warning for a value that is not of the type asked for (`kind`: "a flag"...).
+    static void WrongType(const std::string& key, const std::string& raw, const char* kind);
 
     Module module_{this};
     bool isInitialized_ = false;

@@ -175,6 +175,32 @@ TEST_F(FirebaseInitializerTest, ParsesEachTypeOrFallsBackWithAWarning) {
     EXPECT_EQ(FirebaseInitializer::Get("missing", "fallback"), "fallback");
 }
 
+// The warning names what is wrong: the value's type, whether or not the text is JSON (a long
+// value is cut short in the line).
+TEST_F(FirebaseInitializerTest, AValueOfAnotherTypeSaysSo) {
+    const std::string longText(5000, 'x');
+    InitializedStore(std::map<std::string, std::string>{
+        {"flag", "yes"}, {"list", "[1]"}, {"count", "abc"}, {"ratio", "1,5"}, {"long", longText}});
+    platform::ScopedLogCapture log;
+    EXPECT_TRUE(FirebaseInitializer::Get("flag", true));
+    EXPECT_FALSE(FirebaseInitializer::Get("list", false));
+    EXPECT_EQ(FirebaseInitializer::Get("count", 2), 2);
+    EXPECT_FLOAT_EQ(FirebaseInitializer::Get("ratio", 0.5f), 0.5f);
+    EXPECT_TRUE(FirebaseInitializer::Get("long", true));
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines())
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Firebase] Failed to parse key flag: the value yes is not a flag",
+                         "[Firebase] Failed to parse key list: the value [1] is not a flag",
+                         "[Firebase] Failed to parse key count: the value abc is not a 32-bit "
+                         "integer",
+                         "[Firebase] Failed to parse key ratio: the value 1,5 is not a number",
+                         "[Firebase] Failed to parse key long: the value " +
+                             longText.substr(0, 64) + "... is not a flag",
+                     }));
+}
+
 TEST_F(FirebaseInitializerTest, AbcForAnIntegerKeyWarnsWithKeyAndGivesTheDefault) {
     InitializedStore(std::map<std::string, std::string>{{"power_hand_use_count", "abc"}});
     platform::ScopedLogCapture log;

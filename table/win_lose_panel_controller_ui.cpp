@@ -110,6 +110,7 @@ void WinLosePanelControllerUI::SetTargetScoreText(int value) {
 void WinLosePanelControllerUI::Show() {
     credited_ = false;
     creditedCoins_ = 0;
+    flown_ = false;
     // The count of this game appears when the stats have come in.
     if (platform::Text* label = earnText.Get()) label->SetText("0");
     Credit(isWin ? kWinCoins : kLoseCoins);
@@ -135,9 +136,19 @@ void WinLosePanelControllerUI::Credit(int count) {
 
 void WinLosePanelControllerUI::LaunchCoin(int count) {
     if (platform::Text* label = earnText.Get()) label->SetText(std::to_string(count));
+    Fly(count);
+    Credit(count);
+}
+
+void WinLosePanelControllerUI::Fly(int count) {
+    flown_ = true;
     if (foundation::UICoinEffectInitializer* coins = coinEffectInitializer.Get())
         coins->LaunchCount(count);
-    Credit(count);
+}
+
+void WinLosePanelControllerUI::OnDisable() {
+    // Left before its intro had shown the coins: the credited coins fly to the counter now.
+    if (credited_ && !flown_ && !IsBeingDestroyed()) Fly(creditedCoins_);
 }
 
 void WinLosePanelControllerUI::HanndleLaunchCoin() {
@@ -219,8 +230,9 @@ WinLosePanelControllerUI* WinLosePanelControllerUI::Create(platform::GameObject*
                              glm::vec2(570.0f, -330.0f), "Share", PanelKit::kBlue, 36);
     dialog->shareButton->gameObject()->SetActive(false);
 
-    // The coin flight: coins drawn above the dialog, from the earned label to the counter.
-    platform::GameObject* flight = PanelKit::Stretch("CoinFlight", root);
+    // The coin flight: coins drawn above the dialog, from the earned label to the counter. It
+    // stands beside the dialog, not in it, so coins still fly when the dialog goes first.
+    platform::GameObject* flight = PanelKit::Stretch("CoinFlight", canvasRoot);
     auto* coins = flight->AddComponent<foundation::UICoinEffectInitializer>();
     platform::Canvas* canvas = canvasRoot->GetComponentInParent<platform::Canvas>();
     coins->canvas = canvas;
@@ -228,7 +240,7 @@ WinLosePanelControllerUI* WinLosePanelControllerUI::Create(platform::GameObject*
     coins->startPoint = coinIcon->transform();
     platform::GameObject* end = coinTarget;
     if (end == nullptr) {
-        end = PanelKit::Rect("CoinTarget", root, glm::vec2(64.0f), glm::vec2(0.0f));
+        end = PanelKit::Rect("CoinTarget", flight, glm::vec2(64.0f), glm::vec2(0.0f));
         platform::RectTransform* rt = end->rectTransform();
         rt->SetAnchors(glm::vec2(1.0f), glm::vec2(1.0f));
         rt->SetAnchoredPosition(glm::vec2(-120.0f, -80.0f));

@@ -72,9 +72,10 @@ public:
     void Hide();
 
     // Shows the coins earned and their flight; credits them unless this game's coins were
-    // credited already.
+    // credited already. Coins credited by a dialog that goes before this fly as it goes.
     void LaunchCoin(int count);
     void HanndleLaunchCoin();
+    void OnDisable() override;
 
     // Coins credited since the dialog last opened (0 when none).
     int creditedCoins() const { return creditedCoins_; }
@@ -86,9 +87,11 @@ public:
 
 private:
     void Credit(int count);
+    void Fly(int count);
 
     bool credited_ = false;
     int creditedCoins_ = 0;
+    bool flown_ = false;  // the coins of this opening have flown
 };
 
 // {0} and {1} of `pattern` replaced by the numbers (plain placeholders, whole numbers).

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/stats_manager.h"
+#include "foundation/ui_coin_effect_initializer.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -96,6 +98,31 @@ TEST_F(WinLosePanelTest, CoinsStayCreditedWhenTheTableGoesMidIntro) {
     platform::Object::DestroyImmediate(panel->gameObject());
     Seconds(3.0);
     EXPECT_EQ(Coins(), before + 3);
+}
+
+// Play again pressed while the score panel scales in: the dialog is gone before the intro would
+// show the coins (a quarter of the way in) or just after (three quarters in), and the credited
+// coins fly all the same.
+TEST_F(WinLosePanelTest, TheCreditedCoinsFlyWhenTheDialogGoesDuringItsIntro) {
+    panel->hidingFinished.AddListener([this] { panel->gameObject()->SetActive(false); });
+    for (const float share : {0.25f, 0.75f}) {
+        SCOPED_TRACE(share);
+        Open(true);
+        Seconds(EndHandPanelControllerUI::kBannerFadeSeconds +
+                EndHandPanelControllerUI::kBackgroundFadeSeconds +
+                EndHandPanelControllerUI::kBannerPopSeconds +
+                EndHandPanelControllerUI::kBannerHoldSeconds +
+                EndHandPanelControllerUI::kBannerFadeOutSeconds +
+                share * EndHandPanelControllerUI::kPanelScaleSeconds);
+        platform::ScopedLogCapture log;
+        panel->playAgainButton->Press();
+        Seconds(3.0);
+        EXPECT_FALSE(panel->gameObject()->activeSelf());
+        EXPECT_EQ(panel->coinEffectInitializer->itemsGroup().size(),
+                  static_cast<std::size_t>(WinLosePanelControllerUI::kWinCoins));
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0);
+        panel->UnsubscribeFromPlayAgainButton();
+    }
 }
 
 TEST_F(WinLosePanelTest, TheDialogItselfShows) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/screen.h"
 #include "tests/spades_process.h"
 
 namespace tests {
@@ -51,6 +52,10 @@ TEST_P(BadCommandLine, PrintsOneLineNamingItAndExits2) {
     EXPECT_FALSE(std::filesystem::exists(data / "save.json")) << "the game ran anyway";
 }
 
+// One pixel lower than the smallest window the game is laid out for.
+const std::string kTooLow = std::to_string(platform::Screen::kMinimumWidth) + "x" +
+                            std::to_string(platform::Screen::kMinimumHeight - 1);
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLine,
     ::testing::Values(BadArguments{{"--bogus"}, "--bogus"}, BadArguments{{"-x"}, "-x"},
@@ -62,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--frames", ""}, "--frames"},
                       BadArguments{{"--window", "800"}, "--window"},
                       BadArguments{{"--window", "0x600"}, "--window"},
+                      BadArguments{{"--window", kTooLow}, "--window"},
                       BadArguments{{"--headless=yes"}, "--headless"},
                       BadArguments{{"--session-log"}, "--session-log"}));
 

@@ -1,11 +1,18 @@
 // The UI explorer: whole games on which the autopilot also taps random widgets a person could tap
 // (every screen, restart and offer), run against the built program, which in the sanitizer pass
 // is the instrumented one. The run must end cleanly and every hand must still follow the rules.
+// The explorer steers every run through the restarts and offers checked here, so each seed must
+// show them all. CI runs three seeds; SPADES_EXPLORER_SEEDS adds more, comma-separated, each N or
+// Nb (South bids blind nil), for instance SPADES_EXPLORER_SEEDS=20,20b,21 build/e2e_tests
+// --gtest_filter='*Explorer*' (the test binary itself: ctest lists the tests at build time).
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +59,48 @@ struct ExplorerRun {
     unsigned long long seed;
     // South bids blind nil whenever the option is on, so save nil is offered.
     bool blindNil = false;
+    // An entry of SPADES_EXPLORER_SEEDS that is neither N nor Nb (the test fails on it).
+    std::string unreadable = {};
 };
+
+void PrintTo(const ExplorerRun& run, std::ostream* out) {
+    if (!run.unreadable.empty())
+        *out << "'" << run.unreadable << "'";
+    else
+        *out << run.seed << (run.blindNil ? "b" : "");
+}
+
+// CI's share, then the runs SPADES_EXPLORER_SEEDS asks for (each once).
+std::vector<ExplorerRun> ExplorerRuns() {
+    std::vector<ExplorerRun> runs = {{1}, {2}, {5, true}};
+    const char* extra = std::getenv("SPADES_EXPLORER_SEEDS");
+    std::istringstream in(extra != nullptr ? extra : "");
+    std::string entry;
+    while (std::getline(in, entry, ',')) {
+        if (entry.empty()) continue;
+        ExplorerRun run{0};
+        run.blindNil = entry.back() == 'b';
+        const std::string digits = entry.substr(0, entry.size() - (run.blindNil ? 1 : 0));
+        if (digits.empty() || digits.size() > 18 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            run.unreadable = entry;
+        } else {
+            run.seed = std::stoull(digits);
+        }
+        const bool known = std::any_of(runs.begin(), runs.end(), [&run](const ExplorerRun& r) {
+            return r.seed == run.seed && r.blindNil == run.blindNil &&
+                   r.unreadable == run.unreadable;
+        });
+        if (!known) runs.push_back(run);
+    }
+    return runs;
+}
 
 class ExplorerSanitizedTest : public ::testing::TestWithParam<ExplorerRun> {};
 
 TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowTheRules) {
+    ASSERT_TRUE(GetParam().unreadable.empty())
+        << "SPADES_EXPLORER_SEEDS: '" << GetParam().unreadable << "' is not N or Nb";
     const unsigned long long seed = GetParam().seed;
     TempFolder data;
     const auto logPath = data / "session.log";
@@ -103,9 +147,10 @@ TEST_P(ExplorerSanitizedTest, WholeGamesThroughEveryScreenEndCleanlyAndFollowThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest,
-                         ::testing::Values(ExplorerRun{1}, ExplorerRun{2}, ExplorerRun{5, true}),
+INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSanitizedTest, ::testing::ValuesIn(ExplorerRuns()),
                          [](const ::testing::TestParamInfo<ExplorerRun>& info) {
+                             if (!info.param.unreadable.empty())
+                                 return "unreadable" + std::to_string(info.index);
                              return "seed" + std::to_string(info.param.seed) +
                                     (info.param.blindNil ? "_blind_nil" : "");
                          });

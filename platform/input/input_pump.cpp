@@ -249,10 +249,12 @@ void InputPump::Dispatch() {
                     GameObject* target = item.target.Get();
                     bool reached = target != nullptr && !target->IsBeingDestroyed() &&
                                    EventSystem::Tap(target);
-                    if (!reached) {
-                        Log::Warning("[InputPump] a tap missed " +
-                                     (target != nullptr ? target->name() : "a destroyed object"));
-                    }
+                    const std::string what =
+                        target != nullptr ? target->name() : "a destroyed object";
+                    if (reached)
+                        missesSaid_.erase(what);
+                    else if (missesSaid_.insert(what).second)
+                        Log::Warning("[InputPump] a tap missed " + what);
                     if (item.done) item.done(reached);
                     break;
                 }

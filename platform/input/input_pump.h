@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -110,6 +111,9 @@ private:
     bool fingerDown_ = false;
     long long pointerReleases_ = 0;
     std::deque<Item> queue_;
+    // Widgets whose missed tap was said: a tap that keeps missing (one tapped each frame under
+    // something left open) is said once, and again only after a tap of it has reached it.
+    std::set<std::string> missesSaid_;
     std::uint64_t lastFrameTicks_ = 0;
     double nextFrameDue_ = 0.0;
 };

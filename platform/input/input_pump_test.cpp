@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/input/screen.h"
+#include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/render/render_test_support.h"
 #include "platform/ui/button.h"
@@ -76,6 +77,35 @@ TEST_F(InputPumpTest, TapsReachTheTopMostButtonInTheNextFrame) {
     EXPECT_EQ(reached, std::vector<bool>{false});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
     EXPECT_EQ(pump.pendingCount(), 0u);
+}
+
+// A tap aimed again and again at a covered widget (the autopilot taps every few frames) says
+// its miss once per widget, and once more only after a tap of it has reached it.
+TEST_F(InputPumpTest, AMissedTapIsSaidOncePerWidgetUntilATapOfItReachesIt) {
+    std::vector<std::string> clicks;
+    GameObject* left = MakeButton("Left", {50, 50}, &clicks)->gameObject();
+    GameObject* right = MakeButton("Right", {150, 50}, &clicks)->gameObject();
+    // Later siblings: on top of both.
+    GameObject* leftCover = MakeButton("LeftCover", {50, 50}, &clicks)->gameObject();
+    MakeButton("RightCover", {150, 50}, &clicks);
+    ScopedLogCapture log;
+    const auto tap = [this](GameObject* target, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            pump.InjectTap(target);
+            Engine::Instance().RunFrame();
+        }
+    };
+    tap(left, 30);
+    tap(right, 30);
+    EXPECT_EQ(log.CountText("[InputPump] a tap missed Left"), 1);
+    EXPECT_EQ(log.CountText("[InputPump] a tap missed Right"), 1);
+    leftCover->SetActive(false);
+    tap(left, 1);
+    leftCover->SetActive(true);
+    tap(left, 30);
+    EXPECT_EQ(log.CountText("[InputPump] a tap missed Left"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Left"});
 }
 
 TEST_F(InputPumpTest, EscapeIsTheBackKeyForOneFrame) {
