@@ -63,14 +63,11 @@ TEST_F(FilesTest, FailedWriteKeepsOldFile) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 3);
 }
 
-TEST_F(FilesTest, EnsureDirAndDataFolderCreatedOnDemand) {
-    EXPECT_TRUE(Files::EnsureDir(dir_ / "a" / "b"));
-    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
-    {
-        ScopedLogCapture capture;
-        Files::WriteAtomic(dir_ / "plain", "x");
-        EXPECT_FALSE(Files::EnsureDir(dir_ / "plain" / "sub"));
-    }
+TEST_F(FilesTest, OwnFolderAndDataFolderCreatedOnDemand) {
+    EXPECT_FALSE(Files::OwnFolder(dir_ / "a", false));
+    EXPECT_FALSE(fs::exists(dir_ / "a"));
+    EXPECT_TRUE(Files::OwnFolder(dir_ / "a", true));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a"));
 
     DataFolder::Set(dir_ / "data");
     EXPECT_FALSE(fs::exists(dir_ / "data"));

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace {
 struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
+    std::set<std::string> said;
 };
 
 LogState& State() {
@@ -53,6 +55,14 @@ void Log::Write(LogLevel level, const std::string& message) {
         return;
     }
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
+}
+
+void Log::Once(LogLevel level, const std::string& message) {
+    if (State().said.insert(message).second) Write(level, message);
+}
+
+void Log::ForgetOnce() {
+    State().said.clear();
 }
 
 void Log::SetSink(Sink sink) {

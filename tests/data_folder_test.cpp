@@ -1,15 +1,25 @@
-// The data folder under the system's limits and shared by mistake: a file-size limit fails the
-// saves rather than the game, and a second copy of the game on a folder in use is refused.
+// The data folder under the system's limits, shared by mistake, and holding what a real machine
+// can hold: a file-size limit fails the saves rather than the game, a second copy of the game on
+// a folder in use is refused, and links, pipes, folders and devices in the place of the game's
+// own files never lead it outside the folder nor stop it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/session_log.h"
 #include "tests/spades_process.h"
 
 namespace tests {
@@ -75,6 +85,150 @@ TEST(OneCopyPerDataFolder, ASecondCopyIsRefusedWhileTheFirstPlaysOn) {
     EXPECT_EQ(firstRun.exitCode, 0) << Tail(firstRun.err);
     // Free again once the first is done.
     EXPECT_EQ(play("32", "1", dir / "second.log").exitCode, 0);
+}
+
+// What a folder holds, read without following links: each entry's kind, and a regular file's
+// bytes and time of change. Anything written, cut, removed or added inside shows.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat at {};
+        ::lstat(entry.path().c_str(), &at);
+        std::string state = std::to_string(at.st_mode);
+        if (S_ISREG(at.st_mode)) {
+            state += " " + std::to_string(at.st_mtim.tv_sec) + "." +
+                     std::to_string(at.st_mtim.tv_nsec) + " " + ReadFile(entry.path()).value_or("?");
+        }
+        entries[fs::relative(entry.path(), folder).string()] = state;
+    }
+    return entries;
+}
+
+// Lines of warning or error level the program wrote more than once.
+std::vector<std::string> RepeatedProblems(const std::string& err) {
+    std::set<std::string> seen;
+    std::vector<std::string> repeated;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        std::size_t end = err.find('\n', start);
+        if (end == std::string::npos) end = err.size();
+        const std::string line = err.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("[error]", 0) != 0 && line.rfind("[warning]", 0) != 0) continue;
+        if (!seen.insert(line).second) repeated.push_back(line);
+    }
+    return repeated;
+}
+
+int CompleteHands(const std::string& sessionLog) {
+    int complete = 0;
+    for (const LoggedHand& hand : ParseSessionLog(sessionLog).hands) {
+        bool whole = hand.tricks.size() == 13;
+        for (const LoggedTrick& trick : hand.tricks)
+            whole = whole && trick.winner.has_value();
+        complete += whole ? 1 : 0;
+    }
+    return complete;
+}
+
+// Frames enough for a whole hand of a game in progress.
+constexpr const char* kHandFrames = "5000";
+
+// A played data folder, with the remote values file of the folder so that the cache is written.
+const fs::path& PlayedFolder() {
+    static TempFolder root;
+    static const fs::path data = [] {
+        const fs::path folder = root / "data";
+        fs::create_directories(folder);
+        WriteFile(folder / "remote_config.json", R"({"match_score":"250"})");
+        RunHeadless(5, folder, root / "session.log", {"--games", "1"});
+        return folder;
+    }();
+    return data;
+}
+
+struct Planted {
+    const char* name;
+    // Puts it at `at`; `outside` holds a file and a folder that belong to someone else.
+    std::function<void(const fs::path& at, const fs::path& outside, bool folderOfOurs)> make;
+};
+
+const Planted kPlanted[] = {
+    {"a link to a file outside",
+     [](const fs::path& at, const fs::path& outside, bool) {
+         fs::create_symlink(outside / "file", at);
+     }},
+    {"a link to a folder outside",
+     [](const fs::path& at, const fs::path& outside, bool) {
+         fs::create_directory_symlink(outside / "folder", at);
+     }},
+    {"a dangling link",
+     [](const fs::path& at, const fs::path& outside, bool) {
+         fs::create_symlink(outside / "missing", at);
+     }},
+    {"a named pipe",
+     [](const fs::path& at, const fs::path&, bool) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+    // For the folder of ours, the other kind: a file where the folder belongs.
+    {"a folder, or a file for a folder",
+     [](const fs::path& at, const fs::path&, bool folderOfOurs) {
+         if (folderOfOurs) {
+             ASSERT_TRUE(WriteFile(at, "not a folder"));
+         } else {
+             fs::create_directories(at / "inside");
+         }
+     }},
+    // The device itself where the system lets the test make one (root, as in CI), else a link.
+    {"/dev/zero",
+     [](const fs::path& at, const fs::path&, bool) {
+         if (::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+             fs::create_symlink("/dev/zero", at);
+     }},
+};
+
+// Every file and folder the game keeps in its data folder, whether or not the played folder
+// holds it yet.
+const char* const kKept[] = {
+    "prefs.json",         "prefs.json.last-good", "save.json",         "save.json.last-good",
+    "commit.json",        "analytics.jsonl",      "analytics.jsonl.1", "notifications.json",
+    ".lock",              "configs",              "configs/match_score.json",
+    "remote_config.json",
+};
+
+TEST(PlantedInTheDataFolder, NothingOutsideIsTouchedNothingHangsAndAHandIsPlayed) {
+    const fs::path& played = PlayedFolder();
+    ASSERT_TRUE(fs::exists(played / "save.json"));
+    for (const char* kept : kKept) {
+        for (const Planted& planted : kPlanted) {
+            SCOPED_TRACE(std::string(kept) + " as " + planted.name);
+            TempFolder root;
+            const fs::path data = root / "data";
+            const fs::path outside = root / "outside";
+            fs::copy(played, data, fs::copy_options::recursive);
+            fs::create_directories(outside / "folder");
+            // A last line without its line feed, and names the start's sweep would take.
+            WriteFile(outside / "file", "someone else's\nlast line");
+            WriteFile(outside / "folder" / "theirs.json", "{}");
+            WriteFile(outside / "folder" / ".match_score.json.tmp-a1b2c3", "theirs");
+            WriteFile(outside / "folder" / ".prefs.json.tmp-a1b2c3", "theirs");
+            const fs::path at = data / kept;
+            fs::remove_all(at);
+            planted.make(at, outside, std::string(kept) == "configs");
+            const std::map<std::string, std::string> before = Snapshot(outside);
+
+            RunOptions options;
+            options.timeoutSeconds = 60;
+            const RunResult run =
+                RunSpades({"--headless", "--autoplay", "--seed", "5", "--data-dir", data.string(),
+                           "--frames", kHandFrames, "--session-log", (root / "session.log").string()},
+                          options);
+            EXPECT_FALSE(run.timedOut);
+            EXPECT_EQ(run.exitCode, 0) << Tail(run.err);
+            EXPECT_EQ(Snapshot(outside), before) << Tail(run.err);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "missing")));
+            EXPECT_GE(CompleteHands(ReadFile(root / "session.log").value_or("")), 1);
+            EXPECT_EQ(RepeatedProblems(run.err), std::vector<std::string>{}) << Tail(run.err);
+        }
+    }
 }
 
 }  // namespace
