@@ -229,8 +229,8 @@ void FirebaseInitializer::Cache(const std::string& key, const std::string& value
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code sizeError;
-        if (it->path() != cache && it->symlink_status(sizeError).type() ==
-                                       std::filesystem::file_type::regular) {
+        if (it->path() != cache &&
+            it->symlink_status(sizeError).type() == std::filesystem::file_type::regular) {
             const std::uintmax_t size = it->file_size(sizeError);
             if (!sizeError) others += size;
         }

@@ -348,7 +348,8 @@ TEST_F(FirebaseInitializerTest, ACacheFolderThatIsNoFolderOfOursIsNeitherReadNor
         InitializedStore(std::map<std::string, std::string>{{"match_score", "250"}});
         platform::ScopedLogCapture log;
         for (int read = 0; read < 11; ++read) {
-            EXPECT_EQ(FirebaseInitializer::Get("power_hand_use_count", 2), 3) << "not the outside 7";
+            EXPECT_EQ(FirebaseInitializer::Get("power_hand_use_count", 2), 3)
+                << "not the outside 7";
             EXPECT_EQ(FirebaseInitializer::Get("match_score", "500"), "250");
         }
         EXPECT_EQ(log.lines().size(), 1u) << "said once";

@@ -154,7 +154,8 @@ Files::Opened Files::Open(const fs::path& path, Access access, Links links) {
     // can wait for a writer, or act on the device).
     struct stat before {};
     if ((follow ? ::stat(path.c_str(), &before) : ::lstat(path.c_str(), &before)) == 0) {
-        if (!S_ISREG(before.st_mode)) return Refused(Problem::kNotRegular, NotRegular(before.st_mode));
+        if (!S_ISREG(before.st_mode))
+            return Refused(Problem::kNotRegular, NotRegular(before.st_mode));
     } else if (errno == EACCES) {
         return Denied(path, access);
     } else if (errno == ENOENT && access == Access::kRead) {
@@ -188,8 +189,8 @@ Files::Opened Files::Open(const fs::path& path, Access access, Links links) {
             ::lstat(path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
             return Refused(Problem::kNotRegular, NotRegular(now.st_mode));
         }
-        return Refused(Problem::kFailed, std::string("cannot be opened (") +
-                                             std::strerror(error) + ")");
+        return Refused(Problem::kFailed,
+                       std::string("cannot be opened (") + std::strerror(error) + ")");
     }
     FileHandle file(fd);
     struct stat opened {};
@@ -276,11 +277,11 @@ bool Files::OwnFolder(const fs::path& path, bool create) {
     }
     if (S_ISDIR(at.st_mode)) return true;
     DataFolder::Refuse(path);
-    Log::Once(LogLevel::Error, "Files: the folder " + path.string() + " " +
-                                   (at.st_mode == 0 ? std::string("cannot be looked at")
-                                                    : std::string("is ") + KindName(at.st_mode) +
-                                                          ", not a folder") +
-                                   "; it is left as it is and not used");
+    Log::Once(LogLevel::Error,
+              "Files: the folder " + path.string() + " " +
+                  (at.st_mode == 0 ? std::string("cannot be looked at")
+                                   : std::string("is ") + KindName(at.st_mode) + ", not a folder") +
+                  "; it is left as it is and not used");
     return false;
 }
 

@@ -117,11 +117,11 @@ std::optional<ordered_json> StoredDocument::Restored(const Accept& accept) const
     const std::optional<std::string>& goodText = read.text;
     std::optional<ordered_json> good = Good(goodText, accept);
     if (!good) {
-        Log::Error(owner_ + ": " + file_.string() + " is missing and its last good copy " +
-                   lastGood.string() + " " +
-                   (read.problem == Files::Problem::kNone ? std::string("cannot be read")
-                                                          : read.why) +
-                   ", starting fresh");
+        Log::Error(
+            owner_ + ": " + file_.string() + " is missing and its last good copy " +
+            lastGood.string() + " " +
+            (read.problem == Files::Problem::kNone ? std::string("cannot be read") : read.why) +
+            ", starting fresh");
         return std::nullopt;
     }
     Log::Error(owner_ + ": " + file_.string() + " is missing; using the last good copy " +

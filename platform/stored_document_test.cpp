@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/files.h"
 #include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/save_status.h"
 #include "platform/testing_file_permissions.h"

@@ -97,7 +97,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
         std::string state = std::to_string(at.st_mode);
         if (S_ISREG(at.st_mode)) {
             state += " " + std::to_string(at.st_mtim.tv_sec) + "." +
-                     std::to_string(at.st_mtim.tv_nsec) + " " + ReadFile(entry.path()).value_or("?");
+                     std::to_string(at.st_mtim.tv_nsec) + " " +
+                     ReadFile(entry.path()).value_or("?");
         }
         entries[fs::relative(entry.path(), folder).string()] = state;
     }
@@ -154,18 +155,14 @@ struct Planted {
 };
 
 const Planted kPlanted[] = {
-    {"a link to a file outside",
-     [](const fs::path& at, const fs::path& outside, bool) {
-         fs::create_symlink(outside / "file", at);
-     }},
+    {"a link to a file outside", [](const fs::path& at, const fs::path& outside,
+                                    bool) { fs::create_symlink(outside / "file", at); }},
     {"a link to a folder outside",
      [](const fs::path& at, const fs::path& outside, bool) {
          fs::create_directory_symlink(outside / "folder", at);
      }},
-    {"a dangling link",
-     [](const fs::path& at, const fs::path& outside, bool) {
-         fs::create_symlink(outside / "missing", at);
-     }},
+    {"a dangling link", [](const fs::path& at, const fs::path& outside,
+                           bool) { fs::create_symlink(outside / "missing", at); }},
     {"a named pipe",
      [](const fs::path& at, const fs::path&, bool) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
     // For the folder of ours, the other kind: a file where the folder belongs.
@@ -188,9 +185,17 @@ const Planted kPlanted[] = {
 // Every file and folder the game keeps in its data folder, whether or not the played folder
 // holds it yet.
 const char* const kKept[] = {
-    "prefs.json",         "prefs.json.last-good", "save.json",         "save.json.last-good",
-    "commit.json",        "analytics.jsonl",      "analytics.jsonl.1", "notifications.json",
-    ".lock",              "configs",              "configs/match_score.json",
+    "prefs.json",
+    "prefs.json.last-good",
+    "save.json",
+    "save.json.last-good",
+    "commit.json",
+    "analytics.jsonl",
+    "analytics.jsonl.1",
+    "notifications.json",
+    ".lock",
+    "configs",
+    "configs/match_score.json",
     "remote_config.json",
 };
 
@@ -217,10 +222,10 @@ TEST(PlantedInTheDataFolder, NothingOutsideIsTouchedNothingHangsAndAHandIsPlayed
 
             RunOptions options;
             options.timeoutSeconds = 60;
-            const RunResult run =
-                RunSpades({"--headless", "--autoplay", "--seed", "5", "--data-dir", data.string(),
-                           "--frames", kHandFrames, "--session-log", (root / "session.log").string()},
-                          options);
+            const RunResult run = RunSpades(
+                {"--headless", "--autoplay", "--seed", "5", "--data-dir", data.string(), "--frames",
+                 kHandFrames, "--session-log", (root / "session.log").string()},
+                options);
             EXPECT_FALSE(run.timedOut);
             EXPECT_EQ(run.exitCode, 0) << Tail(run.err);
             EXPECT_EQ(Snapshot(outside), before) << Tail(run.err);
