@@ -105,6 +105,24 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return entries;
 }
 
+// The entries written, cut, removed or added between two snapshots.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, state] : before) {
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            changed.push_back(name + " removed");
+        } else if (now->second != state) {
+            changed.push_back(name + " changed");
+        }
+    }
+    for (const auto& [name, state] : after) {
+        if (before.count(name) == 0) changed.push_back(name + " added");
+    }
+    return changed;
+}
+
 // Lines of warning or error level the program wrote more than once.
 std::vector<std::string> RepeatedProblems(const std::string& err) {
     std::set<std::string> seen;
@@ -228,12 +246,88 @@ TEST(PlantedInTheDataFolder, NothingOutsideIsTouchedNothingHangsAndAHandIsPlayed
                 options);
             EXPECT_FALSE(run.timedOut);
             EXPECT_EQ(run.exitCode, 0) << Tail(run.err);
-            EXPECT_EQ(Snapshot(outside), before) << Tail(run.err);
+            EXPECT_EQ(Changed(before, Snapshot(outside)), std::vector<std::string>{})
+                << Tail(run.err);
             EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "missing")));
             EXPECT_GE(CompleteHands(ReadFile(root / "session.log").value_or("")), 1);
             EXPECT_EQ(RepeatedProblems(run.err), std::vector<std::string>{}) << Tail(run.err);
         }
     }
+}
+
+// The program as a player runs it, meeting file permissions: root (as CI runs) reads any file,
+// so there it runs without the two capabilities that pass over permissions. Sets `skipped`
+// when that cannot be done.
+RunResult RunAsAPlayer(const std::vector<std::string>& args, bool& skipped) {
+    skipped = false;
+    RunOptions options;
+    options.timeoutSeconds = 60;
+    if (::geteuid() != 0) return RunSpades(args, options);
+    if (!fs::exists("/usr/bin/setpriv")) {
+        skipped = true;
+        return {};
+    }
+    std::vector<std::string> wrapped = {"--bounding-set=-dac_override,-dac_read_search", "--",
+                                        SPADES_BINARY};
+    wrapped.insert(wrapped.end(), args.begin(), args.end());
+    return RunProgram("/usr/bin/setpriv", wrapped, options);
+}
+
+std::vector<std::string> HandArgs(const fs::path& data, const fs::path& sessionLog) {
+    return {"--headless",    "--autoplay",       "--seed",   "5",
+            "--data-dir",    data.string(),      "--frames", kHandFrames,
+            "--session-log", sessionLog.string()};
+}
+
+int Lines(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Not damaged, only out of reach: it is said, left exactly as it was, and the game plays on.
+TEST(UnreadableInTheDataFolder, APreferencesFileThatMayNotBeReadIsLeftAsItIs) {
+    TempFolder root;
+    const fs::path data = root / "data";
+    fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+    const fs::path prefs = data / "prefs.json";
+    const std::string before = ReadFile(prefs).value_or("");
+    fs::permissions(prefs, fs::perms::none);
+    bool skipped = false;
+    const RunResult run = RunAsAPlayer(HandArgs(data, root / "session.log"), skipped);
+    if (skipped) GTEST_SKIP() << "runs as root, and setpriv is not there to run it as a player";
+    EXPECT_EQ(run.exitCode, 0) << Tail(run.err);
+    EXPECT_EQ(fs::status(prefs).permissions(), fs::perms::none);
+    fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(prefs), before);
+    EXPECT_FALSE(fs::exists(data / "prefs.json.damaged-1"));
+    EXPECT_EQ(Lines(run.err, prefs.string() + " cannot be read (permission denied)"), 1)
+        << Tail(run.err);
+    EXPECT_EQ(Lines(run.err, "is damaged"), 0) << Tail(run.err);
+    EXPECT_GE(CompleteHands(ReadFile(root / "session.log").value_or("")), 1);
+}
+
+// With neither ".lock" nor the folder itself to lock, nothing proves this copy alone: it says so
+// once, plays, and writes nothing in the folder.
+TEST(UnlockableDataFolder, TheGamePlaysAndKeepsNothing) {
+    TempFolder root;
+    const fs::path data = root / "data";
+    fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+    fs::remove(data / ".lock");
+    fs::create_directories(data / ".lock" / "inside");
+    const std::map<std::string, std::string> before = Snapshot(data);
+    // Its files can be reached by name, but the folder itself cannot be opened.
+    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+    bool skipped = false;
+    const RunResult run = RunAsAPlayer(HandArgs(data, root / "session.log"), skipped);
+    fs::permissions(data, fs::perms::owner_all);
+    if (skipped) GTEST_SKIP() << "runs as root, and setpriv is not there to run it as a player";
+    EXPECT_EQ(run.exitCode, 0) << Tail(run.err);
+    EXPECT_EQ(Changed(before, Snapshot(data)), std::vector<std::string>{}) << Tail(run.err);
+    EXPECT_EQ(Lines(run.err, "cannot be locked"), 1) << Tail(run.err);
+    EXPECT_EQ(Lines(run.err, "another copy of the game may be using it"), 1) << Tail(run.err);
+    EXPECT_GE(CompleteHands(ReadFile(root / "session.log").value_or("")), 1);
 }
 
 }  // namespace
