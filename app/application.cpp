@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/remote_config.h"
 #include "platform/render/renderer.h"
+#include "platform/save_status.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/url_opener.h"
@@ -81,18 +82,38 @@ bool Application::SetUp() {
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
     // One copy of the game per data folder, or the two would each overwrite what the other
     // kept and sweep away the other's files in the making. Taken before anything in the folder
-    // is read or written. A folder where the lock cannot be made cannot keep anything either;
-    // the game plays on without it (the folder's problem is told once).
+    // is read or written. A folder that cannot be used at all has told so once already.
     if (platform::DataFolder::Usable()) {
-        folderLock_ = std::make_unique<platform::DataFolderLock>(platform::DataFolder::Path());
-        if (folderLock_->state() == platform::DataFolderLock::State::kTaken) {
-            std::fprintf(stderr, "spades: the game is already running with the data folder %s\n",
-                         platform::DataFolder::Path().c_str());
-            return false;
+        const std::filesystem::path& folder = platform::DataFolder::Path();
+        folderLock_ = std::make_unique<platform::DataFolderLock>(folder);
+        switch (folderLock_->state()) {
+            case platform::DataFolderLock::State::kTaken:
+                std::fprintf(stderr,
+                             "spades: the game is already running with the data folder %s\n",
+                             folder.c_str());
+                return false;
+            case platform::DataFolderLock::State::kHeld:
+                if (!folderLock_->problem().empty())
+                    platform::Log::Warning(folderLock_->problem() +
+                                           "; the data folder itself is locked instead");
+                break;
+            case platform::DataFolderLock::State::kUnusable: {
+                // Without a lock nothing proves this copy is alone, and two copies writing the
+                // same files would count games twice or lose them: the game plays on from what
+                // the folder holds and keeps nothing.
+                const std::string why = "the data folder " + folder.string() +
+                                        " cannot be locked (" + folderLock_->problem() +
+                                        "), so another copy of the game may be using it";
+                platform::DataFolder::StopKeeping(why);
+                platform::SaveStatus::ReportProblem(why, platform::SaveStatus::Cause::kNotAlone);
+                break;
+            }
         }
     }
-    // Before anything reads the folder: finish a save that a stop interrupted.
-    platform::WriteJournal::Recover(platform::DataFolder::Path());
+    // Before anything reads the folder: finish a save that a stop interrupted. Only a copy that
+    // knows it is alone may, for the files may be another copy's in the making.
+    if (platform::DataFolder::Usable())
+        platform::WriteJournal::Recover(platform::DataFolder::Path());
     // A log that cannot be opened fails the run at its end, as one that cannot be written.
     if (options_.sessionLog) foundation::SessionLogger::StreamTo(*options_.sessionLog);
     platform::Random::Seed(options_.seed ? *options_.seed : FreshSeed());

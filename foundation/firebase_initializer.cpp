@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 #include "platform/cloud_analytics.h"
 #include "platform/data_folder.h"
@@ -194,11 +195,15 @@ std::optional<RawConfig> FirebaseInitializer::GetConfig(const std::string& key) 
     }
     if (!found) {
         const std::filesystem::path cache = CachePath(key);
-        if (platform::Files::Exists(cache)) {
-            config.Key = key;
-            config.Source = RawConfig::SourceType::LocalStorage;
-            config.RawData = platform::Files::ReadText(cache).value_or("");
-            found = !config.RawData.empty();
+        if (platform::Files::OwnFolder(cache.parent_path(), false)) {
+            // One larger than a cached value may be is not one the cache wrote.
+            if (std::optional<std::string> text =
+                    platform::Files::ReadText(cache, kMaxCachedValueBytes)) {
+                config.Key = key;
+                config.Source = RawConfig::SourceType::LocalStorage;
+                config.RawData = std::move(*text);
+                found = !config.RawData.empty();
+            }
         }
     }
     if (!found) {
@@ -211,15 +216,45 @@ std::optional<RawConfig> FirebaseInitializer::GetConfig(const std::string& key) 
         }
     }
     if (!found) return std::nullopt;
-    if (!config.RawData.empty() && config.Source != RawConfig::SourceType::LocalStorage) {
-        // An unchanged value is not written (and synced) again on every read.
-        const std::filesystem::path cache = CachePath(key);
-        if (platform::Files::ReadText(cache) != config.RawData &&
-            platform::Files::EnsureDir(cache.parent_path())) {
-            platform::Files::WriteAtomic(cache, config.RawData);
+    if (!config.RawData.empty() && config.Source != RawConfig::SourceType::LocalStorage)
+        Cache(key, config.RawData);
+    return config;
+}
+
+void FirebaseInitializer::Cache(const std::string& key, const std::string& value) {
+    if (value.size() > kMaxCachedValueBytes) {
+        platform::Log::Once(platform::LogLevel::Warning,
+                            "[Firebase] The value of " + key + " is " +
+                                std::to_string(value.size()) + " bytes, more than the " +
+                                std::to_string(kMaxCachedValueBytes) +
+                                " a cached value may hold; it is not cached");
+        return;
+    }
+    const std::filesystem::path cache = CachePath(key);
+    const std::filesystem::path folder = cache.parent_path();
+    if (!platform::Files::OwnFolder(folder, true)) return;
+    // An unchanged value is not written (and synced) again on every read.
+    if (platform::Files::ReadText(cache, kMaxCachedValueBytes) == value) return;
+    // What the other values' files take, without following anything out of the folder.
+    std::uintmax_t others = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code sizeError;
+        if (it->path() != cache &&
+            it->symlink_status(sizeError).type() == std::filesystem::file_type::regular) {
+            const std::uintmax_t size = it->file_size(sizeError);
+            if (!sizeError) others += size;
         }
     }
-    return config;
+    if (others + value.size() > kMaxCacheBytes) {
+        platform::Log::Once(platform::LogLevel::Warning,
+                            "[Firebase] The cache " + folder.string() + " is full (at most " +
+                                std::to_string(kMaxCacheBytes) +
+                                " bytes); a value that would take it past that is not cached");
+        return;
+    }
+    platform::Files::WriteAtomic(cache, value);
 }
 
 std::string FirebaseInitializer::Get(const std::string& key, const std::string& defaultValue) {

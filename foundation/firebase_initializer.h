@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +32,11 @@ public:
     // Seconds of game time after which the values already held are activated
     // regardless.
     static constexpr float kFallbackSeconds = 5.0f;
+    // Remote values are outside data: the cache keeps no value larger than this, and
+    // no more than kMaxCacheBytes in all (far above what the game's keys hold). A
+    // value over either is served this run but not cached.
+    static constexpr std::size_t kMaxCachedValueBytes = std::size_t{16} << 10;
+    static constexpr std::uintmax_t kMaxCacheBytes = std::uintmax_t{256} << 10;
 
     // The module has finished (fetched, failed, or fallen back); an absent module
     // has not.
@@ -71,6 +78,8 @@ public:
 
     // The cache file of `key`.
     static std::filesystem::path CachePath(const std::string& key);
+    // Keeps `value` as the cache of `key`, within the caps above.
+    static void Cache(const std::string& key, const std::string& value);
 
 private:
     class Module : public IEssentialService {

@@ -337,6 +337,69 @@ TEST_F(FirebaseInitializerTest, KeysNeverNameFilesOutsideTheirFolders) {
     EXPECT_FALSE(platform::Files::Exists(data.path() / "prefs.json.json"));
 }
 
+TEST_F(FirebaseInitializerTest, RemoteValuesAreCachedWithinTheCapsAndEachCapIsSaidOnce) {
+    const std::size_t each = FirebaseInitializer::kMaxCachedValueBytes;
+    const std::size_t fit = FirebaseInitializer::kMaxCacheBytes / each;
+    std::map<std::string, std::string> remote{{"huge", std::string(each + 1, 'h')}};
+    for (std::size_t k = 0; k < fit + 4; ++k)
+        remote["k" + std::to_string(k)] = std::string(each, static_cast<char>('a' + k % 26));
+    InitializedStore(remote);
+    platform::ScopedLogCapture log;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [key, value] : remote)
+            EXPECT_EQ(FirebaseInitializer::Get(key, std::string("default")), value) << key;
+    }
+    // Served, but the cache holds no value over its size and no more than its whole.
+    EXPECT_EQ(CacheText("huge"), std::nullopt);
+    std::uintmax_t cached = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path() / "configs"))
+        cached += entry.file_size();
+    EXPECT_GT(cached, 0u);
+    EXPECT_LE(cached, FirebaseInitializer::kMaxCacheBytes);
+    EXPECT_EQ(log.CountContaining("[Firebase] The value of huge is"), 1);
+    EXPECT_EQ(log.CountContaining("is full"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(FirebaseInitializerTest, ACacheFolderThatIsNoFolderOfOursIsNeitherReadNorWritten) {
+    const std::filesystem::path outside = data.path() / "outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "power_hand_use_count.json") << "7";
+    BuiltIn("power_hand_use_count", "3");
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& configs, const std::filesystem::path& outside);
+    };
+    const Case cases[] = {
+        {"a link to a folder elsewhere",
+         [](const std::filesystem::path& configs, const std::filesystem::path& outside) {
+             std::filesystem::create_directory_symlink(outside, configs);
+         }},
+        {"a file", [](const std::filesystem::path& configs,
+                      const std::filesystem::path&) { std::ofstream(configs) << "x"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path configs = data.path() / "configs";
+        std::filesystem::remove_all(configs);
+        c.make(configs, outside);
+        platform::DataFolder::Set(data.path());  // a new session
+        InitializedStore(std::map<std::string, std::string>{{"match_score", "250"}});
+        platform::ScopedLogCapture log;
+        for (int read = 0; read < 11; ++read) {
+            EXPECT_EQ(FirebaseInitializer::Get("power_hand_use_count", 2), 3)
+                << "not the outside 7";
+            EXPECT_EQ(FirebaseInitializer::Get("match_score", "500"), "250");
+        }
+        EXPECT_EQ(log.lines().size(), 1u) << "said once";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "nothing written outside";
+        platform::Engine::Instance().Reset();
+    }
+}
+
 // The shipped defaults agree with what the readers expect when nothing remote has come in.
 TEST(FirebaseBuiltInDefaultsTest, EveryKeyWithADefaultShipsIt) {
     engine::TestingDataFolder data;

@@ -40,13 +40,16 @@ std::string LocalTimeText() {
 // The file stays open between lines; it is opened again when the path changes or the file on
 // disk is no longer the one held (removed, replaced).
 struct OpenFile {
-    int fd = -1;
+    FileHandle handle;
     std::filesystem::path path;
     std::uintmax_t size = 0;
+    // Why the last open failed, for the one line that tells it.
+    std::string why;
+
+    int fd() const { return handle.fd(); }
 
     void Close() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
+        handle = FileHandle();
         path.clear();
         size = 0;
     }
@@ -54,17 +57,22 @@ struct OpenFile {
     bool Open(const std::filesystem::path& wanted) {
         struct stat onDisk {};
         struct stat held {};
-        if (fd >= 0 && path == wanted && ::stat(wanted.c_str(), &onDisk) == 0 &&
-            ::fstat(fd, &held) == 0 && onDisk.st_ino == held.st_ino &&
+        if (handle && path == wanted && ::lstat(wanted.c_str(), &onDisk) == 0 &&
+            ::fstat(fd(), &held) == 0 && onDisk.st_ino == held.st_ino &&
             onDisk.st_dev == held.st_dev) {
             size = static_cast<std::uintmax_t>(onDisk.st_size);
             return true;
         }
         Close();
-        fd = ::open(wanted.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
+        Files::Opened opened = Files::Open(wanted, Files::Access::kAppend);
+        if (!opened.file) {
+            why = opened.why;
+            return false;
+        }
+        handle = std::move(opened.file);
         path = wanted;
-        if (::fstat(fd, &held) != 0) {
+        if (::fstat(fd(), &held) != 0) {
+            why = std::string("cannot be opened (") + std::strerror(errno) + ")";
             Close();
             return false;
         }
@@ -77,14 +85,12 @@ struct OpenFile {
     // line would join onto it and both would be lost. The torn part goes.
     void CutTornLine() {
         if (size == 0) return;
-        const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (reader < 0) return;
         char buffer[4096];
         std::uintmax_t keep = 0;  // none found: the whole file is one torn line
         bool read = true;
         for (std::uintmax_t end = size; end > 0;) {
             const std::uintmax_t chunk = std::min<std::uintmax_t>(end, sizeof buffer);
-            if (::pread(reader, buffer, chunk, static_cast<off_t>(end - chunk)) !=
+            if (::pread(fd(), buffer, chunk, static_cast<off_t>(end - chunk)) !=
                 static_cast<ssize_t>(chunk)) {
                 read = false;
                 break;
@@ -96,8 +102,7 @@ struct OpenFile {
             }
             end -= chunk;
         }
-        ::close(reader);
-        if (read && keep < size && ::ftruncate(fd, static_cast<off_t>(keep)) == 0) size = keep;
+        if (read && keep < size && ::ftruncate(fd(), static_cast<off_t>(keep)) == 0) size = keep;
     }
 
     bool Rotate(const std::filesystem::path& current) {
@@ -110,9 +115,9 @@ struct OpenFile {
 
     // One write for the whole line; whatever part a failure left is taken back.
     bool Write(const std::string& line) {
-        if (!Files::WriteAll(fd, line)) {
+        if (!Files::WriteAll(fd(), line)) {
             const int error = errno;
-            if (::ftruncate(fd, static_cast<off_t>(size)) != 0) Close();
+            if (::ftruncate(fd(), static_cast<off_t>(size)) != 0) Close();
             errno = error;
             return false;
         }
@@ -183,8 +188,13 @@ void AnalyticsLog::Append(std::string_view service, std::string_view kind, std::
     try {
         const std::string line = FormatLine(service, kind, name, params, value) + "\n";
         const std::filesystem::path path = Path();
+        // A data folder that keeps nothing said so once; its analytics are not written either.
+        if (DataFolder::KnownUnusable(path)) {
+            ++failed;
+            return;
+        }
         if (!file.Open(path)) {
-            ReportFailure("cannot open the file");
+            ReportFailure("it " + file.why);
             return;
         }
         if (file.size > 0 && file.size + line.size() > kRotateBytes && !file.Rotate(path)) {

@@ -4,15 +4,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/attribution_sdk.h"
 #include "platform/cloud_analytics.h"
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/game_analytics_sdk.h"
 #include "platform/json.h"
@@ -113,6 +116,50 @@ TEST_F(AnalyticsLogTest, FailedWriteIsLoggedOnceAndDoesNotThrow) {
     EXPECT_NO_THROW(AttributionSdk::SendEvent("game_win", {{"Time", "x"}}));
     EXPECT_EQ(AnalyticsLog::FailedCount() - failedBefore, 3);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+// A link, pipe or folder in the file's place is never written through, cut or waited on: one
+// line says so, and the lines are lost. A data folder that keeps nothing has said so itself.
+TEST_F(AnalyticsLogTest, OnlyARegularFileOfItsOwnIsWrittenAndEachProblemIsSaidOnce) {
+    const auto path = dir / "analytics.jsonl";
+    const auto outside = dir / "outside";
+    const std::string theirs = "someone else's\nlast line";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere", [&] { std::filesystem::create_symlink(outside, path); }},
+        {"a dangling link",
+         [&] { std::filesystem::create_symlink(dir / "nowhere" / "file", path); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        ASSERT_TRUE(Files::WriteAtomic(outside, theirs));
+        c.make();
+        AnalyticsLog::SetPath(path);
+        ScopedLogCapture capture;
+        const long long failedBefore = AnalyticsLog::FailedCount();
+        for (int i = 0; i < 3; ++i)
+            AnalyticsLog::Append("cloud", "event", "game_win", {});
+        EXPECT_EQ(AnalyticsLog::FailedCount() - failedBefore, 3);
+        EXPECT_EQ(capture.CountContaining(", not a regular file"), 1);
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(Files::ReadText(outside), theirs);
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+    }
+
+    AnalyticsLog::SetPath({});
+    ASSERT_TRUE(Files::WriteAtomic(dir / "taken", "a file where the data folder should be"));
+    ScopedLogCapture capture;
+    DataFolder::Set(dir / "taken");
+    AnalyticsLog::Append("cloud", "event", "game_win", {});
+    AnalyticsLog::Append("cloud", "event", "game_lose", {});
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "the folder's own line only";
+    DataFolder::Set({});
 }
 
 TEST_F(AnalyticsLogTest, ATornLastLineIsCutBeforeTheNextRecord) {

@@ -1,8 +1,10 @@
 #include "platform/data_folder.h"
 
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -18,6 +20,8 @@ struct DataFolderState {
     // log line, not one per file the game touches.
     bool tried = false;
     std::string problem;
+    // Files and folders left as they are this session (Refuse), by their normal form.
+    std::set<fs::path> refused;
 };
 
 DataFolderState& State() {
@@ -49,7 +53,9 @@ void Ensure(DataFolderState& state) {
 }  // namespace
 
 std::vector<fs::path> DataFolder::WrittenFolders(const fs::path& root) {
-    return {root, root / kConfigsFolder};
+    std::vector<fs::path> folders{root};
+    if (Files::OwnFolder(root / kConfigsFolder, false)) folders.push_back(root / kConfigsFolder);
+    return folders;
 }
 
 fs::path DataFolder::Default() {
@@ -79,12 +85,34 @@ bool DataFolder::Usable() {
     return State().problem.empty();
 }
 
+namespace {
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
 bool DataFolder::KnownUnusable(const fs::path& path) {
     const DataFolderState& state = State();
+    const fs::path normal = path.lexically_normal();
+    for (const fs::path& refused : state.refused) {
+        if (Inside(normal, refused)) return true;
+    }
     if (!state.tried || state.problem.empty()) return false;
     if (state.path.empty()) return path.is_relative();
-    const fs::path relative = path.lexically_normal().lexically_relative(state.path);
-    return !relative.empty() && *relative.begin() != "..";
+    return Inside(normal, state.path);
+}
+
+void DataFolder::Refuse(const fs::path& path) {
+    State().refused.insert(path.lexically_normal());
+}
+
+void DataFolder::StopKeeping(const std::string& problem) {
+    DataFolderState& state = State();
+    Path();
+    if (state.problem.empty()) state.problem = problem;
 }
 
 const std::string& DataFolder::Problem() {
@@ -100,6 +128,9 @@ void DataFolder::Set(const fs::path& path) {
     if (ec) state.path = path;
     state.tried = false;
     state.problem.clear();
+    state.refused.clear();
+    // Another folder: its problems are told afresh.
+    Log::ForgetOnce();
 }
 
 }  // namespace platform

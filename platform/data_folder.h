@@ -13,7 +13,7 @@ public:
     // The cache of remote configuration values, inside the folder.
     static constexpr const char* kConfigsFolder = "configs";
     // Every folder the game writes into inside the data folder `root`: the folder itself and
-    // kConfigsFolder.
+    // kConfigsFolder, the latter only while it is a real folder (Files::OwnFolder).
     static std::vector<std::filesystem::path> WrittenFolders(const std::filesystem::path& root);
 
     // The folder, also when it is not usable (files named in it then cannot be written).
@@ -26,11 +26,20 @@ public:
     // Whether the folder exists (creating it once if needed). An unusable folder is logged once,
     // with the folder and the reason; nothing the game writes there is then kept.
     static bool Usable();
-    // Whether `path` lies in the folder and the folder was already found unusable. Never
-    // creates or checks the folder itself.
+    // Whether nothing may be written at `path` this session: it lies in the folder and the
+    // folder was already found unusable or is not being kept, or it is (or lies in) a path
+    // refused by Refuse. Never creates or checks the folder itself.
     static bool KnownUnusable(const std::filesystem::path& path);
     // Why the folder is not usable; empty while it is.
     static const std::string& Problem();
+
+    // A file or folder the game may not use as it is (one it may not read, a folder of ours that
+    // is a link): it is left where it is, and nothing of the game replaces it or writes into it
+    // this session.
+    static void Refuse(const std::filesystem::path& path);
+    // Progress is not kept this session (`problem` says why; the caller tells it): the folder is
+    // read, and nothing in it is written, moved or removed from now on.
+    static void StopKeeping(const std::string& problem);
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -63,14 +65,61 @@ TEST_F(FilesTest, FailedWriteKeepsOldFile) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 3);
 }
 
-TEST_F(FilesTest, EnsureDirAndDataFolderCreatedOnDemand) {
-    EXPECT_TRUE(Files::EnsureDir(dir_ / "a" / "b"));
-    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
-    {
-        ScopedLogCapture capture;
-        Files::WriteAtomic(dir_ / "plain", "x");
-        EXPECT_FALSE(Files::EnsureDir(dir_ / "plain" / "sub"));
+// Reading, appending and locking each refuse anything but a regular file, at once, and make
+// nothing a link points at; what they open is closed on exec and blocks as a file does.
+TEST_F(FilesTest, OpenTakesOnlyARegularFileOfItsOwn) {
+    const fs::path outside = dir_ / "outside";
+    ASSERT_TRUE(Files::WriteAtomic(outside, "theirs"));
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& at, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [](const fs::path& at, const fs::path& to) { fs::create_symlink(to, at); }},
+        {"a dangling link",
+         [](const fs::path& at, const fs::path& to) {
+             fs::create_symlink(to.string() + ".new", at);
+         }},
+        {"a named pipe", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0644); }},
+        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        {"a link to /dev/zero",
+         [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/zero", at); }},
+    };
+    const fs::path at = dir_ / "file";
+    for (const Case& c : cases) {
+        for (const Files::Access access :
+             {Files::Access::kRead, Files::Access::kAppend, Files::Access::kLock}) {
+            SCOPED_TRACE(std::string(c.name) + ", access " +
+                         std::to_string(static_cast<int>(access)));
+            fs::remove_all(at);
+            c.make(at, outside);
+            const Files::Opened opened = Files::Open(at, access);
+            EXPECT_FALSE(opened.file);
+            EXPECT_EQ(opened.problem, Files::Problem::kNotRegular);
+            EXPECT_NE(opened.why.find(", not a regular file"), std::string::npos) << opened.why;
+            EXPECT_EQ(Files::ReadText(outside), "theirs");
+            EXPECT_FALSE(fs::exists(outside.string() + ".new"));
+        }
     }
+    fs::remove_all(at);
+    const Files::Opened made = Files::Open(at, Files::Access::kAppend);
+    ASSERT_TRUE(made.file);
+    EXPECT_NE(::fcntl(made.file.fd(), F_GETFD) & FD_CLOEXEC, 0);
+    EXPECT_EQ(::fcntl(made.file.fd(), F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_EQ(Files::Open(dir_ / "missing", Files::Access::kRead).problem,
+              Files::Problem::kMissing);
+    // Only where the caller allows it, for a file the player named.
+    fs::remove_all(at);
+    fs::create_symlink(outside, at);
+    EXPECT_EQ(Files::ReadText(at, Files::kMaxReadBytes, Files::Links::kFollow), "theirs");
+}
+
+TEST_F(FilesTest, OwnFolderAndDataFolderCreatedOnDemand) {
+    EXPECT_FALSE(Files::OwnFolder(dir_ / "a", false));
+    EXPECT_FALSE(fs::exists(dir_ / "a"));
+    EXPECT_TRUE(Files::OwnFolder(dir_ / "a", true));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a"));
 
     DataFolder::Set(dir_ / "data");
     EXPECT_FALSE(fs::exists(dir_ / "data"));

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -11,6 +12,7 @@ struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     LogLevel terminal = LogLevel::Warning;
+    std::set<std::string> said;
 };
 
 LogState& State() {
@@ -55,6 +57,14 @@ void Log::Write(LogLevel level, const std::string& message) {
     }
     if (static_cast<int>(level) < static_cast<int>(state.terminal)) return;
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
+}
+
+void Log::Once(LogLevel level, const std::string& message) {
+    if (State().said.insert(message).second) Write(level, message);
+}
+
+void Log::ForgetOnce() {
+    State().said.clear();
 }
 
 void Log::SetSink(Sink sink) {

@@ -19,6 +19,11 @@ public:
     static void Warning(const std::string& message);
     static void Error(const std::string& message);
     static void Write(LogLevel level, const std::string& message);
+    // Writes `message` only the first time it comes this session: a problem that every frame or
+    // every file meets again is said once.
+    static void Once(LogLevel level, const std::string& message);
+    // Forgets what Once said (a new data folder starts a new session of problems).
+    static void ForgetOnce();
 
     // Replaces the stderr output; an empty sink restores stderr.
     static void SetSink(Sink sink);

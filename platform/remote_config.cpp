@@ -44,7 +44,9 @@ std::optional<Values> ReadServer(std::string& error) {
         error = "the remote-configuration server cannot be reached (no network)";
         return std::nullopt;
     }
-    const std::optional<std::string> text = Files::ReadText(path);
+    // The player's own --remote-config file may be a link; the data folder's never is followed.
+    const std::optional<std::string> text = Files::ReadText(
+        path, Files::kMaxReadBytes, explicitPath ? Files::Links::kFollow : Files::Links::kRefuse);
     if (!text) {
         error = "cannot read the remote-configuration file " + path.string();
         return std::nullopt;

@@ -76,7 +76,8 @@ std::optional<std::string> Resources::LoadText(std::string_view relPath) {
         Log::Error("Resources: refused path \"" + std::string(relPath) + "\"");
         return std::nullopt;
     }
-    return Files::ReadText(path);
+    // An installed copy may link its assets from elsewhere.
+    return Files::ReadText(path, Files::kMaxReadBytes, Files::Links::kFollow);
 }
 
 bool Resources::Exists(std::string_view relPath) {

@@ -9,6 +9,7 @@ namespace {
 struct State {
     bool failed = false;
     bool noticeShown = false;
+    SaveStatus::Cause cause = SaveStatus::Cause::kWrite;
 };
 
 State& Current() {
@@ -16,15 +17,28 @@ State& Current() {
     return state;
 }
 
+std::string Line(const std::string& what) {
+    return "Progress is not being saved: " + what;
+}
+
 }  // namespace
 
-void SaveStatus::ReportFailure(const std::string& what) {
+void SaveStatus::ReportFailure(const std::string& what, Cause cause) {
     State& state = Current();
     if (state.failed) return;
     state.failed = true;
+    state.cause = cause;
     // The write itself logged why; this says what it means for the player.
-    Log::Warning("Progress is not being saved: " + what);
+    Log::Once(LogLevel::Warning, Line(what));
     OnFirstFailure().Raise();
+}
+
+void SaveStatus::ReportProblem(const std::string& what, Cause cause) {
+    if (!Current().failed) {
+        ReportFailure(what, cause);
+        return;
+    }
+    Log::Once(LogLevel::Warning, Line(what));
 }
 
 bool SaveStatus::NoticePending() {
@@ -33,6 +47,10 @@ bool SaveStatus::NoticePending() {
 
 void SaveStatus::MarkNoticeShown() {
     Current().noticeShown = true;
+}
+
+SaveStatus::Cause SaveStatus::FirstCause() {
+    return Current().cause;
 }
 
 Event<>& SaveStatus::OnFirstFailure() {

@@ -3,8 +3,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/save_status.h"
 
 namespace platform {
 
@@ -57,14 +59,24 @@ fs::path StoredDocument::SecondName(bool copy) const {
 
 fs::path StoredDocument::KeepCopy() const {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return {};
+    // A folder that is not being kept gets no new names either.
+    if (DataFolder::KnownUnusable(file_) || !fs::exists(file_, ec)) return {};
     return SecondName(true);
 }
 
 std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return Restored(accept);
-    const std::optional<std::string> text = Files::ReadText(file_, Json::kMaxBytes);
+    const Files::ReadResult read = Files::Read(file_, Json::kMaxBytes);
+    if (read.problem == Files::Problem::kMissing) return Restored(accept);
+    if (read.problem == Files::Problem::kDenied) {
+        // Not damaged, only out of reach: it stays as it is, and nothing replaces it this
+        // session (Files::Open saw to that), so the game plays on without keeping it.
+        SaveStatus::ReportProblem(
+            owner_ + ": " + file_.string() + " " + read.why + "; it is left as it is",
+            SaveStatus::Cause::kUnreadable);
+        return std::nullopt;
+    }
+    const std::optional<std::string>& text = read.text;
     if (std::optional<ordered_json> doc = Good(text, accept)) {
         // A folder kept from before the copies existed gets one at once; an existing copy is
         // only ever replaced by a write.
@@ -72,12 +84,15 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
         if (!fs::exists(lastGood, ec) && !ec) Files::WriteAtomic(lastGood, *text);
         return doc;
     }
-    const fs::path aside = SecondName(false);
+    // A folder that is not being kept is only read: the file stays where it is.
+    const fs::path aside = DataFolder::KnownUnusable(file_) ? fs::path() : SecondName(false);
     const fs::path lastGood = LastGoodPath();
     const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
     std::optional<ordered_json> good = Good(goodText, accept);
+    // A link, folder, pipe or device in the file's place is said as what it is.
+    const std::string what = read.problem == Files::Problem::kNotRegular ? read.why : "is damaged";
     const std::string damaged =
-        owner_ + ": " + file_.string() + " is damaged; " +
+        owner_ + ": " + file_.string() + " " + what + "; " +
         (aside.empty() ? "it could not be moved aside" : "set aside as " + aside.string());
     if (!good) {
         Log::Error(damaged + "; no good copy at " + lastGood.string() + ", starting fresh");
@@ -92,20 +107,21 @@ std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
 }
 
 std::optional<ordered_json> StoredDocument::ReadLastGood(const Accept& accept) const {
-    std::error_code ec;
-    if (!fs::exists(LastGoodPath(), ec)) return std::nullopt;
     return Good(Files::ReadText(LastGoodPath(), Json::kMaxBytes), accept);
 }
 
 std::optional<ordered_json> StoredDocument::Restored(const Accept& accept) const {
     const fs::path lastGood = LastGoodPath();
-    std::error_code ec;
-    if (!fs::exists(lastGood, ec)) return std::nullopt;
-    const std::optional<std::string> goodText = Files::ReadText(lastGood, Json::kMaxBytes);
+    const Files::ReadResult read = Files::Read(lastGood, Json::kMaxBytes);
+    if (read.problem == Files::Problem::kMissing) return std::nullopt;
+    const std::optional<std::string>& goodText = read.text;
     std::optional<ordered_json> good = Good(goodText, accept);
     if (!good) {
-        Log::Error(owner_ + ": " + file_.string() + " is missing and its last good copy " +
-                   lastGood.string() + " cannot be read, starting fresh");
+        Log::Error(
+            owner_ + ": " + file_.string() + " is missing and its last good copy " +
+            lastGood.string() + " " +
+            (read.problem == Files::Problem::kNone ? std::string("cannot be read") : read.why) +
+            ", starting fresh");
         return std::nullopt;
     }
     Log::Error(owner_ + ": " + file_.string() + " is missing; using the last good copy " +

@@ -30,6 +30,10 @@ public:
     // so is the last good copy of a file that has gone. With neither there is none (a fresh
     // start). A good file becomes the last good copy only when there is none yet: a record inside
     // it may still prove unusable to its owner, who then needs the older copy (ReadLastGood).
+    // Anything but a regular file in its place (a link, folder, pipe or device) is damaged, and
+    // never followed or waited on. A file the game may not read is not damaged: it is said once
+    // and left where it is, reads as none, and nothing replaces it this session.
+    // In a folder that is not being kept nothing is moved or written.
     std::optional<ordered_json> Read(const Accept& accept = nullptr) const;
 
     // The last good copy as its last write left it, or none when it is missing or unreadable.

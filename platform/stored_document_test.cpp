@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/save_status.h"
+#include "platform/testing_file_permissions.h"
 #include "platform/testing_temp_folder.h"
 
 namespace platform {
@@ -125,6 +131,74 @@ TEST_F(StoredDocumentTest, OversizedFileIsDamaged) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->dump(), "{}");
     EXPECT_TRUE(fs::exists(dir_ / "save.json.damaged-1"));
+}
+
+TEST_F(StoredDocumentTest, AFileThatMayNotBeReadIsLeftWhereItIsAndNothingReplacesIt) {
+    SaveStatus::Reset();
+    const StoredDocument doc(File(), "[SaveManager]");
+    const std::string older = R"({"data":{"n":1}})";
+    const std::string mine = R"({"data":{"n":2}})";
+    ASSERT_TRUE(doc.Write(older));
+    ASSERT_TRUE(Files::WriteAtomic(File(), mine));
+    fs::permissions(File(), fs::perms::none);
+    {
+        ScopedFilePermissions asAPlayer;
+        ScopedLogCapture capture;
+        EXPECT_FALSE(doc.Read().has_value()) << "not the last good copy either: nothing is kept";
+        EXPECT_FALSE(doc.Write(R"({"data":{"n":3}})"));
+        EXPECT_FALSE(doc.Read().has_value());
+        EXPECT_EQ(capture.CountContaining(File().string() + " cannot be read (permission denied)"),
+                  1);
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(SaveStatus::NoticePending());
+        EXPECT_EQ(SaveStatus::FirstCause(), SaveStatus::Cause::kUnreadable);
+    }
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Files::ReadText(File()), mine) << "left as it was";
+    EXPECT_EQ(Files::ReadText(doc.LastGoodPath()), older);
+    EXPECT_FALSE(fs::exists(dir_ / "save.json.damaged-1"));
+    DataFolder::Set({});
+    SaveStatus::Reset();
+}
+
+// Whatever stands in the file's place, nothing it points at is read, waited on or changed: it
+// is set aside and the last good copy serves.
+TEST_F(StoredDocumentTest, AnythingButARegularFileIsDamagedAndNeverFollowed) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(outside);
+    const std::string theirs = R"({"data":{"theirs":true}})";
+    ASSERT_TRUE(Files::WriteAtomic(outside / "file.json", theirs));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere",
+         [&](const fs::path& at) { fs::create_symlink(outside / "file.json", at); }},
+        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(outside / "none", at); }},
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    };
+    const StoredDocument doc(File(), "[SaveManager]");
+    const std::string good = R"({"data":{"n":1}})";
+    const fs::path aside = dir_ / "save.json.damaged-1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(doc.Write(good));
+        fs::remove_all(File());
+        fs::remove_all(aside);
+        c.make(File());
+        ScopedLogCapture capture;
+        const auto read = doc.Read();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->dump(), good);
+        EXPECT_EQ(Files::ReadText(File()), good) << "in place again";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        EXPECT_EQ(capture.CountContaining(", not a regular file; set aside as"), 1);
+        EXPECT_EQ(Files::ReadText(outside / "file.json"), theirs);
+        EXPECT_FALSE(fs::exists(outside / "none"));
+    }
 }
 
 }  // namespace

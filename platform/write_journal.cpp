@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/save_status.h"
 #include "platform/stored_document.h"
 
 namespace platform {
@@ -66,6 +67,9 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
             Log::Error("WriteJournal: refused to write \"" + change.name + "\"");
             return false;
         }
+        // A file that may not be replaced this session (said once) fails the change before
+        // anything is written; a journal left behind would replace it at the next start.
+        if (DataFolder::KnownUnusable(folder / change.name)) return false;
     }
     // One file changes atomically by itself.
     if (changes.size() == 1) return Apply(folder, changes);
@@ -85,22 +89,41 @@ void WriteJournal::Recover(const fs::path& folder) {
         std::error_code ec;
         for (fs::directory_iterator it(written, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
+            // Only files: a link of that name goes nowhere it points.
             std::error_code typeError;
-            if (IsLeftoverTemp(name) && it->is_regular_file(typeError)) {
+            if (IsLeftoverTemp(name) &&
+                it->symlink_status(typeError).type() == fs::file_type::regular) {
                 std::error_code removeError;
                 fs::remove(it->path(), removeError);
             }
         }
     }
 
-    std::error_code ec;
     const fs::path path = folder / kFileName;
-    if (!fs::is_regular_file(path, ec)) return;
-    if (fs::file_size(path, ec) > kMaxJournalBytes || ec) {
-        SetAside(path, "is too large");
-        return;
+    const Files::ReadResult read = Files::Read(path, kMaxJournalBytes);
+    switch (read.problem) {
+        case Files::Problem::kNone:
+        case Files::Problem::kFailed:
+            break;
+        case Files::Problem::kMissing:
+            return;
+        case Files::Problem::kNotRegular:
+            // Not a change of ours: as if there were none, and never followed or waited on.
+            Log::Once(LogLevel::Error, Files::RefusedLine(path, read.problem, read.why));
+            return;
+        case Files::Problem::kDenied:
+            // A change that happened but cannot be read: whatever the game wrote now, the
+            // journal would undo at a start that can read it. Nothing is kept this session.
+            DataFolder::StopKeeping(path.string() + " " + read.why);
+            SaveStatus::ReportProblem("WriteJournal: " + path.string() + " " + read.why +
+                                          "; the change it holds is left as it is",
+                                      SaveStatus::Cause::kUnreadable);
+            return;
+        case Files::Problem::kTooLarge:
+            SetAside(path, "is too large");
+            return;
     }
-    const std::optional<std::string> text = Files::ReadText(path, kMaxJournalBytes);
+    const std::optional<std::string>& text = read.text;
     const std::optional<json> parsed = text ? Json::Parse(*text) : std::nullopt;
     std::vector<Change> changes;
     bool sound =

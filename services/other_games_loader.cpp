@@ -1,6 +1,7 @@
 #include "services/other_games_loader.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/game_events_logger.h"
 #include "platform/component.h"
@@ -27,6 +28,14 @@ void OtherGamesLoader::Load(platform::Component* host, std::function<void()> fin
                                  [](const OtherGameData& a, const OtherGameData& b) {
                                      return a.Priority < b.Priority;
                                  });
+                if (Games.size() > kMaxGamesShown) {
+                    platform::Log::Once(platform::LogLevel::Warning,
+                                        "OtherGamesLoader: " + std::to_string(Games.size()) +
+                                            " promoted games are listed; the first " +
+                                            std::to_string(kMaxGamesShown) +
+                                            " by priority are shown");
+                    Games.resize(kMaxGamesShown);
+                }
             }
             loading_ = false;
             if (finishCallback) finishCallback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ namespace services {
 class OtherGamesLoader {
 public:
     static constexpr const char* OG_OPENED_EVENT_NAME = "other_game_opened_";
+    // The list is remote data: a strip of tiles shows this many at most, those first by
+    // priority; one line says when more were listed.
+    static constexpr std::size_t kMaxGamesShown = 24;
 
     explicit OtherGamesLoader(std::unique_ptr<IOtherGamesLoaderProvider> provider);
 

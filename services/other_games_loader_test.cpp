@@ -135,6 +135,24 @@ TEST_F(OtherGamesTest, TilesFollowPriorityStablyAndATapLogsAndOpensTheLink) {
     EXPECT_EQ(tiles.size(), 4u);
 }
 
+TEST_F(OtherGamesTest, AListLongerThanTheStripShowsItsFirstByPriorityAndSaysSoOnce) {
+    // Listed last-first, so only a cap applied after the sort keeps the right ones.
+    const int listed = static_cast<int>(OtherGamesLoader::kMaxGamesShown) + 500;
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = listed - 1; i >= 0; --i)
+        items.push_back({{"Name", "Game " + std::to_string(i)}, {"Priority", i}});
+    Remote(nlohmann::json{{"Items", items}}.dump());
+    platform::ScopedLogCapture capture;
+    OtherGamesLoaderView* view = MakeView();
+    RunFrame();
+    ASSERT_EQ(tiles.size(), OtherGamesLoader::kMaxGamesShown);
+    EXPECT_EQ(tiles.front()->name->text(), "Game 0");
+    EXPECT_EQ(tiles.back()->name->text(),
+              "Game " + std::to_string(OtherGamesLoader::kMaxGamesShown - 1));
+    EXPECT_EQ(view->Loader()->Games.size(), OtherGamesLoader::kMaxGamesShown);
+    EXPECT_EQ(capture.CountContaining(std::to_string(listed) + " promoted games are listed"), 1);
+}
+
 TEST_F(OtherGamesTest, BadJsonShowsAnEmptyStripWithoutArrows) {
     Remote("{oops");
     OtherGamesLoaderView* view = MakeView();

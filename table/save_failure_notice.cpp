@@ -36,7 +36,20 @@ SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
     stripObject->SetActive(false);
     auto* notice = root->AddComponent<SaveFailureNotice>();
     notice->strip = stripObject;
+    notice->label = label;
     return notice;
+}
+
+const char* SaveFailureNotice::TextFor(platform::SaveStatus::Cause cause) {
+    switch (cause) {
+        case platform::SaveStatus::Cause::kWrite:
+            return kText;
+        case platform::SaveStatus::Cause::kUnreadable:
+            return kUnreadableText;
+        case platform::SaveStatus::Cause::kNotAlone:
+            return kNotAloneText;
+    }
+    return kText;
 }
 
 void SaveFailureNotice::Start() {
@@ -54,6 +67,8 @@ void SaveFailureNotice::Show() {
     platform::GameObject* shown = strip.Get();
     if (shown == nullptr) return;
     platform::SaveStatus::MarkNoticeShown();
+    if (platform::Text* line = label.Get())
+        line->SetText(TextFor(platform::SaveStatus::FirstCause()));
     shown->SetActive(true);
     StartCoroutine(HideLater());
 }

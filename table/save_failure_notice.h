@@ -3,10 +3,12 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
+#include "platform/save_status.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
 class GameObject;
+class Text;
 }  // namespace platform
 
 namespace table {
@@ -18,14 +20,21 @@ class SaveFailureNotice : public platform::Component {
 public:
     static constexpr const char* kText =
         "Your progress could not be saved: the disk is full or cannot be written.";
+    static constexpr const char* kUnreadableText =
+        "Your progress is not being saved: a file of the game may not be read.";
+    static constexpr const char* kNotAloneText =
+        "Your progress is not being saved: another copy of the game may be open.";
+    // The text for the session's first failure.
+    static const char* TextFor(platform::SaveStatus::Cause cause);
     // Seconds of real time the strip stays up.
     static constexpr float kShowSeconds = 6.0f;
 
     // The notice on `canvasRoot`, the interface canvas.
     static SaveFailureNotice* Create(platform::GameObject* canvasRoot);
 
-    // The strip itself, shown while the notice is up.
+    // The strip itself, shown while the notice is up, and its line.
     platform::WeakRef<platform::GameObject> strip;
+    platform::WeakRef<platform::Text> label;
 
     void Start() override;
     void OnDestroy() override;
