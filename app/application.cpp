@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "app/quit_signals.h"
+#include "foundation/save_manager.h"
 #include "foundation/session_logger.h"
 #include "platform/audio.h"
 #include "platform/data_folder.h"
@@ -49,13 +51,19 @@ int Application::Run() {
     if (!SetUp()) return 1;
     Loop();
     ShutDown();
-    return failed_ ? 1 : 0;
+    if (failed_) return 1;
+    const int signal = QuitSignals::Received();
+    return signal != 0 ? QuitSignals::ExitCode(signal) : 0;
 }
 
 bool Application::SetUp() {
     // A file that reaches the size limit (ulimit -f) fails its write with EFBIG and takes the
     // path of a full disk, rather than the signal ending the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A logout, Ctrl-C or a closed terminal quits as closing the window does. SDL is kept
+    // from putting its own handlers in their place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
     // One copy of the game per data folder, or the two would each overwrite what the other
     // kept and sweep away the other's files in the making. Taken before anything in the folder
@@ -70,7 +78,9 @@ bool Application::SetUp() {
         }
     }
     // Before anything reads the folder: finish a save that a stop interrupted.
-    platform::WriteJournal::Recover(platform::DataFolder::Path());
+    platform::WriteJournal::Recover(
+        platform::DataFolder::Path(),
+        {platform::PlayerPrefs::JournalReader(), foundation::SaveManager::JournalReader()});
     // A log that cannot be opened fails the run at its end, as one that cannot be written.
     if (options_.sessionLog) foundation::SessionLogger::StreamTo(*options_.sessionLog);
     platform::Random::Seed(options_.seed ? *options_.seed : FreshSeed());
@@ -80,7 +90,7 @@ bool Application::SetUp() {
         // Virtual time: every frame is exactly one headless step, so a seed replays exactly.
         platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
         platform::Clocks::SetCalendar(
-            std::make_unique<platform::VirtualCalendarClock>(std::chrono::system_clock::now()));
+            std::make_unique<platform::VirtualCalendarClock>(platform::CalendarClock().Now()));
         // Headless play draws nothing; a screenshot is painted once, from the last frame.
         platform::Screen::SetSize(options_.windowWidth, options_.windowHeight);
         platform::Canvas::SetScreenSize(glm::vec2(options_.windowWidth, options_.windowHeight));
@@ -135,6 +145,7 @@ bool Application::ShouldStop() const {
     if (failed_) return true;
     if (platform::Engine::Instance().IsQuitting()) return true;
     if (input_->quitRequested()) return true;
+    if (QuitSignals::Received() != 0) return true;
     if (options_.frames && frames_ >= *options_.frames) return true;
     if (options_.games && session_->FinishedGames() >= *options_.games) return true;
     return false;
@@ -163,6 +174,7 @@ void Application::ShutDown() {
     engine.Pause(true);
     engine.Quit();
     platform::PlayerPrefs::Save();
+    platform::WriteJournal::Settle(platform::DataFolder::Path());
 
     if (options_.screenshot) {
         if (!renderer_)

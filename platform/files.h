@@ -14,7 +14,18 @@ public:
     // it, then renames it over the old file. On any failure the old file is kept, the temporary
     // file is removed, the reason is logged and false is returned. Inside a data folder already
     // found unusable it fails at once without a log line (the folder logged its one line).
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // What a replacing write makes durable before it returns.
+    enum class Sync {
+        kAll,   // the new contents and the rename
+        kData,  // the new contents; the renames of a batch with one SyncFolder after it
+        kNone,  // nothing: a journal that holds the text stands in until SyncFile
+    };
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            Sync sync = Sync::kAll);
+    // Makes the renames done in `folder` durable.
+    static void SyncFolder(const std::filesystem::path& folder);
+    // Makes the contents of the file durable; false when they could not be.
+    static bool SyncFile(const std::filesystem::path& path);
     // Writes all of `bytes` to the open descriptor `fd`, again after a signal; false with errno
     // set when it could not (a write that takes nothing counts as a full disk).
     static bool WriteAll(int fd, std::string_view bytes);
