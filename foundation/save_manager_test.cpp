@@ -64,6 +64,7 @@ protected:
         platform::Engine::Instance().Reset();
         SingletonBase::ResetFlags();
         platform::PlayerPrefs::Reload();
+        platform::WriteJournal::Forget();
         platform::DataFolder::Set({});
         fs::remove_all(dir_);
     }

@@ -27,7 +27,8 @@ struct PrefsState {
     json values = json::object();
     // The last good copy as it was when the file was read: a write since may have replaced it.
     json lastGood = json::object();
-    // The keys that count play as the file holds them: as read, or as the last SaveWith wrote.
+    // The values as the file holds those that count play: as read, or as the last SaveWith
+    // wrote them (all of them, as a key may be marked as counting after the file was read).
     json committed = json::object();
     // The text the file holds (as read, or as last written; none when there was no file); a
     // save that would not change it writes nothing.
@@ -47,15 +48,6 @@ PrefsState& State() {
 std::set<std::string>& CountedKeys() {
     static std::set<std::string> keys;
     return keys;
-}
-
-json CountedOf(const json& values) {
-    json counted = json::object();
-    for (const std::string& key : CountedKeys()) {
-        const auto it = values.find(key);
-        if (it != values.end()) counted[key] = *it;
-    }
-    return counted;
 }
 
 // Invalid UTF-8 in a text value is replaced rather than failing the whole write.
@@ -81,7 +73,7 @@ PrefsState& Loaded() {
         state.written = StoredText(state.values);
     }
     if (auto older = document.ReadLastGood(isObject)) state.lastGood = json(std::move(*older));
-    state.committed = CountedOf(state.values);
+    state.committed = state.values;
     return state;
 }
 
@@ -200,7 +192,7 @@ bool PlayerPrefs::SaveWith(const std::string& fileName, const std::string& text)
         return false;
     }
     state.written = prefs;
-    state.committed = CountedOf(state.values);
+    state.committed = state.values;
     return true;
 }
 
