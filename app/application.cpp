@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "app/game_session.h"
+#include "app/quit_signals.h"
+#include "foundation/save_manager.h"
 #include "foundation/session_logger.h"
 #include "platform/audio.h"
 #include "platform/data_folder.h"
@@ -46,18 +48,18 @@ std::uint64_t FreshSeed() {
 // SPADES_CLOCK_ORIGIN names, so that a test can replay a game's dates and day counters exactly.
 std::chrono::system_clock::time_point HeadlessCalendarOrigin() {
     const char* text = std::getenv("SPADES_CLOCK_ORIGIN");
-    if (text == nullptr) return std::chrono::system_clock::now();
+    if (text == nullptr) return platform::CalendarClock().Now();
     const std::string_view view(text);
     long long seconds = 0;
     const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), seconds);
-    // Within a few thousand years of the epoch, so the clock's arithmetic cannot overflow.
+    // A count past what the clock holds reads as its end (FromUnix).
     constexpr long long kLimit = 100'000'000'000LL;
     if (error != std::errc{} || end != view.data() + view.size() || seconds < 0 ||
         seconds > kLimit) {
         std::fprintf(stderr, "spades: SPADES_CLOCK_ORIGIN is not a count of seconds; using now\n");
-        return std::chrono::system_clock::now();
+        return platform::CalendarClock().Now();
     }
-    return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+    return platform::CalendarClock::FromUnix(seconds);
 }
 
 }  // namespace
@@ -70,7 +72,9 @@ int Application::Run() {
     if (!SetUp()) return 1;
     Loop();
     ShutDown();
-    return failed_ ? 1 : 0;
+    if (failed_) return 1;
+    const int signal = QuitSignals::Received();
+    return signal != 0 ? QuitSignals::ExitCode(signal) : 0;
 }
 
 bool Application::SetUp() {
@@ -79,6 +83,10 @@ bool Application::SetUp() {
     // A file that reaches the size limit (ulimit -f) fails its write with EFBIG and takes the
     // path of a full disk, rather than the signal ending the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A logout, Ctrl-C or a closed terminal quits as closing the window does. SDL is kept
+    // from putting its own handlers in their place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     if (options_.dataDir) platform::DataFolder::Set(*options_.dataDir);
     // One copy of the game per data folder, or the two would each overwrite what the other
     // kept and sweep away the other's files in the making. Taken before anything in the folder
@@ -113,7 +121,9 @@ bool Application::SetUp() {
     // Before anything reads the folder: finish a save that a stop interrupted. Only a copy that
     // knows it is alone may, for the files may be another copy's in the making.
     if (platform::DataFolder::Usable())
-        platform::WriteJournal::Recover(platform::DataFolder::Path());
+        platform::WriteJournal::Recover(
+            platform::DataFolder::Path(),
+            {platform::PlayerPrefs::JournalReader(), foundation::SaveManager::JournalReader()});
     // A log that cannot be opened fails the run at its end, as one that cannot be written.
     if (options_.sessionLog) foundation::SessionLogger::StreamTo(*options_.sessionLog);
     platform::Random::Seed(options_.seed ? *options_.seed : FreshSeed());
@@ -178,6 +188,7 @@ bool Application::ShouldStop() const {
     if (failed_) return true;
     if (platform::Engine::Instance().IsQuitting()) return true;
     if (input_->quitRequested()) return true;
+    if (QuitSignals::Received() != 0) return true;
     if (options_.frames && frames_ >= *options_.frames) return true;
     if (options_.games && session_->FinishedGames() >= *options_.games) return true;
     return false;
@@ -206,6 +217,7 @@ void Application::ShutDown() {
     engine.Pause(true);
     engine.Quit();
     platform::PlayerPrefs::Save();
+    platform::WriteJournal::Settle(platform::DataFolder::Path());
 
     if (options_.screenshot) {
         if (!renderer_)

@@ -23,7 +23,8 @@ public:
     ~Application();
 
     // The process exit code: 0 after a normal run, 1 when the game could not start (also when
-    // another copy is playing with the same data folder).
+    // another copy is playing with the same data folder), 128 + the signal after a quit that
+    // SIGTERM, SIGINT or SIGHUP asked for (QuitSignals).
     int Run();
 
 private:

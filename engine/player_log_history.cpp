@@ -19,7 +19,6 @@ namespace {
 
 using TimePoint = platform::CalendarClock::TimePoint;
 
-constexpr const char* kCoinKey = "Coin";
 constexpr const char* kNeverText = "0001-01-01T00:00:00";
 
 TimePoint Today() {
@@ -43,11 +42,11 @@ PlayerLogHistory::PlayerLogHistory() : FirstSession(Today()) {}
 
 int PlayerLogHistory::Coin() const {
     // A hand-edited negative balance is not a debt.
-    return std::max(0, platform::PlayerPrefs::GetInt(kCoinKey, 0));
+    return std::max(0, platform::PlayerPrefs::GetInt(PlayerLogHistory::kCoinKey, 0));
 }
 
 void PlayerLogHistory::SetCoin(int value) {
-    platform::PlayerPrefs::SetInt(kCoinKey, value);
+    platform::PlayerPrefs::SetInt(PlayerLogHistory::kCoinKey, value);
     OnChangeCoin.Raise();
     try {
         foundation::GameEventsLogger::LogEvent(
@@ -188,12 +187,11 @@ void to_json(nlohmann::ordered_json& j, const PlayerLogHistory& h) {
 
 std::string ReadPlayerLogHistory(const nlohmann::ordered_json& j, PlayerLogHistory& h) {
     JsonLenientRecord r(j, "PlayerLogHistory");
-    // Counters never go below 0; a date after today was not a real session.
+    // Counters never go below 0. A date after today is kept as it is: the clock may have been
+    // set back, and the dates are the player's whatever the clock says now.
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const auto date = [](const nlohmann::ordered_json& v) {
-        PlayerLogHistory::Date d = ParseStatsDate(JsonAsString(v, "date"));
-        if (d && *d > Today()) d = Today();
-        return d;
+        return ParseStatsDate(JsonAsString(v, "date"));
     };
     r.Int("TodayGames", h.TodayGames, 0, kMax);
     r.Int("TodayLost", h.TodayLost, 0, kMax);

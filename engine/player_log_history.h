@@ -17,6 +17,8 @@ namespace engine {
 class PlayerLogHistory {
 public:
     using Date = std::optional<platform::CalendarClock::TimePoint>;
+    // The preference that holds the balance.
+    static constexpr const char* kCoinKey = "Coin";
 
     // FirstSession is today.
     PlayerLogHistory();
@@ -82,7 +84,7 @@ private:
 // with offset, "0001-01-01T00:00:00" when never set.
 void to_json(nlohmann::ordered_json& j, const PlayerLogHistory& h);
 // Member by member: a missing member, or one of the wrong type, or an unreadable date keeps
-// its value; counters are clamped to 0 and up, dates to today at the latest. Returns the
+// its value; counters are clamped to 0 and up, dates are kept as stored. Returns the
 // members that kept their value ("" when none; also names a record that is not an object).
 std::string ReadPlayerLogHistory(const nlohmann::ordered_json& j, PlayerLogHistory& h);
 void from_json(const nlohmann::ordered_json& j, PlayerLogHistory& h);

@@ -144,8 +144,9 @@ TEST_F(StatsTest, UnreadableRecordIsLoggedAndAFreshOneCounts) {
 }
 
 TEST_F(StatsTest, AnUnreadableRecordGivesWayToTheLastGoodCopysRecord) {
+    // Stored as the game stores it, with the game it counts.
     platform::PlayerPrefs::SetString(StatsManager::kPrefsKey, R"({"WinGames":9,"Session":4})");
-    ASSERT_TRUE(platform::PlayerPrefs::Save());
+    ASSERT_TRUE(platform::PlayerPrefs::SaveWith("save.json", "{}"));
     // The record cut short by hand; the file itself still reads.
     const std::filesystem::path file = folder_.path() / "prefs.json";
     std::string text = *platform::Files::ReadText(file);
@@ -171,9 +172,9 @@ TEST_F(StatsTest, AnUnreadableRecordGivesWayToTheLastGoodCopysRecord) {
                   .value_or("")
                   .find(damagedRecord),
               std::string::npos);
-    // The good record is what the next write carries on.
+    // The good record is what the next save of the game carries on.
     platform::PlayerPrefs::SetInt("launch_count", 3);
-    ASSERT_TRUE(platform::PlayerPrefs::Save());
+    ASSERT_TRUE(platform::PlayerPrefs::SaveWith("save.json", "{}"));
     platform::PlayerPrefs::Reload();
     StatsManager::Forget();
     EXPECT_EQ(StatsManager::PlayerLogHistory().WinGames, 9);
@@ -230,14 +231,65 @@ TEST_F(StatsTest, StoredDatesOfAnyYearAreSafe) {
         StatsManager::CheckRoundMilestonesAndSendEvents();
         EXPECT_TRUE(sent.empty()) << first;
     }
-    // A date after today was no real session: today.
-    StatsManager::Forget();
-    platform::PlayerPrefs::SetString(
-        StatsManager::kPrefsKey,
-        R"({"FirstSession":"9999-12-31T00:00:00+00:00","WinSession":"9999-01-01T00:00:00"})");
-    auto& h = StatsManager::PlayerLogHistory();
-    EXPECT_EQ(h.DaysFromFirstSession(), 0);
-    EXPECT_EQ(h.WinGameToday(), 0);
+}
+
+// The clock set back, set forward, or set past what the clock type holds: the stored dates stay
+// the player's, and a day that differs either way is a new day.
+TEST_F(StatsTest, AClockSetAnywhereChangesNoStoredDateAndANewDayIsANewDay) {
+    // 9999-12-31 00:00 UTC, as a system clock can be set.
+    const CalendarClock::TimePoint farFuture = CalendarClock::FromUnix(253402214400LL);
+    EXPECT_EQ(CalendarClock::ToLocal(farFuture).tm_year + 1900, 2262);
+    EXPECT_EQ(CalendarClock::FromUnix(-253402214400LL), CalendarClock::FromUnix(-9223372035LL));
+    struct Case {
+        const char* what;
+        CalendarClock::TimePoint now;
+        const char* stored;  // members of the record as the file holds them
+        const char* firstSession;
+        int todayGames, daysInGame;
+    };
+    const Case cases[] = {
+        {"set back before the first session", LocalTime(1969, 12, 31, 12),
+         R"("FirstSession":"2027-01-04T00:00:00","ShortSession":"2027-01-04T00:00:00",)"
+         R"("TodayGames":2,"DaysInGame":3)",
+         "2027-01-04", 0, 4},
+        {"set back by ten years", LocalTime(2020, 6, 1, 12),
+         R"("FirstSession":"2019-01-01T00:00:00","ShortSession":"2030-06-01T00:00:00",)"
+         R"("TodayGames":2,"DaysInGame":3)",
+         "2019-01-01", 0, 4},
+        {"the same day", LocalTime(2030, 6, 1, 20),
+         R"("FirstSession":"2019-01-01T00:00:00","ShortSession":"2030-06-01T00:00:00",)"
+         R"("TodayGames":2,"DaysInGame":3)",
+         "2019-01-01", 2, 3},
+        {"past 2262", farFuture,
+         R"("FirstSession":"2027-01-04T00:00:00","ShortSession":"2027-01-04T00:00:00",)"
+         R"("TodayGames":2,"DaysInGame":3)",
+         "2027-01-04", 0, 4},
+        {"past 2262, a first start", farFuture, "", "2262-04-1", 0, 1},
+    };
+    for (const Case& c : cases) {
+        clock_->Set(c.now);
+        StatsManager::Forget();
+        if (*c.stored != '\0')
+            platform::PlayerPrefs::SetString(StatsManager::kPrefsKey,
+                                             std::string("{") + c.stored + "}");
+        else
+            platform::PlayerPrefs::DeleteKey(StatsManager::kPrefsKey);
+        auto& h = StatsManager::PlayerLogHistory();
+        EXPECT_EQ(FormatStatsDate(h.FirstSession).rfind(c.firstSession, 0), 0u)
+            << c.what << ": " << FormatStatsDate(h.FirstSession);
+        EXPECT_EQ(h.TodayGames, c.todayGames) << c.what;
+        EXPECT_EQ(h.DaysInGame, c.daysInGame) << c.what;
+        // What the day-change rule stores is today, in range whatever the clock says.
+        EXPECT_EQ(FormatStatsDate(h.ShortSession).substr(0, 4),
+                  std::to_string(CalendarClock::ToLocal(c.now).tm_year + 1900))
+            << c.what;
+        // And it reads back as it was stored.
+        StatsManager::Store();
+        StatsManager::Forget();
+        EXPECT_EQ(FormatStatsDate(StatsManager::PlayerLogHistory().FirstSession),
+                  FormatStatsDate(h.FirstSession))
+            << c.what;
+    }
 }
 
 TEST_F(StatsTest, CoinBalanceNeverWrapsOrGoesNegative) {

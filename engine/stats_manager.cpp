@@ -6,6 +6,7 @@
 
 #include "engine/json_fields.h"
 #include "foundation/game_events_logger.h"
+#include "foundation/save_manager.h"
 #include "platform/clamped_math.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -31,6 +32,9 @@ void Replace(engine::PlayerLogHistory&& fresh) {
 
 engine::PlayerLogHistory& StatsManager::PlayerLogHistory() {
     if (!Current()) {
+        // What the record and the balance count reaches the disk only with the game it counts.
+        platform::PlayerPrefs::CountsPlay(kPrefsKey);
+        platform::PlayerPrefs::CountsPlay(engine::PlayerLogHistory::kCoinKey);
         Current() = std::make_unique<engine::PlayerLogHistory>();
         Load();
     }
@@ -79,7 +83,9 @@ void StatsManager::Store() {
 
 void StatsManager::Save() {
     Store();
-    platform::PlayerPrefs::Save();
+    // Together with the game, as every write of the statistics; without a table there is no
+    // game to go with, and the next save of one takes it.
+    if (foundation::SaveManager* save = foundation::SaveManager::Existing()) save->Save();
 }
 
 void StatsManager::Reset() {

@@ -7,6 +7,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/player_prefs.h"
+#include "platform/write_journal.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     }
     ~TestingDataFolder() {
         platform::PlayerPrefs::Reload();
+        platform::WriteJournal::Forget();
         platform::DataFolder::Set({});
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);

@@ -133,6 +133,10 @@ std::optional<std::string> SaveManager::LoadSave(const std::string& saveId) {
     return it->dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
+platform::WriteJournal::Reader SaveManager::JournalReader() {
+    return {kFileName, IsSaveFile};
+}
+
 std::string SaveManager::SaveFilePath() const {
     return platform::DataFolder::Path().string() + "/" + kFileName;
 }

@@ -15,6 +15,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/stored_document.h"
+#include "platform/write_journal.h"
 
 namespace foundation {
 
@@ -63,6 +64,8 @@ public:
 
     // The data folder followed by "/save.json".
     std::string SaveFilePath() const;
+    // How a journal's text for save.json is read (platform::WriteJournal::Recover).
+    static platform::WriteJournal::Reader JournalReader();
 
     // Registered save ids in write order (tests, debug panels).
     std::vector<std::string> SaveIds() const;

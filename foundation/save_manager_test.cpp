@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/testing_file_size_limit.h"
+#include "platform/write_journal.h"
 
 namespace foundation::save_manager_test {
 
@@ -63,6 +64,7 @@ protected:
         platform::Engine::Instance().Reset();
         SingletonBase::ResetFlags();
         platform::PlayerPrefs::Reload();
+        platform::WriteJournal::Forget();
         platform::DataFolder::Set({});
         fs::remove_all(dir_);
     }
@@ -233,6 +235,8 @@ TEST_F(SaveManagerTest, PauseWritesResumeDoesNot) {
     const auto prefs = Files::ReadText(dir_ / "prefs.json");
     ASSERT_TRUE(prefs.has_value());
     EXPECT_NE(prefs->find(R"("counted":7)"), std::string::npos) << *prefs;
+    // The journal stands in for the files until the quit makes them durable.
+    EXPECT_TRUE(platform::WriteJournal::Settle(dir_));
     EXPECT_FALSE(Files::Exists(dir_ / "commit.json")) << "the change is finished";
 }
 

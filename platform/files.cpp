@@ -94,7 +94,7 @@ bool Files::WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
+bool Files::WriteAtomic(const fs::path& path, std::string_view bytes, Sync sync) {
     // The folder, or this file, said once that nothing is kept; each write need not say it again.
     if (DataFolder::KnownUnusable(path)) return false;
     if (path.empty() || !path.has_filename()) {
@@ -119,7 +119,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
     const std::string temp(name.data());
     bool ok = WriteAll(fd, bytes);
     int error = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync != Sync::kNone && ::fsync(fd) != 0) {
         ok = false;
         error = errno;
     }
@@ -139,13 +139,24 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
         return false;
     }
     Failing().erase(path.string());
-    // Make the rename itself durable.
+    if (sync == Sync::kAll) SyncFolder(folder);
+    return true;
+}
+
+bool Files::SyncFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+void Files::SyncFolder(const fs::path& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
 }
 
 Files::Opened Files::Open(const fs::path& path, Access access, Links links) {

@@ -29,13 +29,24 @@ private:
 
 class Files {
 public:
+    // What a replacing write makes durable before it returns.
+    enum class Sync {
+        kAll,   // the new contents and the rename
+        kData,  // the new contents; the renames of a batch with one SyncFolder after it
+        kNone,  // nothing: a journal that holds the text stands in until SyncFile
+    };
     // Replaces `path` with `bytes`: writes a temporary file in the same folder, flushes and syncs
     // it, then renames it over the old one (a link in its place is replaced, never followed). On
     // any failure the old file is kept, the temporary file is removed, the reason is logged and
     // false is returned. A file of the data folder that may not be touched (an unusable folder, a
     // file that may not be read, a folder of ours that is not one) fails at once without a log
     // line: that was said once already.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            Sync sync = Sync::kAll);
+    // Makes the renames done in `folder` durable.
+    static void SyncFolder(const std::filesystem::path& folder);
+    // Makes the contents of the file durable; false when they could not be.
+    static bool SyncFile(const std::filesystem::path& path);
     // Writes all of `bytes` to the open descriptor `fd`, again after a signal; false with errno
     // set when it could not (a write that takes nothing counts as a full disk).
     static bool WriteAll(int fd, std::string_view bytes);

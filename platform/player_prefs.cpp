@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -25,16 +27,32 @@ struct PrefsState {
     json values = json::object();
     // The last good copy as it was when the file was read: a write since may have replaced it.
     json lastGood = json::object();
+    // The values as the file holds those that count play: as read, or as the last SaveWith
+    // wrote them (all of them, as a key may be marked as counting after the file was read).
+    json committed = json::object();
+    // The text the file holds (as read, or as last written; none when there was no file); a
+    // save that would not change it writes nothing.
+    std::optional<std::string> written;
     bool keptAside = false;
     fs::path folder;
     fs::path file;
     bool loaded = false;
-    bool dirty = false;
 };
 
 PrefsState& State() {
     static PrefsState state;
     return state;
+}
+
+// Kept apart from the values: a key counts play whichever folder is in use.
+std::set<std::string>& CountedKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
+// Invalid UTF-8 in a text value is replaced rather than failing the whole write.
+std::string StoredText(const json& values) {
+    return values.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 PrefsState& Loaded() {
@@ -45,13 +63,17 @@ PrefsState& Loaded() {
     state.lastGood = json::object();
     state.keptAside = false;
     state.folder = folder;
-    state.file = folder / "prefs.json";
+    state.file = folder / PlayerPrefs::kFileName;
     state.loaded = true;
-    state.dirty = false;
     const auto isObject = [](const ordered_json& doc) { return doc.is_object(); };
     const StoredDocument document(state.file, "PlayerPrefs");
-    if (auto stored = document.Read(isObject)) state.values = json(std::move(*stored));
+    state.written.reset();
+    if (auto stored = document.Read(isObject)) {
+        state.values = json(std::move(*stored));
+        state.written = StoredText(state.values);
+    }
     if (auto older = document.ReadLastGood(isObject)) state.lastGood = json(std::move(*older));
+    state.committed = state.values;
     return state;
 }
 
@@ -69,18 +91,25 @@ double FloatToStored(float value) {
     return static_cast<double>(value);
 }
 
-// Invalid UTF-8 in a text value is replaced rather than failing the whole write.
-std::string StoredText(const PrefsState& state) {
-    return state.values.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // Only a real change needs a write.
 void Store(const std::string& key, json value) {
     PrefsState& state = Loaded();
     auto it = state.values.find(key);
     if (it != state.values.end() && *it == value && it->type() == value.type()) return;
     state.values[key] = std::move(value);
-    state.dirty = true;
+}
+
+// The values with each key that counts play as the file holds it.
+json WithCommittedCounts(const PrefsState& state) {
+    json values = state.values;
+    for (const std::string& key : CountedKeys()) {
+        const auto it = state.committed.find(key);
+        if (it != state.committed.end())
+            values[key] = *it;
+        else
+            values.erase(key);
+    }
+    return values;
 }
 
 }  // namespace
@@ -129,38 +158,46 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    PrefsState& state = Loaded();
-    if (state.values.erase(key) > 0) state.dirty = true;
+    Loaded().values.erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    PrefsState& state = Loaded();
-    state.values = json::object();
-    state.dirty = true;
+    Loaded().values = json::object();
+}
+
+void PlayerPrefs::CountsPlay(const std::string& key) {
+    CountedKeys().insert(key);
 }
 
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
-    if (!state.dirty) return true;
-    if (!StoredDocument(state.file, "PlayerPrefs").Write(StoredText(state))) {
+    const std::string text = StoredText(WithCommittedCounts(state));
+    if (text == state.written) return true;
+    if (!WriteJournal::Commit(state.folder, {{state.file.filename().string(), text}})) {
         SaveStatus::ReportFailure("the preferences could not be written to " + state.file.string());
         return false;
     }
-    state.dirty = false;
+    state.written = text;
     return true;
 }
 
 bool PlayerPrefs::SaveWith(const std::string& fileName, const std::string& text) {
     PrefsState& state = Loaded();
+    const std::string prefs = StoredText(state.values);
     std::vector<WriteJournal::Change> changes;
-    if (state.dirty) changes.push_back({state.file.filename().string(), StoredText(state)});
+    if (prefs != state.written) changes.push_back({state.file.filename().string(), prefs});
     changes.push_back({fileName, text});
     if (!WriteJournal::Commit(state.folder, changes)) {
         SaveStatus::ReportFailure("the game could not be written to " + state.folder.string());
         return false;
     }
-    state.dirty = false;
+    state.written = prefs;
+    state.committed = state.values;
     return true;
+}
+
+WriteJournal::Reader PlayerPrefs::JournalReader() {
+    return {kFileName, [](const ordered_json& doc) { return doc.is_object(); }};
 }
 
 bool PlayerPrefs::SalvageString(const std::string& key, const std::string& why,
@@ -187,7 +224,6 @@ bool PlayerPrefs::SalvageString(const std::string& key, const std::string& why,
 void PlayerPrefs::Reload() {
     PrefsState& state = State();
     state.loaded = false;
-    state.dirty = false;
     state.values = json::object();
 }
 

@@ -3,14 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "platform/write_journal.h"
+
 namespace platform {
 
 // Small typed key/value store kept in prefs.json in the data folder. Values change in memory;
-// Save() writes the file (atomically, and its last good copy) when something changed. The file is
+// Save() writes the file (atomically, and its last good copy) when that changes it. The file is
 // read on first use; a damaged file is set aside and the last good copy serves (StoredDocument).
 // Reading a key stored with another type gives the default.
 class PlayerPrefs {
 public:
+    static constexpr const char* kFileName = "prefs.json";
+
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
@@ -20,12 +24,19 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes prefs.json when something changed since the last write; false when the write failed.
+    // Marks `key` as one that counts play (the statistics, the coins): its value reaches the
+    // disk only with SaveWith, together with the file of the play it counts. Whatever fails or
+    // comes in between, Save() writes the value the last SaveWith wrote (or the file held).
+    static void CountsPlay(const std::string& key);
+    // Writes prefs.json when that changes it, each key that counts play as the file holds it;
+    // false when the write failed.
     static bool Save();
-    // Writes prefs.json (when something changed) and `fileName`, a file of the same data folder,
+    // Writes prefs.json (when that changes it) and `fileName`, a file of the same data folder,
     // as one change: after a stop at any instant both are the new ones or both the old ones.
     // False when the change could not be made.
     static bool SaveWith(const std::string& fileName, const std::string& text);
+    // How a journal's text for prefs.json is read (WriteJournal::Recover).
+    static WriteJournal::Reader JournalReader();
 
     // For an owner that cannot use the text stored under `key` (`why` starts its log line): the
     // file that holds it is kept aside once (StoredDocument::KeepCopy), and `useOlder` is offered

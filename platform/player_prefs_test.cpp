@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override {
         PlayerPrefs::Reload();
+        WriteJournal::Forget();
         DataFolder::Set({});
     }
     fs::path File() const { return dir_ / "prefs.json"; }
@@ -100,6 +101,47 @@ TEST_F(PlayerPrefsTest, DamagedFileFallsBackToTheLastGoodCopy) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coin", 3), 3);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
     EXPECT_TRUE(fs::exists(dir_ / "prefs.json.damaged-2"));
+}
+
+// What counts play reaches the disk only with the file of the play it counts: a change that
+// could not be made, and any save of the preferences alone after it, leave the file's count
+// as it was.
+TEST_F(PlayerPrefsTest, AKeyThatCountsPlayIsWrittenOnlyWithItsGame) {
+    // Marked as counting only after the file was read (the statistics are read after the
+    // launch count): a save of the preferences alone keeps it as the file had it.
+    ASSERT_TRUE(Files::WriteAtomic(File(), R"({"late":5})"));
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("launch_count", 1);
+    PlayerPrefs::CountsPlay("late");
+    PlayerPrefs::SetInt("late", 6);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("late"), 5);
+
+    PlayerPrefs::CountsPlay("counted");
+    PlayerPrefs::SetInt("counted", 1);
+    ASSERT_TRUE(PlayerPrefs::SaveWith("save.json", R"({"game":1})"));
+    PlayerPrefs::SetInt("counted", 2);
+    {
+        // The change of both fails: too big for the disk.
+        ScopedLogCapture capture;
+        ScopedFileSizeLimit full(16);
+        EXPECT_FALSE(PlayerPrefs::SaveWith("save.json", R"({"game":2})"));
+    }
+    // A save of the preferences alone (another setting changed) carries the count the file had.
+    PlayerPrefs::SetInt("volume", 3);
+    PlayerPrefs::SetInt("counted", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("counted"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);
+    // The next change of both takes the count with its game.
+    PlayerPrefs::SetInt("counted", 4);
+    ASSERT_TRUE(PlayerPrefs::SaveWith("save.json", R"({"game":4})"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("counted"), 4);
+    EXPECT_EQ(Files::ReadText(dir_ / "save.json"), R"({"game":4})");
 }
 
 TEST_F(PlayerPrefsTest, HugeStoredFloatReadsAsTheDefault) {

@@ -1,5 +1,11 @@
 #include "platform/stored_document.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -7,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/save_status.h"
+#include "platform/write_journal.h"
 
 namespace platform {
 
@@ -18,6 +25,12 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path named = file;
     named += suffix;
     return named;
+}
+
+// Documents held for the rest of the session.
+std::set<std::string>& HeldFiles() {
+    static std::set<std::string> held;
+    return held;
 }
 
 }  // namespace
@@ -38,23 +51,44 @@ std::optional<ordered_json> StoredDocument::Good(const std::optional<std::string
 }
 
 fs::path StoredDocument::SecondName(bool copy) const {
-    std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const fs::path aside = WithSuffix(file_, ".damaged-" + std::to_string(n));
-        if (fs::exists(aside, ec) || ec) continue;
+        // Each way below takes only a name that nothing has (no file, folder or link, dangling
+        // or not), so nothing is ever replaced and no link leads the copy elsewhere.
         // A second name first: the document's own name is never empty while the good copy goes
         // back over it, so a stop in between loses nothing. A file system without links moves it.
-        fs::create_hard_link(file_, aside, ec);
-        if (ec && copy) {
-            ec.clear();
-            fs::copy_file(file_, aside, ec);
-        } else if (ec) {
-            ec.clear();
-            fs::rename(file_, aside, ec);
+        if (::link(file_.c_str(), aside.c_str()) == 0) return aside;
+        if (errno == EEXIST) continue;
+        std::error_code ec;
+        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found || ec) continue;
+        if (copy) {
+            fs::copy_file(file_, aside, fs::copy_options::none, ec);
+            if (!ec) return aside;
+        } else if (::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(),
+                               RENAME_NOREPLACE) == 0) {
+            return aside;
+        } else if (errno == EEXIST) {
+            continue;
         }
-        return ec ? fs::path() : aside;
+        break;
     }
+    // Better to keep nothing new than to write over the one copy of what the player had.
+    if (HeldFiles().insert(file_.string()).second)
+        Log::Error(owner_ + ": " + file_.string() +
+                   " is damaged and could not be set aside; it is not written again until the "
+                   "game starts anew");
     return {};
+}
+
+fs::path StoredDocument::MoveAside() const {
+    const fs::path aside = SecondName(false);
+    std::error_code ec;
+    if (!aside.empty()) fs::remove(file_, ec);  // it has its second name now
+    return aside;
+}
+
+bool StoredDocument::Held() const {
+    return HeldFiles().count(file_.string()) > 0;
 }
 
 fs::path StoredDocument::KeepCopy() const {
@@ -65,6 +99,10 @@ fs::path StoredDocument::KeepCopy() const {
 }
 
 std::optional<ordered_json> StoredDocument::Read(const Accept& accept) const {
+    // Until an interrupted change is finished, the file is what its journal holds.
+    if (const std::optional<std::string> pending = WriteJournal::PendingText(file_)) {
+        if (std::optional<ordered_json> doc = Good(pending, accept)) return doc;
+    }
     std::error_code ec;
     const Files::ReadResult read = Files::Read(file_, Json::kMaxBytes);
     if (read.problem == Files::Problem::kMissing) return Restored(accept);
@@ -130,9 +168,14 @@ std::optional<ordered_json> StoredDocument::Restored(const Accept& accept) const
     return good;
 }
 
-bool StoredDocument::Write(std::string_view text) const {
-    if (!Files::WriteAtomic(file_, text)) return false;
-    Files::WriteAtomic(LastGoodPath(), text);
+bool StoredDocument::Write(std::string_view text, Files::Sync sync) const {
+    if (Held()) return false;
+    const Files::Sync each = sync == Files::Sync::kAll ? Files::Sync::kData : sync;
+    if (!Files::WriteAtomic(file_, text, each)) return false;
+    Files::WriteAtomic(LastGoodPath(), text, each);
+    // One sync of the folder for both renames.
+    if (sync == Files::Sync::kAll)
+        Files::SyncFolder(file_.has_parent_path() ? file_.parent_path() : fs::path("."));
     return true;
 }
 

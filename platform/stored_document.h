@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/json.h"
 
 namespace platform {
@@ -44,10 +45,18 @@ public:
     // The path of the copy, or empty when none could be made.
     std::filesystem::path KeepCopy() const;
 
+    // Moves a file that is not to be read again out of the way, to a "<name>.damaged-N" name of
+    // its own. The new path, or empty when it could not be moved.
+    std::filesystem::path MoveAside() const;
+
     // Replaces the document with `text` (atomically), then its last good copy. False when the
     // document itself was not written (logged; also when the data folder is unusable, which was
-    // logged once already); the old file is kept then.
-    bool Write(std::string_view text) const;
+    // logged once already, and for a held document); the old file is kept then.
+    // `sync` as Files::WriteAtomic, for both.
+    bool Write(std::string_view text, Files::Sync sync = Files::Sync::kAll) const;
+    // A damaged document that could not be set aside is held: it is not written again in this
+    // session, so the damaged file stays for the player to look at (said once when it is held).
+    bool Held() const;
 
 private:
     std::optional<ordered_json> Good(const std::optional<std::string>& text,
@@ -55,6 +64,8 @@ private:
     // The last good copy of a file that has gone, put back in its place.
     std::optional<ordered_json> Restored(const Accept& accept) const;
     // A second name for the file: a hard link, else a copy when `copy`, else the file moved.
+    // The name is one that nothing has (no file, folder or link, dangling or not); with none to
+    // be had the document is held.
     std::filesystem::path SecondName(bool copy) const;
 
     std::filesystem::path file_;

@@ -121,6 +121,65 @@ TEST_F(StoredDocumentTest, AKeptCopyOutlivesTheNextWrite) {
     EXPECT_EQ(Files::ReadText(copy), unusable);
 }
 
+// The names a damaged file could be set aside under are already had (by files, or by links
+// that lead nowhere): it is never overwritten, nor copied through a link.
+TEST_F(StoredDocumentTest, ADamagedFileWhoseNameForASideIsTakenIsNeverOverwritten) {
+    const std::string good = R"({"Coin":120})";
+    const std::string damaged = R"({"Coin":)";
+    const fs::path outside = dir_ / "elsewhere";
+    struct Case {
+        const char* what;
+        int taken;          // damaged-1 ... damaged-N exist
+        bool danglingNext;  // and damaged-(N+1) is a link to a file that does not exist
+        bool held;          // no name is free: the file stays and is not written again
+    };
+    const Case cases[] = {
+        {"the first name is a dangling link", 0, true, false},
+        {"the next free name is a dangling link", 3, true, false},
+        {"every name is taken", 999, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestingTempFolder folder{"spades_stored_aside_test"};
+        const fs::path file = folder.path() / "prefs.json";
+        const StoredDocument doc(file, "PlayerPrefs");
+        ASSERT_TRUE(doc.Write(good));
+        ASSERT_TRUE(Files::WriteAtomic(file, damaged));
+        const auto aside = [&](int n) {
+            return folder.path() / ("prefs.json.damaged-" + std::to_string(n));
+        };
+        for (int n = 1; n <= c.taken; ++n)
+            ASSERT_TRUE(Files::WriteAtomic(aside(n), "older " + std::to_string(n)));
+        if (c.danglingNext) fs::create_symlink(outside, aside(c.taken + 1));
+
+        ScopedLogCapture capture;
+        const auto read = doc.Read();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->dump(), good);  // the last good copy serves either way
+        for (int n = 1; n <= c.taken; ++n)
+            EXPECT_EQ(Files::ReadText(aside(n)), "older " + std::to_string(n));
+        EXPECT_FALSE(fs::exists(outside));  // nothing went through the link
+        if (c.danglingNext) {
+            EXPECT_TRUE(fs::is_symlink(aside(c.taken + 1)));
+        }
+        if (!c.held) {
+            const fs::path kept = aside(c.taken + (c.danglingNext ? 2 : 1));
+            EXPECT_EQ(Files::ReadText(kept), damaged);
+            EXPECT_EQ(capture.CountContaining(kept.string()), 1);
+            EXPECT_FALSE(doc.Held());
+            EXPECT_TRUE(doc.Write(good));
+            continue;
+        }
+        // Kept where it is, said once, and no write replaces it this session.
+        EXPECT_TRUE(doc.Held());
+        EXPECT_EQ(capture.CountContaining("is not written again"), 1);
+        EXPECT_FALSE(doc.Write(good));
+        EXPECT_FALSE(doc.Write(good));
+        EXPECT_EQ(capture.CountContaining("is not written again"), 1);
+        EXPECT_EQ(Files::ReadText(file), damaged);
+    }
+}
+
 TEST_F(StoredDocumentTest, OversizedFileIsDamaged) {
     const StoredDocument doc(File(), "PlayerPrefs");
     ASSERT_TRUE(doc.Write("{}"));

@@ -1,5 +1,7 @@
 #include "platform/time.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -103,7 +105,20 @@ double VirtualMonotonicClock::Seconds() {
 }
 
 CalendarClock::TimePoint CalendarClock::Now() {
-    return std::chrono::system_clock::now();
+    // Not system_clock::now(), whose nanoseconds wrap past 2262 to a date in the past.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnix(now.tv_sec, now.tv_nsec);
+}
+
+CalendarClock::TimePoint CalendarClock::FromUnix(long long seconds, long nanoseconds) {
+    using Ticks = TimePoint::duration;
+    constexpr long long kLimit =
+        std::chrono::duration_cast<std::chrono::seconds>(Ticks::max()).count() - 1;
+    if (seconds >= kLimit) return TimePoint(std::chrono::seconds(kLimit));
+    if (seconds <= -kLimit) return TimePoint(std::chrono::seconds(-kLimit));
+    return TimePoint(std::chrono::duration_cast<Ticks>(std::chrono::seconds(seconds) +
+                                                       std::chrono::nanoseconds(nanoseconds)));
 }
 
 std::tm CalendarClock::LocalNow() {
@@ -177,8 +192,11 @@ std::optional<CalendarClock::TimePoint> CalendarClock::ParseInvariant(const std:
 }
 
 CalendarClock::TimePoint VirtualCalendarClock::Now() {
-    return origin_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                         std::chrono::duration<double>(Time::UnscaledNow()));
+    const auto elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(std::max(0.0, Time::UnscaledNow())));
+    // A game started at the end of what the clock holds stays there.
+    if (elapsed > TimePoint::max() - origin_) return TimePoint::max();
+    return origin_ + elapsed;
 }
 
 void FakeCalendarClock::AdvanceSeconds(double seconds) {

@@ -66,8 +66,11 @@ public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     virtual ~CalendarClock() = default;
-    // Reads std::chrono::system_clock.
+    // Reads the system's wall clock; one set past what TimePoint holds (about 1677 to 2262)
+    // reads as its end.
     virtual TimePoint Now();
+    // The time `seconds` and `nanoseconds` after 1970 (UTC), held to what TimePoint holds.
+    static TimePoint FromUnix(long long seconds, long nanoseconds = 0);
 
     // Broken-down local time of Now().
     std::tm LocalNow();

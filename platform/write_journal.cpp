@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/data_folder.h"
@@ -30,23 +32,90 @@ bool IsPlainName(const std::string& name) {
     });
 }
 
-bool Apply(const fs::path& folder, const std::vector<WriteJournal::Change>& changes) {
-    // Each file with its last good copy, so the copies too are of one moment.
-    for (const WriteJournal::Change& change : changes) {
-        if (!StoredDocument(folder / change.name, "WriteJournal").Write(change.text)) return false;
+// A 64-bit FNV-1a of the text: a journal's text that changed by a single byte since it was
+// written (a bad disk block, a hand edit) is not applied.
+std::string Checksum(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
     }
-    std::error_code ec;
-    fs::remove(folder / WriteJournal::kFileName, ec);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+// The journal of the folder that is still in force: every change of the folder carries its
+// files until it is made durable and removed (WriteJournal::Settle).
+struct InForce {
+    fs::path folder;
+    std::vector<WriteJournal::Change> changes;
+    // Whether every file was written with its text (not yet durable: the journal is).
+    bool applied = false;
+};
+
+std::optional<InForce>& Journal() {
+    static std::optional<InForce> journal;
+    return journal;
+}
+
+bool IsFor(const std::optional<InForce>& journal, const fs::path& folder) {
+    return journal && journal->folder.native() == folder.native();
+}
+
+// Each file with its last good copy, so the copies too are of one moment. With `sync` kNone
+// nothing is made durable (the journal stands in for the texts); else the contents, and the
+// renames once for all of them.
+bool Apply(const fs::path& folder, const std::vector<WriteJournal::Change>& changes,
+           Files::Sync sync) {
+    const Files::Sync each = sync == Files::Sync::kNone ? sync : Files::Sync::kData;
+    for (const WriteJournal::Change& change : changes) {
+        if (!StoredDocument(folder / change.name, "WriteJournal").Write(change.text, each))
+            return false;
+    }
+    if (sync != Files::Sync::kNone) Files::SyncFolder(folder);
     return true;
 }
 
-void SetAside(const fs::path& journal, const std::string& why) {
-    fs::path aside = journal;
-    aside += ".damaged";
+void RemoveJournal(const fs::path& folder) {
     std::error_code ec;
-    fs::rename(journal, aside, ec);
-    Log::Warning("WriteJournal: " + journal.string() + " " + why + "; set aside as " +
-                 aside.filename().string() + ", the files stay as they were");
+    fs::remove(folder / WriteJournal::kFileName, ec);
+    Journal().reset();
+}
+
+void SetAside(const fs::path& journal, const std::string& why) {
+    const fs::path aside = StoredDocument(journal, "WriteJournal").MoveAside();
+    Log::Warning("WriteJournal: " + journal.string() + " " + why + "; " +
+                 (aside.empty() ? std::string("it could not be moved aside")
+                                : "set aside as " + aside.filename().string()) +
+                 ", the files stay as they were");
+}
+
+// Why the journal's texts cannot be applied, or empty when each reads as its file would.
+std::string Refusal(const json& parsed, const std::vector<WriteJournal::Reader>& readers,
+                    std::vector<WriteJournal::Change>& changes) {
+    if (!parsed.is_object() || !parsed.contains("files") || !parsed["files"].is_array())
+        return "is damaged";
+    for (const json& entry : parsed["files"]) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+            !entry.contains("text") || !entry["text"].is_string() ||
+            !IsPlainName(entry["name"].get<std::string>()))
+            return "is damaged";
+        WriteJournal::Change change{entry["name"].get<std::string>(),
+                                    entry["text"].get<std::string>()};
+        const auto reader = std::find_if(readers.begin(), readers.end(),
+                                         [&](const auto& r) { return r.name == change.name; });
+        if (reader == readers.end()) return "names a file it may not change, " + change.name;
+        // Journals from before the checksum have none; their texts are still read through.
+        const auto sum = entry.find("fnv1a64");
+        if (sum != entry.end() && (!sum->is_string() || *sum != Checksum(change.text)))
+            return "holds a damaged text for " + change.name;
+        const std::optional<ordered_json> doc = Json::ParseOrdered(change.text);
+        if (!doc || (reader->accept && !reader->accept(*doc)))
+            return "holds a text for " + change.name + " that does not read";
+        changes.push_back(std::move(change));
+    }
+    return {};
 }
 
 }  // namespace
@@ -71,20 +140,76 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
         // anything is written; a journal left behind would replace it at the next start.
         if (DataFolder::KnownUnusable(folder / change.name)) return false;
     }
+    // The files of a journal in force go along at their texts, or the new one would drop them.
+    std::vector<Change> all = changes;
+    if (IsFor(Journal(), folder)) {
+        for (const Change& older : Journal()->changes) {
+            const bool replaced = std::any_of(
+                all.begin(), all.end(), [&](const Change& c) { return c.name == older.name; });
+            if (!replaced) all.push_back(older);
+        }
+    }
+    for (const Change& change : all) {
+        if (StoredDocument(folder / change.name, "WriteJournal").Held()) return false;
+    }
     // One file changes atomically by itself.
-    if (changes.size() == 1) return Apply(folder, changes);
+    if (all.size() == 1) return Apply(folder, all, Files::Sync::kAll);
     ordered_json files = ordered_json::array();
-    for (const Change& change : changes)
-        files.push_back(ordered_json{{"name", change.name}, {"text", change.text}});
+    for (const Change& change : all)
+        files.push_back(ordered_json{
+            {"name", change.name}, {"text", change.text}, {"fnv1a64", Checksum(change.text)}});
     const ordered_json journal{{"files", std::move(files)}};
     if (!Files::WriteAtomic(folder / kFileName,
                             journal.dump(-1, ' ', false, ordered_json::error_handler_t::replace)))
         return false;
-    // Changed from here on: should a file fail now, the journal finishes the change at start.
-    return Apply(folder, changes);
+    // Changed from here on. The journal alone is durable: it stays in force until the game
+    // quits (Settle), so each file is written once and synced once a session rather than at
+    // every change; a stop or a failed write in between is finished from the journal.
+    const bool applied = Apply(folder, all, Files::Sync::kNone);
+    if (!applied)
+        Log::Error("WriteJournal: the change is kept in " + (folder / kFileName).string() +
+                   " until it can be finished");
+    Journal() = InForce{folder, std::move(all), applied};
+    return true;
 }
 
-void WriteJournal::Recover(const fs::path& folder) {
+bool WriteJournal::Settle(const fs::path& folder) {
+    if (!IsFor(Journal(), folder)) return true;
+    const InForce& journal = *Journal();
+    bool durable = true;
+    if (journal.applied) {
+        for (const Change& change : journal.changes) {
+            const StoredDocument document(folder / change.name, "WriteJournal");
+            durable = Files::SyncFile(folder / change.name) && durable;
+            // The copy is made again by the next write should it be lost.
+            Files::SyncFile(document.LastGoodPath());
+        }
+        Files::SyncFolder(folder);
+    } else {
+        durable = Apply(folder, journal.changes, Files::Sync::kData);
+    }
+    if (!durable) {
+        Log::Error("WriteJournal: the change in " + (folder / kFileName).string() +
+                   " could not be finished; the next start finishes it");
+        return false;
+    }
+    RemoveJournal(folder);
+    return true;
+}
+
+std::optional<std::string> WriteJournal::PendingText(const fs::path& file) {
+    if (!IsFor(Journal(), file.parent_path()) || Journal()->applied) return std::nullopt;
+    for (const Change& change : Journal()->changes) {
+        if (change.name == file.filename().string()) return change.text;
+    }
+    return std::nullopt;
+}
+
+void WriteJournal::Forget() {
+    Journal().reset();
+}
+
+void WriteJournal::Recover(const fs::path& folder, const std::vector<Reader>& readers) {
     for (const fs::path& written : DataFolder::WrittenFolders(folder)) {
         std::error_code ec;
         for (fs::directory_iterator it(written, ec), end; !ec && it != end; it.increment(ec)) {
@@ -126,29 +251,34 @@ void WriteJournal::Recover(const fs::path& folder) {
     const std::optional<std::string>& text = read.text;
     const std::optional<json> parsed = text ? Json::Parse(*text) : std::nullopt;
     std::vector<Change> changes;
-    bool sound =
-        parsed && parsed->is_object() && parsed->contains("files") && (*parsed)["files"].is_array();
-    if (sound) {
-        for (const json& entry : (*parsed)["files"]) {
-            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
-                !entry.contains("text") || !entry["text"].is_string() ||
-                !IsPlainName(entry["name"].get<std::string>())) {
-                sound = false;
-                break;
-            }
-            changes.push_back({entry["name"].get<std::string>(), entry["text"].get<std::string>()});
-        }
-    }
-    if (!sound) {
-        SetAside(path, "is damaged");
+    const std::string refusal = parsed ? Refusal(*parsed, readers, changes) : "is damaged";
+    if (!refusal.empty()) {
+        SetAside(path, refusal);
         return;
     }
-    if (Apply(folder, changes)) {
+    // A file that does not read is the player's to look at, not ours to overwrite.
+    for (const Change& change : changes) {
+        const fs::path file = folder / change.name;
+        const auto reader = std::find_if(readers.begin(), readers.end(),
+                                         [&](const Reader& r) { return r.name == change.name; });
+        if (!fs::is_regular_file(file, ec)) continue;
+        const std::optional<std::string> current = Files::ReadText(file, Json::kMaxBytes);
+        const std::optional<ordered_json> doc =
+            current ? Json::ParseOrdered(*current) : std::nullopt;
+        if (doc && (!reader->accept || reader->accept(*doc))) continue;
+        const fs::path kept = StoredDocument(file, "WriteJournal").KeepCopy();
+        if (!kept.empty())
+            Log::Warning("WriteJournal: " + file.string() + " is damaged; kept as " +
+                         kept.string() + " before the interrupted change replaces it");
+    }
+    if (Apply(folder, changes, Files::Sync::kData)) {
+        RemoveJournal(folder);
         Log::Info("WriteJournal: finished a change a stop had interrupted");
     } else {
+        Journal() = InForce{folder, std::move(changes), false};
         Log::Error(
-            "WriteJournal: could not finish the interrupted change; it is kept for the "
-            "next start");
+            "WriteJournal: could not finish the interrupted change; the game plays from it and "
+            "finishes it with its next change, or at the next start");
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/stats_manager.h"
 #include "foundation/game_events_logger.h"
+#include "foundation/save_manager.h"
 #include "foundation/ui_coin_effect_initializer.h"
 #include "platform/clamped_math.h"
-#include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/ads_provider.h"
@@ -35,8 +35,9 @@ void WinAdsHandler::WatchAds() {
         engine::PlayerLogHistory& history = engine::StatsManager::PlayerLogHistory();
         history.SetCoin(platform::AddClamped(history.Coin(), 1));
         // The game's own save has already been made by now, so a stop before the next one
-        // would lose the coin the player watched the ad for: it is stored at once.
-        platform::PlayerPrefs::Save();
+        // would lose the coin the player watched the ad for: it is stored at once, with the
+        // game, as every change of the balance.
+        if (foundation::SaveManager* save = foundation::SaveManager::Existing()) save->Save();
         if (WinAdsHandler* handler = self.Get()) handler->OnWatched();
     });
 }

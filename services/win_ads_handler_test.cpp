@@ -7,6 +7,7 @@
 #include "engine/stats_manager.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/game_events_logger.h"
+#include "foundation/save_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/player_prefs.h"
@@ -57,6 +58,8 @@ TEST_F(RewardViewsTest, EachWatchedAdAddsOneCoinAndOneEvent) {
     root->SetActive(true);  // enabled with its fields set
     engine::StatsManager::PlayerLogHistory().SetCoin(4);
     EXPECT_EQ(label->text(), "4");
+    // The table's save manager, through which the coin goes to the disk with the game.
+    ASSERT_NE(foundation::SaveManager::Instance(), nullptr);
 
     layer.rewardedReady = true;
     for (int watch = 1; watch <= 2; ++watch) {

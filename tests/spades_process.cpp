@@ -161,11 +161,16 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
             options.onOutputLine(line);
         }
     };
+    bool signalled = false;
     for (;;) {
         readLines();
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0) return result;
+        if (options.signalWhen && !signalled && options.signalWhen()) {
+            ::kill(pid, options.signal);
+            signalled = true;
+        }
         if (options.killAfterMs > 0 && std::chrono::steady_clock::now() > killAt) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,6 +34,10 @@ struct RunOptions {
     std::vector<std::string> setEnv = {};
     // When above 0, the program is killed with SIGKILL after this many milliseconds.
     int killAfterMs = 0;
+    // When set, asked every few milliseconds while the program runs; once it says true, the
+    // program is sent `signal` (once).
+    std::function<bool()> signalWhen = {};
+    int signal = SIGTERM;
     // When above 0, no file of the program may grow past this many bytes (as `ulimit -f`
     // sets it, the signal SIGXFSZ in its default action).
     long long fileSizeLimitBytes = 0;

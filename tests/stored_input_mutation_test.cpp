@@ -1,5 +1,6 @@
 // Damaged and hostile stored files fed to the real program: the player's preferences, the save
-// file and the remote configuration, each mutated from a real data folder. No run may end in a
+// file, the journal of a change a stop interrupted (commit.json, the texts inside it included)
+// and the remote configuration, each mutated from a real data folder. No run may end in a
 // signal or hang, and every member that the damage left as it was must still be there after it.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/write_journal.h"
 #include "tests/spades_process.h"
 
 namespace tests {
@@ -70,6 +72,8 @@ struct Baseline {
     TempFolder root;
     fs::path data;
     std::string prefs, save, remote;
+    // The journal the game writes to change both files at once to what they hold.
+    std::string journal;
     bool ok = false;
 };
 
@@ -83,7 +87,12 @@ const Baseline& TheBaseline() {
         b->prefs = ReadFile(b->data / "prefs.json").value_or("");
         b->save = ReadFile(b->data / "save.json").value_or("");
         b->remote = Remote();
-        b->ok = run.exitCode == 0 && !b->prefs.empty() && !b->save.empty();
+        TempFolder scratch;
+        platform::WriteJournal::Commit(scratch.path(),
+                                       {{"prefs.json", b->prefs}, {"save.json", b->save}});
+        platform::WriteJournal::Forget();
+        b->journal = ReadFile(scratch / platform::WriteJournal::kFileName).value_or("");
+        b->ok = run.exitCode == 0 && !b->prefs.empty() && !b->save.empty() && !b->journal.empty();
         return b;
     }();
     return *baseline;
@@ -254,8 +263,13 @@ std::vector<std::string> RunCases(unsigned long long seed, int runs) {
             const std::string prefs = Mutate(base.prefs, rng);
             const std::string save = Mutate(base.save, rng);
             const std::string remote = Mutate(base.remote, rng);
+            // A journal as a stop leaves it, damaged three times in four: an intact one puts
+            // the files back as they were (damaged ones kept aside first), a damaged one is set
+            // aside and changes nothing.
+            const std::string journal = rng() % 4 == 0 ? base.journal : Mutate(base.journal, rng);
             WriteFile(data / "prefs.json", prefs);
             WriteFile(data / "save.json", save);
+            WriteFile(data / platform::WriteJournal::kFileName, journal);
             WriteFile(dir / "remote.json", remote);
             RunOptions options;
             options.timeoutSeconds = 120;
@@ -323,7 +337,7 @@ void Expect(const std::vector<std::string>& failures, int runs) {
         ADD_FAILURE() << failures[i];
 }
 
-// Three damaged files a run; SPADES_MUTATION_RUNS asks for more.
+// Four damaged files a run; SPADES_MUTATION_RUNS asks for more.
 TEST(StoredInputMutationTest, DamagedFilesNeverCrashOrCostValidMembers) {
     const int runs = Runs("SPADES_MUTATION_RUNS", 800);
     Expect(RunCases(1, runs), runs);

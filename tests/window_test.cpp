@@ -1,7 +1,8 @@
 // The window build under a real X server: an Xvfb of our own on a free display. The game
-// autoplayed in its window for a few seconds, then the last frame checked; and a scripted
-// player who plays the tutorial hand and a whole game with real mouse clicks (xdotool) sent to
-// the window. Skipped where Xvfb (or xdotool) is not installed.
+// autoplayed in its window for a few seconds, then the last frame checked; a scripted player
+// who plays the tutorial hand and a whole game with real mouse clicks (xdotool) sent to the
+// window; and the quit signals a desktop sends, in a window and headless. The window parts are
+// skipped where Xvfb (or xdotool) is not installed.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -289,6 +293,85 @@ TEST(WindowBuild, AScriptedPlayerPlaysTheTutorialAndAGameWithTheMouse) {
     const int themTotal = them.back()["TotalScore"];
     EXPECT_TRUE(std::max(usTotal, themTotal) >= 250 || std::min(usTotal, themTotal) <= -200)
         << usTotal << " : " << themTotal;
+}
+
+// Completed tricks of the last hand the session log shows so far.
+int CompletedTricks(const fs::path& log) {
+    const SessionLog parsed = ParseSessionLog(ReadFile(log).value_or(""));
+    if (parsed.hands.empty()) return 0;
+    int completed = 0;
+    for (const LoggedTrick& trick : parsed.hands.back().tricks)
+        completed += trick.winner ? 1 : 0;
+    return completed;
+}
+
+// A desktop's logout (SIGTERM), Ctrl-C (SIGINT) and a closed terminal (SIGHUP) in the middle of
+// a hand, in a window and headless: the game quits as a closed window does, with the hand in
+// progress saved, and the next start goes on with that hand where it stopped.
+TEST(QuitSignals, EachQuitSignalMidHandSavesTheHandAndTheNextStartGoesOnWithIt) {
+    TempFolder base;
+    // The tutorial played: the hand signalled is one of a normal game.
+    ASSERT_EQ(RunHeadless(11, base / "data", base / "tutorial.log", {"--games", "1"}).exitCode, 0);
+    const std::optional<fs::path> xvfb = FindOnPath("Xvfb");
+    std::optional<VirtualDisplay> display;
+    if (xvfb) display.emplace(*xvfb);
+    struct Case {
+        bool window;
+        int signal;
+    };
+    std::vector<Case> cases;
+    for (const bool window : {false, true})
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            cases.push_back({window, signal});
+    for (const Case& c : cases) {
+        const std::string what =
+            std::string(c.window ? "in a window, " : "headless, ") + ::strsignal(c.signal);
+        SCOPED_TRACE(what);
+        if (c.window && !(display && display->ready())) {
+            std::printf("skipped %s: no Xvfb\n", what.c_str());
+            continue;
+        }
+        TempFolder folder;
+        const fs::path data = folder / "data";
+        fs::copy(base / "data", data, fs::copy_options::recursive);
+        const fs::path log = folder / "first.log";
+        RunOptions options;
+        options.timeoutSeconds = 300;
+        options.signal = c.signal;
+        // Two tricks into the hand, so it is well under way and far from its end.
+        options.signalWhen = [&log] { return CompletedTricks(log) >= 2; };
+        std::vector<std::string> args = {"--autoplay", "--seed",        "12",
+                                         "--data-dir", data.string(),   "--games",
+                                         "1",          "--session-log", log.string()};
+        if (!c.window) args.insert(args.begin(), "--headless");
+        std::optional<ScopedEnv> displayEnv, audio;
+        if (c.window) {
+            displayEnv.emplace("DISPLAY", display->name());
+            audio.emplace("SDL_AUDIODRIVER", "dummy");
+            options.unsetEnv = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+        }
+        const RunResult run = RunSpades(args, options);
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.signal, 0) << "ended by the signal rather than quitting";
+        EXPECT_EQ(run.exitCode, 128 + c.signal) << run.err;
+
+        // Saved where it stopped: the hand in progress, with the tricks the log shows done.
+        const nlohmann::json game = StoredGame(data);
+        ASSERT_TRUE(game.is_object() && game["RoundData"].is_object()) << "no hand was saved";
+        const int done = CompletedTricks(log);
+        EXPECT_EQ(game["IsTutorial"], false);
+        EXPECT_EQ(game["RoundData"]["isBidSetALready"], true);
+        EXPECT_EQ(13 - game["RoundData"]["TricksLeft"].get<int>(), done);
+
+        // The next start plays that hand on from its next trick.
+        const RunResult resumed =
+            RunHeadless(13, data, folder / "second.log", {"--frames", "3000"});
+        ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+        const SessionLog after = ParseSessionLog(ReadFile(folder / "second.log").value_or(""));
+        ASSERT_FALSE(after.hands.empty());
+        ASSERT_FALSE(after.hands.front().tricks.empty());
+        EXPECT_EQ(after.hands.front().tricks.front().number, done + 1);
+    }
 }
 
 }  // namespace
