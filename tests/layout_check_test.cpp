@@ -126,6 +126,12 @@ public:
     }
 
     bool started() const { return started_; }
+
+    // The window resized as a player drags its corner: a new frame of the new size, which
+    // tells the screen and the canvases.
+    void Resize(WindowSize size) {
+        renderer_ = platform::Renderer::CreateHeadless(size.width, size.height);
+    }
     platform::Renderer& renderer() { return *renderer_; }
 
     void Frame() { platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep); }
@@ -456,6 +462,18 @@ TEST_P(LayoutCheck, GameAndScreens) {
             [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
     }
 
+    // The window shrunk to the smallest size the game allows while the hand is played, and
+    // grown back: everything that depends on the size is laid out again.
+    const WindowSize size = GetParam();
+    walk.Visit(
+        "window shrunk",
+        [&game] {
+            game.Resize({platform::Screen::kMinimumWidth, platform::Screen::kMinimumHeight});
+        },
+        [&game, size] { game.Resize(size); });
+    walk.Frames(30, "window grown back");
+    walk.Reached("window grown back");
+
     // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
     ASSERT_TRUE(walk.Until(
         [] {
@@ -487,7 +505,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
 
     for (const char* stage :
          {"rate dialog", "bid panel", "power-hand offer", "change-hand offer", "rewarded ad",
-          "table in play", "score drop-down", "interstitial ad", "reward-bid offer", "end of hand"})
+          "table in play", "score drop-down", "interstitial ad", "window shrunk",
+          "window grown back", "reward-bid offer", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
     Report(walk);
 }
