@@ -21,7 +21,9 @@
 #include "foundation/session_logger.h"
 #include "foundation/sound_manager.h"
 #include "platform/game_object.h"
+#include "platform/input/screen.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/sequence.h"
 #include "platform/transform.h"
 #include "platform/tweens.h"
@@ -44,12 +46,31 @@ AnimationValue Timing(GameplayAnimationTypes type) {
     return CardViewSettings::GetGameplayTiming(type);
 }
 
+// How far the plate moves aside, in its parent's units: the set distance, or further where that
+// would leave part of it hanging at the window's top edge, so that it goes out of sight whole.
+// Measured on the plate's own rect, unscaled: it may be growing in as it is shown.
+float PlateAside(TeamScore* plate) {
+    if (plate == nullptr) return 0.0f;
+    const platform::Transform* parent = plate->transform()->parent();
+    const platform::RectTransform* rect = plate->gameObject()->rectTransform();
+    const float scale = parent != nullptr ? parent->lossyScale().y : 1.0f;
+    const float shift = scale > 0.0f ? kPlateShift / scale : kPlateShift;
+    if (parent == nullptr || rect == nullptr) return shift;
+    const float bottom = rect->localPosition().y + rect->rect().yMin();
+    const float top = parent
+                          ->InverseTransformPoint(
+                              glm::vec3(0.0f, static_cast<float>(platform::Screen::height()), 0.0f))
+                          .y;
+    return std::max(shift, top - bottom + 1.0f);
+}
+
+// In local units, so that a window resized meanwhile brings the plate back to its place.
 void MovePlate(TeamScore* plate, float dy) {
     if (plate == nullptr) return;
     platform::Transform* t = plate->transform();
-    glm::vec3 p = t->position();
+    glm::vec3 p = t->localPosition();
     p.y += dy;
-    t->SetPosition(p);
+    t->SetLocalPosition(p);
 }
 
 }  // namespace
@@ -106,14 +127,15 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
     co_await DealCards(showFace);
 
     const bool bidsPlaced = data->isBidSetALready;
-    if (!bidsPlaced) MovePlate(teamScores_[1], kPlateShift);
+    const float aside = bidsPlaced ? 0.0f : PlateAside(teamScores_[1]);
+    MovePlate(teamScores_[1], aside);
     if (facade != nullptr) facade->SetStateScore(true);
     for (Player* seat : players) {
         if (seat != nullptr) seat->UpdateCardsData();
     }
     if (!bidsPlaced) {
         co_await SetupBids();
-        MovePlate(teamScores_[1], -kPlateShift);
+        MovePlate(teamScores_[1], -aside);
         data->isBidSetALready = true;
     }
 

@@ -146,6 +146,41 @@ Routine OverlayTimer(std::weak_ptr<FullScreenAd> weak, bool rewarded) {
     ad->OnCountdownEnded();
 }
 
+// An adaptive banner takes the height of the window it is in: when the window is resized the
+// strip and its label follow, as a real adaptive banner is reloaded at its new size, so that
+// what is lifted clear of it (by the same rule) meets it again.
+class BannerStripSizer : public Component {
+public:
+    std::function<AdSize()> adaptiveSize;
+
+    void LateUpdate() override {
+        const glm::ivec2 screen(Screen::width(), Screen::height());
+        if (screen == sizedFor_ || !adaptiveSize) return;
+        sizedFor_ = screen;
+        RectTransform* rt = gameObject()->rectTransform();
+        if (rt == nullptr) return;
+        const float height = static_cast<float>(adaptiveSize().height);
+        const bool bottom = rt->anchorMin().y < 0.5f;
+        rt->SetSizeDelta(glm::vec2(0.0f, height));
+        rt->SetAnchoredPosition(glm::vec2(0.0f, bottom ? height / 2 : -height / 2));
+        if (GameObject* label = gameObject()->Find("Label")) {
+            if (RectTransform* box = label->rectTransform())
+                box->SetSizeDelta(glm::vec2(600.0f, height));
+            if (auto* words = label->GetComponent<Text>()) words->SetFontSize(LabelSize(height));
+        }
+    }
+
+    // The label keeps one size on screens of one density, as an ad's own content would; only
+    // a strip too low for it makes it smaller.
+    static int LabelSize(float height) {
+        const float density = Screen::dpi() / Screen::kDefaultDpi;
+        return std::max(12, static_cast<int>(std::min(height * 0.42f, kBannerTextUnits * density)));
+    }
+
+private:
+    glm::ivec2 sizedFor_{Screen::width(), Screen::height()};  // as the strip was built
+};
+
 }  // namespace
 
 // ---- records -------------------------------------------------------------------------------
@@ -492,12 +527,9 @@ void BannerView::BuildStrip() {
         const std::shared_ptr<bool> live = alive.lock();
         if (live && *live) OnAdClicked.Raise();
     });
-    // The label keeps one size on screens of one density, as an ad's own content would; only
-    // a strip too low for it makes it smaller.
-    const float density = Screen::dpi() / Screen::kDefaultDpi;
-    const float textSize = std::min(height * 0.42f, kBannerTextUnits * density);
     Words("Label", strip, glm::vec2(600.0f, height), glm::vec2(0.0f), "Test Banner",
-          std::max(12, static_cast<int>(textSize)), kBannerText, true);
+          BannerStripSizer::LabelSize(height), kBannerText, true);
+    strip->AddComponent<BannerStripSizer>()->adaptiveSize = adaptiveSize;
     strip_ = WeakRef<GameObject>(root);
 }
 

@@ -178,6 +178,10 @@ public:
     void Hide();
     void Destroy();
 
+    // An adaptive banner's size for the window as it is now; the strip follows it when the
+    // window is resized. Unset, the size given at creation stands.
+    std::function<AdSize()> adaptiveSize;
+
     const std::string& adUnitId() const { return adUnitId_; }
     AdSize size() const { return size_; }
     bool IsVisible() const;

@@ -63,7 +63,7 @@ void InstallSaveNil(TableSceneParts& parts) {
     if (south == nullptr) return;
     // Above the player's name plate, clear of West's cards and of the player's hand.
     table::SaveNilPanelView* view =
-        table::SaveNilPanelView::Create(south->gameObject(), glm::vec2(110.0f, 190.0f));
+        table::SaveNilPanelView::Create(south->gameObject(), glm::vec2(95.0f, 190.0f));
     view->SetEnabledSource([] { return table::SaveNilStorage::IsEnabled; });
     south->saveNilPanelView = view;
 }

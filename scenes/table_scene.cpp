@@ -171,7 +171,8 @@ const TableLayout kPortrait = {
     {230.0f, 90.0f},
     {200.0f, 88.0f},
     0.6f,
-    {257.0f, 90.0f},
+    // Low enough that a tip clears the card South plays into the trick above it.
+    {257.0f, 68.0f},
     // Above and below the panel: the screen is too narrow for them beside it.
     {-170.0f, 160.0f},
     {170.0f, -160.0f},
@@ -395,6 +396,7 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
         textPos.x = tail == "left" ? tailRoom * 0.5f : -tailRoom * 0.5f;
     }
     bubble->messageText = Label("Text", bubbleGo, textSize, textPos, "", 32, kInk, true);
+    PanelKit::OverTheCards(bubbleGo);
     bubbleGo->SetActive(false);
     seat->bidMessage = bubble;
     return seat;

@@ -19,6 +19,10 @@ class Canvas;
 class GameObject;
 }  // namespace platform
 
+namespace services {
+class FitAboveBanner;
+}  // namespace services
+
 namespace table {
 class ICustomizationPanel;
 class ISettingsPanelView;
@@ -54,8 +58,10 @@ struct TableSceneParts {
 
 // The subsystems' additions to the table scene, in the order the scene runs them.
 void InstallAds(TableSceneParts& parts);  // banner, MREC, reward observers
-// Keeps the dialog named `dialog` under `screen` clear of the bottom banner.
-void KeepClearOfBanner(platform::GameObject* screen, const std::string& dialog = "Dialog");
+// Keeps the dialog named `dialog` under `screen` clear of the bottom banner; the fit is
+// returned (none when there is no such dialog) for more lines to keep clear of.
+services::FitAboveBanner* KeepClearOfBanner(platform::GameObject* screen,
+                                            const std::string& dialog = "Dialog");
 void InstallFeatures(
     TableSceneParts& parts);  // power hand, change hand, reward bid, save nil, debug
 void InstallTableExtras(TableSceneParts& parts);    // played cards, idle nudge, busted nil

@@ -65,8 +65,11 @@ void InstallSettings(TableSceneParts& parts) {
     menus::RulesPanel* rules = menus::RulesPanel::Create(root);
     KeepClearOfBanner(settings->PanelObject());
     KeepClearOfBanner(statistics->gameObject());
+    KeepClearOfBanner(rules->gameObject());
     menus::NewGameBilControllerUI* confirmation = menus::NewGameBilControllerUI::Create(root);
     menus::ChangeDesignWindow* designWindow = menus::ChangeDesignWindow::Create(root);
+    KeepClearOfBanner(confirmation->gameObject());
+    KeepClearOfBanner(designWindow->gameObject());
     menus::LeagueMenu* startMenu = menus::LeagueMenu::Create(root, parts.spades);
     settings->statisticsPanel = statistics->gameObject();
     settings->rulesPanel = rules->gameObject();

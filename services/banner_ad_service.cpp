@@ -62,13 +62,17 @@ void BannerAdService::CreateBannerView() {
     Destroy();
     // The SDK's adaptive size for this screen; its height follows the same rule as AdStandarts,
     // which the lifted screen elements use.
-    platform::AdSize size =
-        platform::AdSize::CurrentOrientationAnchoredAdaptive(platform::Screen::width());
-    size.height = static_cast<int>(AdStandarts::BannerHight() + 0.5f);
+    const auto adaptive = [] {
+        platform::AdSize size =
+            platform::AdSize::CurrentOrientationAnchoredAdaptive(platform::Screen::width());
+        size.height = static_cast<int>(AdStandarts::BannerHight() + 0.5f);
+        return size;
+    };
     const std::string unitId = config->BannerAdUnitId();
     _bannerView =
-        std::make_unique<platform::BannerView>(unitId, size, platform::AdPosition::Bottom);
+        std::make_unique<platform::BannerView>(unitId, adaptive(), platform::AdPosition::Bottom);
     platform::BannerView* view = _bannerView.get();
+    view->adaptiveSize = adaptive;
 
     view->OnBannerAdLoaded.Add([this, view] {
         const platform::ResponseInfo* info = view->GetResponseInfo();

@@ -108,6 +108,12 @@ platform::Image* PanelKit::Shade(GameObject* parent, platform::Color color) {
     return AddImage(Stretch("Shade", parent), color, true);
 }
 
+void PanelKit::OverTheCards(GameObject* object) {
+    auto* layer = object->AddComponent<platform::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kOverTheCardsOrder);
+}
+
 GameObject* PanelKit::Dialog(const std::string& name, GameObject* parent, glm::vec2 size,
                              glm::vec2 pos) {
     GameObject* frame = Rect(name, parent, size, pos);

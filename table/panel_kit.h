@@ -74,6 +74,10 @@ public:
 
     // A screen-covering shade that catches every tap under it (what makes a dialog modal).
     static platform::Image* Shade(platform::GameObject* parent, platform::Color color = kShade);
+    // Draws `object` in a layer over every card on the table (the table draws at 0, the
+    // interface at 10): a bubble or a tip is read over the hands it overlaps.
+    static constexpr int kOverTheCardsOrder = 5;
+    static void OverTheCards(platform::GameObject* object);
     static constexpr int kDialogRadius = 28;
     static constexpr int kButtonRadius = 16;
 

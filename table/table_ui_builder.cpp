@@ -114,10 +114,10 @@ TableUi BuildTableUi(platform::GameObject* parent, engine::TeamScore* usTeamScor
 
     // The names panel belongs on the settings screen, which takes it over when it is built
     // (sized for its column there); until then it waits hidden. The hub keeps its rows in step
-    // with renames.
+    // with renames. Its shadow, 12 units past its frame, stays inside the 620-unit column.
     platform::GameObject* namesHolder = PanelKit::Stretch("NamesPanelHolder", root);
     ui.namesPanel =
-        PlayerNamesInfoPanelControllerUI::Create(namesHolder, glm::vec2(620.0f, 470.0f));
+        PlayerNamesInfoPanelControllerUI::Create(namesHolder, glm::vec2(596.0f, 470.0f));
     namesHolder->SetActive(false);
 
     ui.renameDialog = ChangePlayerNameControllerUI::Create(root);

@@ -10,6 +10,7 @@
 
 #include "engine/card.h"
 #include "engine/hand.h"
+#include "engine/human.h"
 #include "engine/player.h"
 #include "engine/playing_card_area_handler.h"
 #include "engine/team_score.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/text.h"
 #include "table/banner_panel.h"
 #include "table/bid_message_controller.h"
+#include "table/set_bid_panel_controller_ui.h"
 
 namespace tests {
 
@@ -133,12 +135,51 @@ bool IsTappable(const GameObject* object) {
     return s != nullptr && s->IsInteractable();
 }
 
+// The canvas that draws an object as one layer: the nearest one that sorts on its own.
+const platform::Canvas* LayerOf(const GameObject* object) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        if (const auto* canvas = o->GetComponent<platform::Canvas>())
+            if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas;
+    return nullptr;
+}
+
+// Everything drawn, back to front, and the last graphic that covers the whole window: the felt,
+// or the shade of the dialog on top. What is drawn before it is out of play.
+struct DrawOrder {
+    std::vector<platform::Graphic*> drawn;
+    std::map<const platform::Graphic*, std::size_t> index;
+    std::size_t felt = 0;
+    std::size_t shade = 0;
+
+    DrawOrder() : drawn(platform::Canvas::GraphicsInDrawOrder()) {
+        const glm::vec2 screen = platform::Canvas::ScreenSize();
+        const Rect window{0.0f, 0.0f, screen.x, screen.y};
+        bool first = true;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            index[drawn[i]] = i;
+            if (!Shows(drawn[i]) || !Inside(window, ScreenBox(drawn[i]->gameObject()))) continue;
+            if (first) felt = i;
+            first = false;
+            shade = i;
+        }
+    }
+    // The last such graphic is a dialog's shade over the table, not the table's own.
+    bool HasShade() const {
+        return !drawn.empty() &&
+               LayerOf(drawn[felt]->gameObject()) != LayerOf(drawn[shade]->gameObject());
+    }
+    std::size_t At(const platform::Graphic* g) const {
+        const auto found = index.find(g);
+        return found != index.end() ? found->second : 0;
+    }
+};
+
 struct OnScreen {
     std::vector<Tappable> tappables;
     LayoutFaults buried;  // widgets no tap can reach, for other widgets lie over all of them
 };
 
-OnScreen TappablesOnScreen() {
+OnScreen TappablesOnScreen(const DrawOrder& order) {
     OnScreen found;
     const glm::vec2 screen = platform::Canvas::ScreenSize();
     const Rect window{0.0f, 0.0f, screen.x, screen.y};
@@ -160,8 +201,9 @@ OnScreen TappablesOnScreen() {
             found.tappables.push_back({object, box, visible});
             continue;
         }
-        // Hidden by a dialog's shade is as it should be; hidden by other buttons alone it can
-        // never be tapped.
+        // Hidden by a dialog's shade is as it should be (under it, all is out of play); hidden
+        // by other buttons alone it can never be tapped.
+        if (own != nullptr && order.HasShade() && order.At(own) < order.shade) continue;
         const bool underButtons = std::all_of(targets.begin(), targets.end(), [&](auto* t) {
             return IsTappable(t) && !Related(t, object);
         });
@@ -170,14 +212,6 @@ OnScreen TappablesOnScreen() {
                                    PathOf(targets.front()) + "'");
     }
     return found;
-}
-
-// The canvas that draws an object as one layer: the nearest one that sorts on its own.
-const platform::Canvas* LayerOf(const GameObject* object) {
-    for (const GameObject* o = object; o != nullptr; o = o->parent())
-        if (const auto* canvas = o->GetComponent<platform::Canvas>())
-            if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas;
-    return nullptr;
 }
 
 // Nothing but buttons lies over `object` at `point`: the first thing above it that is not a
@@ -332,37 +366,6 @@ void CheckTips(LayoutFaults& faults) {
     }
 }
 
-// Everything drawn, back to front, and the last graphic that covers the whole window: the felt,
-// or the shade of the dialog on top. What is drawn before it is out of play.
-struct DrawOrder {
-    std::vector<platform::Graphic*> drawn;
-    std::map<const platform::Graphic*, std::size_t> index;
-    std::size_t felt = 0;
-    std::size_t shade = 0;
-
-    DrawOrder() : drawn(platform::Canvas::GraphicsInDrawOrder()) {
-        const glm::vec2 screen = platform::Canvas::ScreenSize();
-        const Rect window{0.0f, 0.0f, screen.x, screen.y};
-        bool first = true;
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            index[drawn[i]] = i;
-            if (!Shows(drawn[i]) || !Inside(window, ScreenBox(drawn[i]->gameObject()))) continue;
-            if (first) felt = i;
-            first = false;
-            shade = i;
-        }
-    }
-    // The last such graphic is a dialog's shade over the table, not the table's own.
-    bool HasShade() const {
-        return !drawn.empty() &&
-               LayerOf(drawn[felt]->gameObject()) != LayerOf(drawn[shade]->gameObject());
-    }
-    std::size_t At(const platform::Graphic* g) const {
-        const auto found = index.find(g);
-        return found != index.end() ? found->second : 0;
-    }
-};
-
 // A dialog's shade over the table puts the table out of play; a widget drawn over the shade that
 // is not the dialog's own can still be tapped behind the dialog's back. The banner is the ad
 // network's strip, over everything by design.
@@ -382,6 +385,14 @@ void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappabl
             faults.push_back("'" + PathOf(t.object) + "' " + Describe(t.box) +
                              " shows over the shade of '" + PathOf(dialog) + "'");
     }
+}
+
+// A seat's bid bubble or a tutorial tip, or a part of one.
+bool IsBubble(const GameObject* object) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        if (o->name() == "TutorialMessage" || o->GetComponent<table::BidMessageController>())
+            return true;
+    return false;
 }
 
 // What the table shows a player must stay in sight while no dialog covers the table: the
@@ -422,12 +433,122 @@ void CheckTableInSight(const DrawOrder& order, LayoutFaults& faults) {
             if (!Shows(over) || LayerOf(over->gameObject()) == LayerOf(object)) continue;
             // The table's messages pass over it for a moment, as they are meant to.
             if (over->gameObject()->GetComponentInParent<table::BannerPanel>() != nullptr) continue;
+            // The seats' bubbles and the tutorial's tips are read over the cards.
+            if (IsBubble(over->gameObject())) continue;
             if (!Overlap(box, ScreenBox(over->gameObject()))) continue;
             faults.push_back("'" + PathOf(over->gameObject()) + "' " +
                              Describe(ScreenBox(over->gameObject())) + " covers the " + part.name +
                              " '" + PathOf(object) + "' " + Describe(box));
             break;
         }
+    }
+}
+
+// The screen box of a part of an object's rect, given in fractions of it (0,0 bottom-left).
+Rect PartBox(const GameObject* object, glm::vec2 from, glm::vec2 to) {
+    const platform::RectTransform* rt = object->rectTransform();
+    if (rt == nullptr) return {};
+    const Rect local = rt->rect();
+    const glm::mat4 toWorld = rt->localToWorldMatrix();
+    const glm::vec2 lo = local.min() + local.size() * from;
+    const glm::vec2 hi = local.min() + local.size() * to;
+    std::array<glm::vec3, 4> corners;
+    const glm::vec2 points[] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
+    return BoxOf(corners);
+}
+
+bool IsCardGraphic(const GameObject* object) {
+    return object->GetComponentInParent<engine::Card>() != nullptr;
+}
+
+// Something laid over the whole window (a dialog's light shade) dims what is under it; the
+// player still reads it.
+bool CoversWindow(const GameObject* object) {
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    return Inside(Rect{0.0f, 0.0f, screen.x, screen.y}, ScreenBox(object));
+}
+
+// The dialog South bids in while it shows (the bid panel or the tutorial's bid dialog).
+const GameObject* BidDialog() {
+    for (auto* panel : platform::FindObjectsOfType<table::SetBidPanelControllerUI>())
+        if (panel->gameObject()->activeInHierarchy()) return panel->gameObject();
+    const GameObject* tutorial = platform::EventSystem::FindByName("TutorialBidDialog");
+    return tutorial != nullptr && tutorial->activeInHierarchy() ? tutorial : nullptr;
+}
+
+// While South bids or may play, the index corner of every card in the hand (rank and suit, at
+// the top left of the face) stays in sight: nothing but cards is drawn over it, up to a shade
+// that puts the table out of play (a full-screen ad, a dialog of its own), unless that shade is
+// the bid dialog's.
+void CheckHandCorners(const DrawOrder& order, LayoutFaults& faults) {
+    // The corner's share of a card's face.
+    constexpr glm::vec2 kCornerFrom{0.0f, 0.72f};
+    constexpr glm::vec2 kCornerTo{0.24f, 1.0f};
+    for (engine::Human* south : platform::FindObjectsOfType<engine::Human>()) {
+        const GameObject* bidding = BidDialog();
+        if (south->Hand() == nullptr || (bidding == nullptr && !south->IsSelectingAllowed))
+            continue;
+        for (engine::Card* card : south->Hand()->Cards) {
+            const platform::Image* face = card->frontImg;
+            if (face == nullptr || !face->gameObject()->activeInHierarchy() || !Shows(face))
+                continue;
+            const Rect corner = PartBox(face->gameObject(), kCornerFrom, kCornerTo);
+            for (std::size_t i = order.At(face) + 1; i < order.drawn.size(); ++i) {
+                const GameObject* over = order.drawn[i]->gameObject();
+                if (!Shows(order.drawn[i]) || IsCardGraphic(over)) continue;
+                if (CoversWindow(over)) {
+                    if (bidding != nullptr && over->IsChildOf(bidding)) continue;
+                    break;
+                }
+                if (!Overlap(corner, Intersect(ScreenBox(over), VisibleArea(over)))) continue;
+                faults.push_back("'" + PathOf(over) + "' " + Describe(ScreenBox(over)) +
+                                 " covers the index corner of South's card '" +
+                                 PathOf(card->gameObject()) + "' " + Describe(corner));
+                break;
+            }
+        }
+    }
+}
+
+// The seats' bid bubbles and the tutorial's tips are drawn over the cards they overlap.
+void CheckBubblesOverCards(const DrawOrder& order, LayoutFaults& faults) {
+    std::vector<const platform::Graphic*> bubbles;
+    for (table::BidMessageController* bubble :
+         platform::FindObjectsOfType<table::BidMessageController>())
+        if (const auto* image = bubble->gameObject()->GetComponent<platform::Image>())
+            bubbles.push_back(image);
+    for (GameObject* object : platform::Engine::Instance().AllGameObjects())
+        if (object->name() == "TutorialMessage")
+            if (const auto* image = object->GetComponent<platform::Image>())
+                bubbles.push_back(image);
+    for (const platform::Graphic* bubble : bubbles) {
+        const GameObject* object = bubble->gameObject();
+        if (!object->activeInHierarchy() || !Shows(bubble)) continue;
+        const Rect box = ScreenBox(object);
+        for (std::size_t i = order.At(bubble) + 1; i < order.drawn.size(); ++i) {
+            const GameObject* over = order.drawn[i]->gameObject();
+            if (!Shows(order.drawn[i]) || !IsCardGraphic(over)) continue;
+            if (!Overlap(box, ScreenBox(over))) continue;
+            faults.push_back("bubble '" + PathOf(object) + "' " + Describe(box) +
+                             " is drawn under the card '" + PathOf(over) + "'");
+            break;
+        }
+    }
+}
+
+// A team plate shows whole or not at all: the window's edge never cuts it.
+void CheckPlatesInWindow(LayoutFaults& faults) {
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
+    for (engine::TeamScore* team : platform::FindObjectsOfType<engine::TeamScore>()) {
+        const GameObject* object = team->gameObject();
+        if (!object->activeInHierarchy()) continue;
+        const Rect box = ScreenBox(object);
+        if (Overlap(box, window) && !Inside(box, window))
+            faults.push_back("plate '" + PathOf(object) + "' " + Describe(box) +
+                             " is cut by the window's edge");
     }
 }
 
@@ -442,7 +563,8 @@ Rect ScreenBox(const GameObject* object) {
 
 LayoutFaults AuditLayout(platform::Renderer& renderer) {
     LayoutFaults faults;
-    const OnScreen onScreen = TappablesOnScreen();
+    const DrawOrder order;
+    const OnScreen onScreen = TappablesOnScreen(order);
     const std::vector<Tappable>& tappables = onScreen.tappables;
     faults.insert(faults.end(), onScreen.buried.begin(), onScreen.buried.end());
     CheckTexts(renderer, tappables, faults);
@@ -451,9 +573,11 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckDialogs(banner, faults);
     CheckBubbles(faults);
     CheckTips(faults);
-    const DrawOrder order;
     CheckOverShade(order, tappables, banner, faults);
     CheckTableInSight(order, faults);
+    CheckHandCorners(order, faults);
+    CheckBubblesOverCards(order, faults);
+    CheckPlatesInWindow(faults);
     return faults;
 }
 

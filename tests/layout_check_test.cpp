@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,12 @@ public:
     }
 
     bool started() const { return started_; }
+
+    // The window resized as a player drags its corner: a new frame of the new size, which
+    // tells the screen and the canvases.
+    void Resize(WindowSize size) {
+        renderer_ = platform::Renderer::CreateHeadless(size.width, size.height);
+    }
     platform::Renderer& renderer() { return *renderer_; }
 
     void Frame() { platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep); }
@@ -455,6 +462,18 @@ TEST_P(LayoutCheck, GameAndScreens) {
             [hub] { SetShown(hub->winLosePanelControll->gameObject(), false); }, 300);
     }
 
+    // The window shrunk to the smallest size the game allows while the hand is played, and
+    // grown back: everything that depends on the size is laid out again.
+    const WindowSize size = GetParam();
+    walk.Visit(
+        "window shrunk",
+        [&game] {
+            game.Resize({platform::Screen::kMinimumWidth, platform::Screen::kMinimumHeight});
+        },
+        [&game, size] { game.Resize(size); });
+    walk.Frames(30, "window grown back");
+    walk.Reached("window grown back");
+
     // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
     ASSERT_TRUE(walk.Until(
         [] {
@@ -486,15 +505,67 @@ TEST_P(LayoutCheck, GameAndScreens) {
 
     for (const char* stage :
          {"rate dialog", "bid panel", "power-hand offer", "change-hand offer", "rewarded ad",
-          "table in play", "score drop-down", "interstitial ad", "reward-bid offer", "end of hand"})
+          "table in play", "score drop-down", "interstitial ad", "window shrunk",
+          "window grown back", "reward-bid offer", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
     Report(walk);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutCheck,
-                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1024, 768},
-                                           WindowSize{1920, 1080}, WindowSize{720, 1280}),
-                         SizeName);
+// The sizes desktop players have, portrait windows and the smallest window the game allows.
+std::vector<WindowSize> StandardSizes() {
+    return {{1280, 720},
+            {1024, 768},
+            {1920, 1080},
+            {720, 1280},
+            {1366, 768},
+            {1536, 864},
+            {2560, 1440},
+            {3440, 1440},
+            {800, 600},
+            {600, 1000},
+            {platform::Screen::kMinimumWidth, platform::Screen::kMinimumHeight}};
+}
+
+// The sizes named in SPADES_LAYOUT_SIZES ("1600x900,1360x768"), to try one without a change
+// here; what does not read as WxH goes to `bad`.
+std::vector<WindowSize> ExtraSizes(std::vector<std::string>* bad = nullptr) {
+    const char* extra = std::getenv("SPADES_LAYOUT_SIZES");
+    std::string list = extra != nullptr ? extra : "";
+    std::replace(list.begin(), list.end(), ',', ' ');
+    std::istringstream words(list);
+    std::vector<WindowSize> sizes;
+    for (std::string word; words >> word;) {
+        WindowSize size{0, 0};
+        char x = 0;
+        std::istringstream in(word);
+        if (in >> size.width >> x >> size.height && x == 'x' && size.width > 0 && size.height > 0 &&
+            in.peek() == EOF)
+            sizes.push_back(size);
+        else if (bad != nullptr)
+            bad->push_back(word);
+    }
+    return sizes;
+}
+
+std::vector<WindowSize> SizesToCheck() {
+    std::vector<WindowSize> sizes = StandardSizes();
+    for (const WindowSize& extra : ExtraSizes()) {
+        const bool known = std::any_of(sizes.begin(), sizes.end(), [&](const WindowSize& s) {
+            return s.width == extra.width && s.height == extra.height;
+        });
+        if (!known) sizes.push_back(extra);
+    }
+    return sizes;
+}
+
+TEST(LayoutSizes, ExtraSizesReadAsWidthByHeight) {
+    std::vector<std::string> bad;
+    ExtraSizes(&bad);
+    for (const std::string& word : bad)
+        ADD_FAILURE() << "SPADES_LAYOUT_SIZES names '" << word << "', not a size WxH";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutCheck, ::testing::ValuesIn(SizesToCheck()), SizeName);
 
 }  // namespace
 }  // namespace tests

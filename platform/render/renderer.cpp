@@ -92,6 +92,8 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(int width, int height,
         Log::Error(std::string("[Renderer] cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // Below this the table cannot be laid out for play; the desktop stops a resize there.
+    SDL_SetWindowMinimumSize(window, Screen::kMinimumWidth, Screen::kMinimumHeight);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

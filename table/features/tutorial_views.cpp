@@ -104,6 +104,7 @@ platform::GameObject* TutorialViews::CreateMessageBubble(platform::GameObject* p
 
     auto* handler = root->AddComponent<foundation::TextHandler>();
     handler->textPro = label;
+    PanelKit::OverTheCards(root);
     return root;
 }
 
