@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/object.h"
 
 namespace platform {
@@ -53,14 +56,28 @@ public:
 protected:
     void DestroyNow() override;
 
-    // False for components that never update (transforms), so the frame loop skips them.
-    bool receivesUpdates_ = true;
-
 private:
     friend class Engine;
     friend class GameObject;
 
+    // The frame's passes, as bits: the world walks a pass only over the components whose type
+    // overrides its method, so an image or a label costs nothing per frame. Worked out from the
+    // type AddComponent makes (an override must be public to be seen here).
+    static constexpr std::uint8_t kUpdatePass = 1;
+    static constexpr std::uint8_t kLateUpdatePass = 2;
+    template <class T>
+    static constexpr std::uint8_t PassesOf() {
+        using Base = void (Component::*)();
+        std::uint8_t passes = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Base>) passes |= kUpdatePass;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) passes |= kLateUpdatePass;
+        return passes;
+    }
+
     GameObject* gameObject_ = nullptr;
+    std::uint64_t order_ = 0;  // place in creation order, the order of every pass
+    std::uint8_t passes_ = 0;  // the passes its type takes part in
+    std::uint8_t listed_ = 0;  // the passes that call it now (started, enabled, active)
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and no OnDisable since

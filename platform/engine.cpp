@@ -15,12 +15,6 @@
 
 namespace platform {
 
-namespace {
-
-enum Phase { kUpdate = 0, kLateUpdate = 1 };
-
-}  // namespace
-
 Engine& Engine::Instance() {
     // Never destroyed: components may reach other singletons from their destructors, and those
     // may already be gone at exit.
@@ -66,9 +60,59 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::Register(Component* component) {
+    component->order_ = nextOrder_++;
     components_.push_back(component);
     SceneRevision::Bump();
-    if (component->receivesUpdates_) updatables_.push_back(component);
+}
+
+void Engine::List(Component* c) {
+    static_assert(Component::kUpdatePass == 1u << kUpdate &&
+                  Component::kLateUpdatePass == 1u << kLateUpdate);
+    if (!c->started_ || !c->isActiveAndEnabled()) return;
+    for (int p = 0; p < kPassCount; ++p) {
+        const auto bit = static_cast<std::uint8_t>(1u << p);
+        if ((c->passes_ & bit) == 0 || (c->listed_ & bit) != 0) continue;
+        c->listed_ |= bit;
+        PassList& list = passes_[static_cast<std::size_t>(p)];
+        std::vector<Component*>& entries = list.entries;
+        const auto at = std::lower_bound(
+            entries.begin(), entries.end(), c->order_,
+            [](const Component* entry, std::uint64_t order) { return entry->order_ < order; });
+        // Its entry may still be there from before it left.
+        if (at != entries.end() && *at == c) continue;
+        const auto index = static_cast<std::size_t>(at - entries.begin());
+        entries.insert(at, c);
+        // Behind the pass under way: the entry being called moved one on.
+        if (list.running && index <= list.cursor) ++list.cursor;
+    }
+}
+
+void Engine::Unlist(Component* c) {
+    for (int p = 0; p < kPassCount; ++p) {
+        if ((c->listed_ & (1u << p)) != 0) passes_[static_cast<std::size_t>(p)].stale = true;
+    }
+    c->listed_ = 0;
+}
+
+void Engine::Compact(Pass pass) {
+    PassList& list = passes_[pass];
+    if (!list.stale || list.running) return;
+    const auto bit = static_cast<std::uint8_t>(1u << pass);
+    std::erase_if(list.entries, [bit](const Component* c) { return (c->listed_ & bit) == 0; });
+    list.stale = false;
+}
+
+std::size_t Engine::Listed(Pass pass) const {
+    const auto bit = static_cast<std::uint8_t>(1u << pass);
+    const std::vector<Component*>& entries = passes_[pass].entries;
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(),
+                      [bit](const Component* c) { return (c->listed_ & bit) != 0; }));
+}
+
+void Engine::Bury(Object* object) {
+    object->MarkDead(frameIndex_);
+    graveyard_.push_back(object);
 }
 
 void Engine::Activate(Component* c) {
@@ -91,10 +135,16 @@ void Engine::Activate(Component* c) {
         c->enabledCalled_ = true;
         SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
     }
-    if (!c->IsDestroyed() && !c->started_) QueueStart(c);
+    if (c->IsDestroyed()) return;
+    if (c->started_) {
+        List(c);
+    } else {
+        QueueStart(c);
+    }
 }
 
 void Engine::Deactivate(Component* c) {
+    Unlist(c);
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
@@ -126,8 +176,9 @@ void Engine::DestroyComponent(Component* c) {
     SceneRevision::Bump();
     if (c->awoken_) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->StopAllCoroutines();
-    c->MarkDead(frameIndex_);
-    garbage_ = true;
+    Unlist(c);
+    Bury(c);
+    componentsDied_ = true;
 }
 
 void Engine::DestroyGameObject(GameObject* go) {
@@ -149,8 +200,7 @@ void Engine::DestroyGameObject(GameObject* go) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
         go->parent_ = nullptr;
     }
-    go->MarkDead(frameIndex_);
-    garbage_ = true;
+    Bury(go);
 }
 
 void Engine::RunStarts() {
@@ -163,28 +213,30 @@ void Engine::RunStarts() {
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         SafeCall(c, "Start", [c] { c->Start(); });
+        List(c);
     }
     pendingStarts_.clear();
 }
 
-void Engine::RunPhase(int phase) {
+void Engine::RunPass(Pass pass) {
+    PassList& list = passes_[pass];
+    const auto bit = static_cast<std::uint8_t>(1u << pass);
     ++iterating_;
-    // Components added during the pass wait for their Start next frame.
-    const std::size_t count = updatables_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updatables_[i];
-        // Cheap flags first: this loop runs over every component every frame.
-        if (!c->started_ || !c->enabled_ || c->dead_ || !c->gameObject_->activeInHierarchy_) {
-            continue;
-        }
+    list.running = true;
+    // Components added during the pass are not started yet, so none of them is listed.
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+        Component* c = list.entries[list.cursor];
+        if ((c->listed_ & bit) == 0) continue;
         if (!pendingDestroys_.empty() && c->IsBeingDestroyed()) continue;
-        if (phase == kUpdate) {
+        if (pass == kUpdate) {
             SafeCall(c, "Update", [c] { c->Update(); });
         } else {
             SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
         }
     }
+    list.running = false;
     --iterating_;
+    Compact(pass);
 }
 
 void Engine::RunDestroys() {
@@ -250,28 +302,41 @@ void Engine::FlushAwakes() {
 }
 
 void Engine::Collect() {
-    if (!garbage_ || iterating_ > 0 || inFrame_) return;
+    if (graveyard_.empty() || iterating_ > 0 || inFrame_) return;
+    // No list may keep a pointer to memory about to go.
+    Compact(kUpdate);
+    Compact(kLateUpdate);
     auto dead = [](const Object* o) { return o->IsDestroyed(); };
-    std::erase_if(components_, dead);
-    std::erase_if(updatables_, dead);
+    if (componentsDied_) {
+        std::erase_if(components_, dead);
+        componentsDied_ = false;
+    }
     std::erase_if(pendingStarts_, dead);
     std::erase_if(pendingAwakes_, dead);
     std::erase_if(pendingDestroys_, dead);
     // Memory goes one frame after death, so a raw pointer can still be asked right after the
     // frame that destroyed it.
-    bool waiting = false;
-    auto due = [this, &waiting](const Object& o) {
-        if (!o.IsDestroyed()) return false;
-        if (o.diedInFrame_ < frameIndex_) return true;
-        waiting = true;
-        return false;
-    };
-    for (auto& o : objects_) {
-        if (!o->IsDestroyed())
-            std::erase_if(o->components_, [&due](const auto& c) { return due(*c); });
+    bool objectsDue = false;
+    std::vector<Object*> waiting;
+    for (Object* o : graveyard_) {
+        if (o->diedInFrame_ >= frameIndex_) {
+            waiting.push_back(o);
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            // A component of a dead object goes with its object.
+            GameObject* owner = c->gameObject_;
+            if (owner != nullptr && !owner->IsDestroyed()) {
+                std::erase_if(owner->components_, [c](const auto& own) { return own.get() == c; });
+            }
+        } else {
+            objectsDue = true;
+        }
     }
-    std::erase_if(objects_, [&due](const auto& o) { return due(*o); });
-    garbage_ = waiting;
+    if (objectsDue) {
+        std::erase_if(objects_, [this](const auto& o) {
+            return o->IsDestroyed() && o->diedInFrame_ < frameIndex_;
+        });
+    }
+    graveyard_.swap(waiting);
 }
 
 void Engine::RunFrame(double realDeltaSeconds) {
@@ -284,10 +349,10 @@ void Engine::RunFrame(double realDeltaSeconds) {
     Time::BeginFrame(realDeltaSeconds);
     RunStarts();
     if (inputHook_) SafeHook("input", inputHook_);
-    RunPhase(kUpdate);
+    RunPass(kUpdate);
     SafeHook("routines", [] { RoutineScheduler::Instance().ResumeFrame(); });
     SafeHook("tweens", [] { TweenManager::Instance().Update(); });
-    RunPhase(kLateUpdate);
+    RunPass(kLateUpdate);
     if (renderHook_) SafeHook("render", renderHook_);
     SafeHook("end-of-frame routines", [] { RoutineScheduler::Instance().ResumeEndOfFrame(); });
     RunDestroys();
@@ -351,9 +416,11 @@ void Engine::Reset() {
     targetFrameRate_ = -1;
     frameIndex_ = 0;
     components_.clear();
-    updatables_.clear();
+    for (PassList& list : passes_)
+        list = PassList{};
+    graveyard_.clear();
+    componentsDied_ = false;
     objects_.clear();
-    garbage_ = false;
 }
 
 Engine::BuildScope::BuildScope() {

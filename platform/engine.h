@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +22,10 @@ public:
 
     // One frame: Time::BeginFrame(dt) -> pending Starts -> input hook -> Update ->
     // routines (ResumeFrame) -> tweens -> LateUpdate -> render hook -> end-of-frame routines
-    // -> deferred destroys -> scene loads. Nested calls are refused.
+    // -> deferred destroys -> scene loads. Nested calls are refused. The Update and LateUpdate
+    // passes call, in creation order, only the components that override the method and are
+    // started, enabled and active; what changes during a pass counts from the next component
+    // on (one switched on further along is called in this pass, one behind waits a pass).
     void RunFrame(double realDeltaSeconds = 1.0 / 60.0);
     bool InFrame() const { return inFrame_; }
     // Frames begun so far.
@@ -60,12 +65,27 @@ public:
     // Live game objects in creation order.
     std::vector<GameObject*> AllGameObjects() const;
     std::size_t ObjectCount() const;
+    // The components the next Update and LateUpdate passes will call (tests, benchmarks).
+    std::size_t UpdatingCount() const { return Listed(kUpdate); }
+    std::size_t LateUpdatingCount() const { return Listed(kLateUpdate); }
 
 private:
     friend class Object;
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+
+    enum Pass { kUpdate = 0, kLateUpdate = 1, kPassCount = 2 };
+
+    // The components one pass calls, in creation order. A component is listed while it is
+    // started, enabled and active and its type overrides the pass's method. Leaving is a flag
+    // on the component; its entry goes at the next Compact, so a pass under way never shifts.
+    struct PassList {
+        std::vector<Component*> entries;
+        std::size_t cursor = 0;  // the entry being called while the pass runs
+        bool running = false;
+        bool stale = false;  // entries whose component has left
+    };
 
     Engine();
     ~Engine();
@@ -89,11 +109,21 @@ private:
     void SafeCall(Component* component, const char* what, F&& call);
     template <class F>
     void SafeHook(const char* what, F&& call);
-    void RunPhase(int phase);
+    void RunPass(Pass pass);
+    // Lists a started, enabled and active component in the passes its type takes part in.
+    void List(Component* component);
+    void Unlist(Component* component);
+    void Compact(Pass pass);
+    std::size_t Listed(Pass pass) const;
+    // Marks an object dead now; its memory goes at a Collect one frame later.
+    void Bury(Object* object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> updatables_;  // the components that take Update and LateUpdate
+    std::array<PassList, kPassCount> passes_;
+    std::uint64_t nextOrder_ = 0;
+    std::vector<Object*> graveyard_;  // dead, memory not yet freed
+    bool componentsDied_ = false;     // components_ holds dead entries
     std::vector<Component*> pendingStarts_;
     std::vector<Object*> pendingDestroys_;
     std::vector<Component*> pendingAwakes_;
@@ -106,7 +136,6 @@ private:
     std::function<void()> inputHook_;
     int buildDepth_ = 0;
     int iterating_ = 0;
-    bool garbage_ = false;
     bool inFrame_ = false;
     bool paused_ = false;
     bool quitting_ = false;

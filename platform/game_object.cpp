@@ -46,13 +46,14 @@ RectTransform* GameObject::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform_);
 }
 
-bool GameObject::Attach(std::unique_ptr<Component> component) {
+bool GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t passes) {
     if (IsDestroyed()) {
         Log::Error("AddComponent on destroyed GameObject " + name());
         return false;
     }
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->passes_ = passes;
     raw->Object::SetName(name());
     components_.push_back(std::move(component));
     Engine& engine = Engine::Instance();

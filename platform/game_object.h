@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,7 +41,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
-        if (!Attach(std::move(component))) return nullptr;
+        if (!Attach(std::move(component), Component::PassesOf<T>())) return nullptr;
         return raw;
     }
 
@@ -125,7 +126,8 @@ private:
 
     explicit GameObject(std::string name);
 
-    bool Attach(std::unique_ptr<Component> component);
+    // `passes`: the per-frame passes the component's type overrides.
+    bool Attach(std::unique_ptr<Component> component, std::uint8_t passes);
 
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& found) const {

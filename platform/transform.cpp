@@ -22,9 +22,7 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Transform::Transform() {
-    receivesUpdates_ = false;
-}
+Transform::Transform() = default;
 Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(glm::vec3 position) {
