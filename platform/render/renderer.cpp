@@ -144,6 +144,8 @@ bool Renderer::Init(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* tar
     target_ = target;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     g_active = this;
+    // Widgets that place things by a text (a field's caret) ask the renderer that sets it.
+    Text::SetMeasure([this](const Text& text) { return TextExtent(text); });
     OnResize();
     return true;
 }
@@ -161,7 +163,10 @@ Renderer::~Renderer() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
-    if (g_active == this) g_active = nullptr;
+    if (g_active == this) {
+        g_active = nullptr;
+        Text::SetMeasure(nullptr);
+    }
 }
 
 void Renderer::OnResize() {
@@ -525,6 +530,7 @@ const TextLayout* Renderer::LayoutFor(const Text& text, float& scale) {
     request.italic = text.fontStyle() == Text::FontStyle::Italic ||
                      text.fontStyle() == Text::FontStyle::BoldAndItalic;
     request.boxWidth = std::max(0.0f, std::round(r.width * scale));
+    request.wrap = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
     request.alignX = align.x;
 
     std::string key = text.text();
@@ -533,7 +539,7 @@ const TextLayout* Renderer::LayoutFor(const Text& text, float& scale) {
     key += request.fontName + '\x1f' + std::to_string(request.pixelSize) + ' ' +
            std::to_string(request.runScale) + ' ' + std::to_string(request.bold) +
            std::to_string(request.italic) + ' ' + std::to_string(request.boxWidth) + ' ' +
-           std::to_string(request.alignX);
+           std::to_string(request.alignX) + (request.wrap ? 'w' : 'o');
     TextEntry& entry = layouts_[&text];
     if (entry.key != key || entry.layout.segments.empty()) {
         entry.key = std::move(key);

@@ -91,7 +91,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutRequest&
         }
         TTF_Font* font = runFonts[token.run];
         float full = Measure(font, token.text);
-        if (request.boxWidth > 0.0f && !lines.back().tokens.empty()) {
+        if (request.wrap && request.boxWidth > 0.0f && !lines.back().tokens.empty()) {
             float fit = Measure(font, TrimTrailingSpaces(token.text));
             if (lineWidth + fit > request.boxWidth + 0.5f) {
                 lines.back().wrapped = true;

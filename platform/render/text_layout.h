@@ -39,7 +39,8 @@ struct TextLayoutRequest {
     bool bold = false;      // the label's style, combined with each run's
     bool italic = false;
     float boxWidth = 0.0f;  // lines wrap at word boundaries to this width; 0: no wrapping
-    float alignX = 0.0f;    // 0 left, 0.5 centre, 1 right: where each line sits in the box
+    bool wrap = true;     // false: lines break at line breaks only, aligned in the box all the same
+    float alignX = 0.0f;  // 0 left, 0.5 centre, 1 right: where each line sits in the box
 };
 
 // Breaks the runs into lines (at line breaks, and at spaces where a line would pass the box

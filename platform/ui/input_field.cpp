@@ -1,5 +1,13 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/utf8.h"
 
@@ -8,6 +16,11 @@ namespace platform {
 namespace {
 
 InputField* g_focused = nullptr;
+
+// The anchor on the right of the same row: where a text too wide for its label is held.
+TextAnchor RightOfRow(TextAnchor anchor) {
+    return static_cast<TextAnchor>(static_cast<int>(anchor) / 3 * 3 + 2);
+}
 
 // Drops C0 controls and DEL: a one-line field holds no line breaks, tabs or escapes.
 std::string DropControls(std::string_view text) {
@@ -43,6 +56,7 @@ void InputField::Assign(std::string text, bool notify) {
     if (text == text_) return;
     text_ = std::move(text);
     UpdateLabels();
+    RestartBlink();
     if (notify) onValueChanged_.Invoke(text_);
 }
 
@@ -57,7 +71,20 @@ std::size_t InputField::Length() const {
 
 void InputField::SetTextComponent(Text* text) {
     textComponent_ = text;
-    if (text != nullptr) text->SetRichText(false);
+    if (text != nullptr) {
+        text->SetRichText(false);
+        text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+        labelAlignment_ = text->alignment();
+        GameObject* label = text->gameObject();
+        if (label->GetComponent<RectMask>() == nullptr) label->AddComponent<RectMask>();
+        if (caret_.Get() == nullptr) {
+            GameObject* bar = GameObject::Create("Caret", label, true);
+            auto* image = bar->AddComponent<Image>();
+            image->SetRaycastTarget(false);
+            bar->SetActive(false);
+            caret_ = image;
+        }
+    }
     UpdateLabels();
 }
 
@@ -83,6 +110,7 @@ void InputField::ActivateInputField() {
     if (g_focused != nullptr && g_focused != this) g_focused->DeactivateInputField();
     focused_ = true;
     g_focused = this;
+    RestartBlink();
 }
 
 void InputField::DeactivateInputField() {
@@ -110,6 +138,54 @@ void InputField::OnPointerClick(const PointerEventData& /*eventData*/) {
 
 void InputField::OnDisable() {
     DeactivateInputField();
+    if (Image* bar = caret_.Get()) bar->gameObject()->SetActive(false);
+}
+
+void InputField::LateUpdate() {
+    UpdateCaret();
+}
+
+void InputField::RestartBlink() {
+    blinkStart_ = Time::UnscaledNow();
+}
+
+void InputField::UpdateCaret() {
+    Text* label = textComponent_.Get();
+    Image* bar = caret_.Get();
+    if (label == nullptr || bar == nullptr || label->rectTransform() == nullptr) return;
+    const Rect box = label->rectTransform()->rect();
+    std::optional<Rect> ink = label->MeasuredExtent();
+    // A line wider than the label shows its end, where the typing goes.
+    const bool tooWide = ink && !text_.empty() && ink->width > box.width + 0.5f;
+    const TextAnchor wanted = tooWide ? RightOfRow(labelAlignment_) : labelAlignment_;
+    if (label->alignment() != wanted) {
+        label->SetAlignment(wanted);
+        ink = label->MeasuredExtent();
+    }
+    const double since = Time::UnscaledNow() - blinkStart_;
+    const bool blinkOn = std::fmod(since, 2.0 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+    const bool show = focused_ && blinkOn && ink.has_value() && label->isActiveAndEnabled();
+    if (bar->gameObject()->activeSelf() != show) bar->gameObject()->SetActive(show);
+    if (!show) return;
+
+    // A thin bar the height of the letters, just after the last one (where the line starts
+    // when there is none), kept inside the label's rect.
+    const float height = static_cast<float>(label->fontSize()) * 1.1f;
+    const float width = std::max(2.0f, static_cast<float>(label->fontSize()) / 16.0f);
+    const glm::vec2 align = AnchorFractionFromTopLeft(label->alignment());
+    float x = box.xMin() + box.width * align.x;
+    float y = box.yMax() - align.y * box.height + (align.y - 0.5f) * height;
+    if (ink->width > 0.0f) {
+        x = ink->xMax() + width;
+        y = ink->center().y;
+    }
+    x = std::clamp(x, box.xMin() + width * 0.5f, box.xMax() - width * 0.5f);
+    RectTransform* rt = bar->rectTransform();
+    const glm::vec2 size(width, height);
+    const glm::vec2 at = glm::vec2(x, y) - box.center();
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt->anchoredPosition() != at) rt->SetAnchoredPosition(at);
+    if (bar->color() != label->color()) bar->SetColor(label->color());
 }
 
 void InputField::OnDestroy() {

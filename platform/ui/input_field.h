@@ -7,17 +7,23 @@
 #include "platform/event.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text_anchor.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
 
+class Image;
 class Text;
 
 // A one-line text entry. Its text is UTF-8; its length and characterLimit count UTF-16 code
 // units (an emoji outside the basic plane counts 2, "é" counts 1). Typed text comes from the
 // input layer through TypeText / Backspace / Submit while the field has the focus; it is
 // cleaned (invalid bytes replaced, control characters dropped) and cut at the limit without
-// splitting a character. What a person typed is shown with rich text off.
+// splitting a character. What a person typed is shown with rich text off, on one line clipped
+// to its label's rect; a line wider than that shows its end, where the typing goes. While the
+// field has the focus a caret blinks after the text (half a second on, half off, of unscaled
+// time, on again at every change), where the renderer measures it; headless play, which draws
+// nothing, places none.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     const std::string& text() const { return text_; }
@@ -31,8 +37,8 @@ public:
     // Length in UTF-16 code units.
     std::size_t Length() const;
 
-    // The label showing the text (rich text is switched off on it) and the hint shown while
-    // the text is empty.
+    // The label showing the text (rich text is switched off on it; it gets the caret and is
+    // clipped to its rect) and the hint shown while the text is empty.
     Text* textComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* text);
     Text* placeholder() const { return placeholder_.Get(); }
@@ -58,8 +64,14 @@ public:
     // Input layer: Enter; ends editing.
     void Submit() { DeactivateInputField(); }
 
+    // The bar that shows where the next letter goes; shown only while it blinks on.
+    Image* caret() const { return caret_.Get(); }
+    static constexpr double kCaretBlinkSeconds = 0.5;
+
     // A click gives the field the focus.
     void OnPointerClick(const PointerEventData& eventData) override;
+
+    void LateUpdate() override;
 
     void OnDisable() override;
     void OnDestroy() override;
@@ -69,12 +81,18 @@ private:
     std::string Fit(std::string_view text) const;
     void Assign(std::string text, bool notify);
     void UpdateLabels();
+    // Keeps the end of the text in view and the caret after it, blinking.
+    void UpdateCaret();
+    void RestartBlink();
 
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
     WeakRef<Text> textComponent_;
     WeakRef<Text> placeholder_;
+    WeakRef<Image> caret_;
+    TextAnchor labelAlignment_ = TextAnchor::MiddleCenter;  // the label's own, while it fits
+    double blinkStart_ = 0.0;
     SceneEvent<const std::string&> onValueChanged_;
     SceneEvent<const std::string&> onEndEdit_;
 };

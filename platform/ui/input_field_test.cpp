@@ -7,6 +7,8 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/render/render_test_support.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace platform {
@@ -83,6 +85,99 @@ TEST_F(InputFieldTest, NonInteractableFieldTakesNoFocus) {
     field->gameObject()->SetActive(false);  // losing the object ends the edit
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+// A field as drawn: 200 x 40 at the middle of a black 300 x 100 screen, its white label 160
+// wide inside it.
+class InputFieldDrawTest : public ::testing::Test {
+protected:
+    InputFieldDrawTest() {
+        GameObject* object = scene.Rect("Field", {150, 50}, {200, 40});
+        field = object->AddComponent<InputField>();
+        label = scene.Rect("Label", {0, 0}, {160, 40}, object)->AddComponent<Text>();
+        label->SetFontSize(20);
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        field->SetTextComponent(label);
+    }
+    // Frames of 1/60 s, then a picture of the last.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Engine::Instance().RunFrame();
+        scene.renderer->Invalidate();
+        scene.renderer->Draw();
+    }
+    bool Lit(int x, int y) { return scene.PixelAt(x, y).r > 60; }
+    // Whether anything is drawn in the columns [x0, x1).
+    bool AnyLit(int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < 100; ++y)
+                if (Lit(x, y)) return true;
+        return false;
+    }
+    bool CaretShown() { return field->caret()->gameObject()->activeInHierarchy(); }
+    glm::vec2 CaretCentre() {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& c : field->caret()->rectTransform()->GetWorldCorners()) {
+            lo = glm::min(lo, glm::vec2(c));
+            hi = glm::max(hi, glm::vec2(c));
+        }
+        return (lo + hi) * 0.5f;
+    }
+
+    testing_support::RenderScene scene{300, 100};
+    InputField* field = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(InputFieldDrawTest, ALongTextStaysInsideTheFieldShowingItsEnd) {
+    field->SetText("Bartholomew Maximilian the Third");
+    Frames(2);
+    // Nothing outside the label: the text is cut at its edges.
+    EXPECT_FALSE(AnyLit(0, 69));
+    EXPECT_FALSE(AnyLit(232, 300));
+    // Its end shows, where the typing goes, at the label's right edge.
+    ASSERT_TRUE(label->MeasuredExtent().has_value());
+    EXPECT_NEAR(label->MeasuredExtent()->xMax(), 80.0f, 1.0f);
+    EXPECT_TRUE(AnyLit(215, 230));
+    field->SetText("Ann");
+    Frames(1);
+    EXPECT_FALSE(AnyLit(70, 120)) << "a text that fits keeps its own alignment";
+    EXPECT_TRUE(AnyLit(135, 165));
+}
+
+TEST_F(InputFieldDrawTest, ACaretBlinksAfterTheTextWhileTheFieldTakesTyping) {
+    field->SetText("Ann");
+    Frames(2);
+    EXPECT_FALSE(CaretShown()) << "no focus, no caret";
+    field->ActivateInputField();
+    Frames(1);
+    ASSERT_TRUE(CaretShown());
+    const glm::vec2 at = CaretCentre();
+    EXPECT_TRUE(Lit(static_cast<int>(at.x), static_cast<int>(at.y)));
+    EXPECT_GT(at.x, 160.0f) << "after the text";
+    EXPECT_LT(at.x, 175.0f) << "just after it";
+    EXPECT_NEAR(at.y, 50.0f, 3.0f);
+    // Half a second off, half on.
+    Frames(30);
+    EXPECT_FALSE(CaretShown());
+    EXPECT_FALSE(Lit(static_cast<int>(at.x), static_cast<int>(at.y)));
+    Frames(30);
+    EXPECT_TRUE(CaretShown());
+    // Every change shows it at once, after the new end.
+    Frames(30);
+    ASSERT_FALSE(CaretShown());
+    field->TypeText("e");
+    Frames(1);
+    EXPECT_TRUE(CaretShown());
+    EXPECT_GT(CaretCentre().x, at.x);
+    // An empty field shows it where the line starts; editing over, it goes.
+    field->SetText("");
+    Frames(1);
+    EXPECT_TRUE(CaretShown());
+    EXPECT_NEAR(CaretCentre().x, 150.0f, 2.0f);
+    field->DeactivateInputField();
+    Frames(1);
+    EXPECT_FALSE(CaretShown());
 }
 
 }  // namespace

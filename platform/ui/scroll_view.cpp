@@ -8,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
 
 namespace platform {
 
@@ -27,6 +28,9 @@ RectTransform* ScrollRect::viewport() const {
 std::vector<RectTransform*> ScrollRect::ClippingViewports(const GameObject* object) {
     std::vector<RectTransform*> views;
     for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        for (RectMask* mask : o->GetComponents<RectMask>())
+            if (mask->enabled() && o->rectTransform() != nullptr)
+                views.push_back(o->rectTransform());
         for (ScrollRect* scroll : o->GetComponents<ScrollRect>()) {
             RectTransform* view = scroll->viewport();
             if (view == nullptr || !scroll->enabled()) continue;

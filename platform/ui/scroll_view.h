@@ -30,11 +30,11 @@ public:
     // Defaults to this object's own rect.
     RectTransform* viewport() const;
     // The part of the screen (pixels, y up) where `object` can show: the screen cut to the
-    // viewport of every enabled scroll view it scrolls in. What lies outside is clipped away
-    // when drawn, and a tap there does not reach it.
+    // viewport of every enabled scroll view it scrolls in and to every enabled RectMask on it or
+    // above it. What lies outside is clipped away when drawn, and a tap there does not reach it.
     static Rect VisibleScreenArea(const GameObject* object);
-    // The viewports that clip `object`: those of the enabled scroll views it scrolls in,
-    // innermost first.
+    // The rects that clip `object`: the viewports of the enabled scroll views it scrolls in and
+    // those of the enabled RectMasks on it or above it, innermost first.
     static std::vector<RectTransform*> ClippingViewports(const GameObject* object);
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 

@@ -4,6 +4,15 @@
 
 namespace platform {
 
+namespace {
+
+Text::Measure& Measurer() {
+    static Text::Measure measure;
+    return measure;
+}
+
+}  // namespace
+
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -40,6 +49,15 @@ std::string Text::VisibleText() const {
     for (const TextRun& run : runs())
         visible += run.text;
     return visible;
+}
+
+std::optional<Rect> Text::MeasuredExtent() const {
+    if (!Measurer()) return std::nullopt;
+    return Measurer()(*this);
+}
+
+void Text::SetMeasure(Measure measure) {
+    Measurer() = std::move(measure);
 }
 
 }  // namespace platform

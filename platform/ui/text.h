@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
 #include "platform/scene_revision.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rich_text.h"
@@ -16,6 +19,9 @@ namespace platform {
 class Text : public Graphic {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    // Wrap: lines also break at spaces to the rect's width. Overflow: only at line breaks, a line
+    // wider than the rect reaching past it (a field's one line of typing).
+    enum class HorizontalWrapMode { Wrap, Overflow };
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -42,6 +48,12 @@ public:
         SceneRevision::Bump();
     }
 
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) {
+        horizontalOverflow_ = mode;
+        SceneRevision::Bump();
+    }
+
     bool richText() const { return richText_; }
     void SetRichText(bool on);
 
@@ -51,12 +63,20 @@ public:
     // What a reader sees: the text without the tags that styled it.
     std::string VisibleText() const;
 
+    // Where the glyphs land in the label's own space, as they are drawn (empty for no text), for
+    // widgets that place something by the text, as a field its caret. None while nothing
+    // measures: the renderer does, and headless play has none.
+    std::optional<Rect> MeasuredExtent() const;
+    using Measure = std::function<Rect(const Text&)>;
+    static void SetMeasure(Measure measure);
+
 private:
     std::string text_;
     int fontSize_ = 36;
     FontStyle fontStyle_ = FontStyle::Normal;
     std::string font_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     bool richText_ = true;
     mutable std::vector<TextRun> runs_;
     mutable bool runsValid_ = false;
