@@ -29,8 +29,6 @@
 #include "platform/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/weak_ref.h"
-#include "table/features/reward_bid_button.h"
-#include "table/features/seeds_handler.h"
 
 namespace engine {
 
@@ -76,11 +74,12 @@ void MovePlate(TeamScore* plate, float dy) {
 }  // namespace
 
 Round::Round(std::array<Team, 2>& teamsRef, Deck* deckRef, int first, Stats* stats,
-             Settings switches)
+             Settings switches, const TablePorts& ports)
     : teams(teamsRef),
       deck(deckRef),
       data(stats),
       settings(switches),
+      ports_(&ports),
       firstTrickPlayerIndex(first) {
     // US's first seat, THEM's first, US's second, THEM's second: South, West, North, East.
     const auto seatOf = [this](int team, int k) -> Player* {
@@ -156,8 +155,8 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
         SessionLogger::LogLine("TRICK:[" + std::to_string(14 - data->TricksLeft) + "]");
         const int leader =
             data->PrevTrickWinner == -1 ? firstTrickPlayerIndex : data->PrevTrickWinner;
-        trick_ = std::make_unique<engine::Trick>(players, leader, data->SpadesBroken);
-        const bool autoPlay = data->TricksLeft == 1 && !table::RewardBidButton::isActive;
+        trick_ = std::make_unique<engine::Trick>(players, leader, data->SpadesBroken, *ports_);
+        const bool autoPlay = data->TricksLeft == 1 && !ports_->IsRewardBidActive();
         co_await trick_->PlayTrick(autoPlay);
 
         for (Player* seat : players) {
@@ -257,7 +256,7 @@ platform::Routine Round::DealCards(bool showFace) {
             for (Player* seat : players) {
                 if (seat == nullptr) continue;
                 std::vector<Card*> list;
-                for (const auto& [position, cards] : table::SeedsHandler::TutorialSeed()) {
+                for (const auto& [position, cards] : ports_->TutorialSeed()) {
                     if (position == seat->Position()) list = takeStored(seat, cards);
                 }
                 dealt.emplace_back(seat, std::move(list));

@@ -5,6 +5,7 @@
 
 #include "engine/round_settings.h"
 #include "engine/round_stats.h"
+#include "engine/table_ports.h"
 #include "engine/team.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -27,8 +28,9 @@ public:
 
     // `data` is the hand's progress record inside the game record (it must outlive the hand):
     // a stored one for a resumed hand, a fresh one otherwise. Every seat refreshes its view.
+    // `ports` are the controller's, which outlives the hand.
     Round(std::array<Team, 2>& teams, Deck* deck, int firstTrickPlayerIndex, Stats* data,
-          Settings settings);
+          Settings settings, const TablePorts& ports);
     ~Round();
 
     platform::Routine PlayRound(std::array<TeamScore*, 2> teamScores);
@@ -56,6 +58,7 @@ private:
     Deck* deck = nullptr;
     Stats* data = nullptr;
     Settings settings;
+    const TablePorts* ports_;
     int firstTrickPlayerIndex = 0;
     std::array<TeamScore*, 2> teamScores_{};
     std::unique_ptr<engine::Trick> trick_;

@@ -23,11 +23,6 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/weak_ref.h"
-#include "services/ads_provider.h"
-#include "table/features/change_hand_storage.h"
-#include "table/features/power_hand_storage.h"
-#include "table/features/save_nil_storage.h"
-#include "table/features/tutorial_manager.h"
 #include "table/spades_start_anim_handler.h"
 
 namespace engine {
@@ -58,7 +53,9 @@ SpadesSettings& LiveOptions() {
 
 }  // namespace
 
-Spades::Spades() : teams{Team("US", Team::SideType::Us), Team("THEM", Team::SideType::Them)} {}
+Spades::Spades(TablePorts ports)
+    : teams{Team("US", Team::SideType::Us), Team("THEM", Team::SideType::Them)},
+      ports_(std::move(ports)) {}
 
 Spades::~Spades() = default;
 
@@ -71,9 +68,7 @@ void Spades::Awake() {
 
 void Spades::FetchConfigsIntoStorages() {
     platform::Log::Info("[HANDS REMOTE]");
-    table::ChangeHandStorage::SetRemoteData();
-    table::PowerHandStorage::SetRemoteData();
-    table::SaveNilStorage::SetRemoteData();
+    ports_.FetchConfigsIntoStorages();
 }
 
 platform::Routine Spades::WaitToInitializeRemoteConfig() {
@@ -276,7 +271,7 @@ bool Spades::IsSlowCardAnimation() const {
 platform::Routine Spades::Prepare_Enter() {
     SpadesManagerHelper* facade = SpadesManagerHelper::Instance();
     if (facade != nullptr) facade->SetState(false);
-    data.IsTutorial = !table::TutorialManager::IsTutorialDealFinished();
+    data.IsTutorial = !ports_.IsTutorialDealFinished();
     for (Player* seat : players) {
         if (seat == nullptr) continue;
         data.PlayersStats[seat->Position()] = seat->GetData();
@@ -323,7 +318,8 @@ platform::Routine Spades::PlayRound_Enter() {
     roundSettings.IsBlindNilEnabled = settings.blindNil;
     // A new hand starts its progress in the game record, so saves during it store it.
     if (!resumes) data.RoundData = RoundStats{};
-    currentRound = std::make_unique<Round>(teams, deck, first, &*data.RoundData, roundSettings);
+    currentRound =
+        std::make_unique<Round>(teams, deck, first, &*data.RoundData, roundSettings, ports_);
     currentRound->endTrick.Add(this, &Spades::OnTrickEndEvent);
     currentRound->onBidsSet.Add(this, &Spades::OnBidsSetFinished);
 
@@ -360,7 +356,7 @@ platform::Routine Spades::PlayRound_Enter() {
     requestEndRound.Raise(&data, done);
     co_await platform::WaitUntil([&flag] { return *flag; });
 
-    services::AdsProvider::RunInterstitial("round_ended");
+    ports_.RunInterstitial("round_ended");
     co_await platform::WaitForSeconds{0.3f};
     ChangeFsmState(GameStates::Prepare);
 }
@@ -374,7 +370,7 @@ platform::Routine Spades::GetWinner_Enter() {
         Commit();
         std::string wellDone = "Well done";
         co_await Cheering(wellDone);
-        services::AdsProvider::RunInterstitial("tutorial_end");
+        ports_.RunInterstitial("tutorial_end");
         co_await platform::WaitForSeconds{0.4f};
         ChangeFsmState(GameStates::Reset);
         co_return;
@@ -384,7 +380,7 @@ platform::Routine Spades::GetWinner_Enter() {
         co_await Cheering(roundEnded);
     }
     co_await GetWinner();
-    services::AdsProvider::RunInterstitial("restart_game");
+    ports_.RunInterstitial("restart_game");
     co_await platform::WaitForSeconds{0.4f};
     ChangeFsmState(GameStates::Reset);
 }
@@ -448,8 +444,8 @@ void Spades::ReloadGame() {
     data.CurrentState = GameStates::Reset;
     StatsManager::PlayerLogHistory().TrackSkipGame();
     gameSkippedEvent.Raise(&data);
-    services::AdsProvider::HideBanner();
-    services::AdsProvider::RunInterstitial("restart_game", [] {
+    ports_.HideBanner();
+    ports_.RunInterstitial("restart_game", [] {
         platform::SceneManager::LoadScene(platform::SceneManager::ActiveSceneName());
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/spades_data.h"
 #include "engine/spades_rules.h"
 #include "engine/spades_settings.h"
+#include "engine/table_ports.h"
 #include "engine/team.h"
 #include "foundation/i_saveable.h"
 #include "platform/component.h"
@@ -80,7 +81,9 @@ public:
     // US's plate, then THEM's (the second one moves aside during bidding).
     std::array<TeamScore*, 2> teamScores{};
 
-    Spades();
+    // `ports` reach what the game calls above the engine (see TablePorts); the table scene
+    // fills them.
+    explicit Spades(TablePorts ports = {});
     ~Spades() override;
 
     void Awake() override;
@@ -111,6 +114,7 @@ public:
     std::array<Team, 2>& Teams() { return teams; }
     const std::array<TeamScore*, 2>& TeamScores() const { return teamScores; }
     GameStates FsmState() const;
+    const TablePorts& Ports() const { return ports_; }
 
     // ISaveable.
     std::string SaveId() const override { return kSaveId; }
@@ -146,6 +150,8 @@ private:
     static inline int finishedGames_ = 0;
 
     std::array<Team, 2> teams;
+    // Lent to every hand and trick, which this controller outlives.
+    TablePorts ports_;
     Data data;
     Settings settings;
     std::unique_ptr<platform::StateMachine<GameStates>> fsm;

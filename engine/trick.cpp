@@ -12,7 +12,6 @@
 #include "foundation/session_logger.h"
 #include "foundation/sound_manager.h"
 #include "platform/transform.h"
-#include "table/particles_spawner.h"
 
 namespace engine {
 
@@ -31,8 +30,8 @@ void MarkLeaderOnTableView(int leader) {
 
 }  // namespace
 
-Trick::Trick(std::array<Player*, 4> seats, int leader, bool broken)
-    : players(seats), spadesBroken(broken), book(leader, &MarkLeaderOnTableView) {}
+Trick::Trick(std::array<Player*, 4> seats, int leader, bool broken, const TablePorts& ports)
+    : players(seats), spadesBroken(broken), ports_(&ports), book(leader, &MarkLeaderOnTableView) {}
 
 std::vector<Card*> Trick::GetPlayedCards() const {
     std::vector<Card*> played;
@@ -115,7 +114,7 @@ platform::Routine Trick::PlayTrick(bool autoPlay) {
 
         if (index != book.Leader() && IsCardHighestSpadeInTrick(card)) {
             foundation::SoundManager::Play(SoundEvent::HigherSpadesPlayed);
-            table::ParticlesSpawner::Spawn("spades", card->transform()->position());
+            ports_->SpawnParticles("spades", card->transform()->position());
         }
 
         if (human) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/book.h"
+#include "engine/table_ports.h"
 #include "platform/event.h"
 #include "platform/routine.h"
 
@@ -23,7 +24,9 @@ public:
     using SpadesBrokenHandler = std::function<void(std::function<void()> done)>;
     static inline platform::Event<std::function<void()>> spadesBrokenEvent;
 
-    Trick(std::array<Player*, 4> players, int leader, bool spadesBroken);
+    // `ports` are the controller's, which outlives the trick.
+    Trick(std::array<Player*, 4> players, int leader, bool spadesBroken,
+          const TablePorts& ports);
 
     // The trick routine; with `autoPlay` every seat plays its first (in the last trick, only)
     // card without being asked.
@@ -50,6 +53,7 @@ private:
 
     std::array<Player*, 4> players;
     bool spadesBroken = false;
+    const TablePorts* ports_;
     std::array<Card*, 4> cardsPlayed{};
     Book book;
 };

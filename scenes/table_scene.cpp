@@ -42,6 +42,7 @@
 #include "platform/weak_ref.h"
 #include "scenes/card_scale_zone.h"
 #include "scenes/table_art.h"
+#include "scenes/table_ports.h"
 #include "scenes/table_scene_parts.h"
 #include "services/ads_provider.h"
 #include "table/bid_message_controller.h"
@@ -542,7 +543,7 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
                                  layout.introRight);
 
     GameObject* controllerGo = GameObject::Create("Spades", table);
-    auto* spades = controllerGo->AddComponent<engine::Spades>();
+    auto* spades = controllerGo->AddComponent<engine::Spades>(MakeTablePorts());
     spades->deck = deck;
     spades->spadesStartAnimHandler = introHandler;
     spades->players = seats;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
+#include "engine/table_ports.h"
 #include "engine/team_score.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/game_manager.h"
@@ -25,11 +27,16 @@
 #include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
+#include "platform/time.h"
 #include "platform/ui/text.h"
 #include "platform/weak_ref.h"
 #include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/drop_down_scores_panel.h"
+#include "table/features/reward_bid_button.h"
+#include "table/features/seeds_handler.h"
+#include "table/features/tutorial_manager.h"
+#include "table/particles_spawner.h"
 #include "table/scores_button_controller.h"
 #include "table/table_controller.h"
 #include "table/table_hooks.h"
@@ -71,6 +78,53 @@ TEST(TableSceneTest, TheShellGetsTheServicesTheSceneWasRegisteredWith) {
     foundation::GameManager* shell = foundation::GameManager::Existing();
     ASSERT_NE(shell, nullptr);
     EXPECT_NE(shell->analytics, nullptr);
+    platform::Engine::Instance().Reset();
+    foundation::SingletonBase::ResetFlags();
+}
+
+// The controller gets every port filled, each reaching the part of the table it names.
+TEST(TableSceneTest, TheControllerGetsEveryPortFilled) {
+    engine::TestingDataFolder folder;
+    foundation::SingletonBase::ResetFlags();
+    platform::Engine::Instance().Reset();
+    RegisterTableScene();
+    platform::SceneManager::LoadScene(kTableSceneName);
+    engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
+    ASSERT_NE(spades, nullptr);
+    const engine::TablePorts& ports = spades->Ports();
+    EXPECT_TRUE(ports.runInterstitial);
+    EXPECT_TRUE(ports.hideBanner);
+    EXPECT_TRUE(ports.spawnParticles);
+    EXPECT_TRUE(ports.isTutorialDealFinished);
+    EXPECT_TRUE(ports.tutorialSeed);
+    EXPECT_TRUE(ports.fetchConfigsIntoStorages);
+    EXPECT_TRUE(ports.isRewardBidActive);
+
+    services::testing::FakeAdsManager layer;
+    services::AdsProvider::Instance()->AttachAdsManager(&layer);
+    layer.banner = true;
+    ports.HideBanner();
+    EXPECT_EQ(layer.bannerHides, 1);
+    // A day on, past any cooldown, the interstitial shows.
+    platform::Clocks::SetCalendar(std::make_unique<platform::FakeCalendarClock>(
+        std::chrono::system_clock::now() + std::chrono::hours(24)));
+    ports.RunInterstitial("round_ended");
+    EXPECT_EQ(layer.interstitialShows, 1);
+    platform::Clocks::Reset();
+    services::AdsProvider::Instance()->AttachAdsManager(nullptr);
+
+    table::ParticlesSpawner::ClearSpawns();
+    ports.SpawnParticles(table::ParticlesSpawner::kSpades, glm::vec3(0.0f));
+    EXPECT_EQ(table::ParticlesSpawner::SpawnCount(table::ParticlesSpawner::kSpades), 1);
+    EXPECT_EQ(&ports.TutorialSeed(), &table::SeedsHandler::TutorialSeed());
+    table::TutorialManager::SetIsTutorialDealFinished(false);
+    EXPECT_FALSE(ports.IsTutorialDealFinished());
+    table::TutorialManager::SetIsTutorialDealFinished(true);
+    EXPECT_TRUE(ports.IsTutorialDealFinished());
+    table::RewardBidButton::isActive = true;
+    EXPECT_TRUE(ports.IsRewardBidActive());
+    table::RewardBidButton::isActive = false;
+    EXPECT_FALSE(ports.IsRewardBidActive());
     platform::Engine::Instance().Reset();
     foundation::SingletonBase::ResetFlags();
 }

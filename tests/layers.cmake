@@ -3,25 +3,11 @@
 # here by folder, each as "source>header" with a comment saying why it may.
 
 # The engine drives a few table views directly: the seats show their bid bubbles and South's
-# hint, the trick plays the high-spade effect, the controller plays the start animation.
-set(layer_engine_table_views
+# hint, the controller plays the start animation.
+set(layer_engine_exceptions
   engine/human.cpp>table/hint_handler.h
   engine/player.cpp>table/bid_message_controller.h
-  engine/spades.cpp>table/spades_start_anim_handler.h
-  engine/trick.cpp>table/particles_spawner.h)
-
-# Still to untie: the engine reaches up to the table's feature settings, the tutorial and the
-# ads. They go as the engine is given these through what the table scene hands it; none may be
-# added.
-set(layer_engine_to_untie
-  engine/round.cpp>table/features/reward_bid_button.h
-  engine/round.cpp>table/features/seeds_handler.h
-  engine/spades.cpp>services/ads_provider.h
-  engine/spades.cpp>table/features/change_hand_storage.h
-  engine/spades.cpp>table/features/power_hand_storage.h
-  engine/spades.cpp>table/features/save_nil_storage.h
-  engine/spades.cpp>table/features/tutorial_manager.h)
-set(layer_engine_exceptions ${layer_engine_table_views} ${layer_engine_to_untie})
+  engine/spades.cpp>table/spades_start_anim_handler.h)
 
 # Still to untie: the table's offers and the customization screen ask the ads facade for
 # rewarded and interstitial ads; none may be added.
