@@ -39,6 +39,7 @@ std::filesystem::path ServerPath() {
 std::optional<Values> ReadServer(std::string& error) {
     State& s = S();
     if (s.serverValues) return s.serverValues;
+    const bool explicitPath = !s.sourcePath.empty();
     const std::filesystem::path path = ServerPath();
     if (!RemoteConfig::HasServer()) {
         error = "the remote-configuration server cannot be reached (no network)";

@@ -257,6 +257,7 @@ void WriteJournal::Recover(const fs::path& folder, const std::vector<Reader>& re
         return;
     }
     // A file that does not read is the player's to look at, not ours to overwrite.
+    std::error_code ec;
     for (const Change& change : changes) {
         const fs::path file = folder / change.name;
         const auto reader = std::find_if(readers.begin(), readers.end(),
