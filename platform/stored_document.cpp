@@ -59,8 +59,9 @@ fs::path StoredDocument::SecondName(bool copy) const {
         // back over it, so a stop in between loses nothing. A file system without links moves it.
         if (::link(file_.c_str(), aside.c_str()) == 0) return aside;
         if (errno == EEXIST) continue;
+        // (symlink_status reports a name that nothing has as not_found with an error set.)
         std::error_code ec;
-        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found || ec) continue;
+        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
         if (copy) {
             fs::copy_file(file_, aside, fs::copy_options::none, ec);
             if (!ec) return aside;
