@@ -350,12 +350,16 @@ bool EndsTheRun(const platform::GameObject* object) {
     return object->name() == "QuitButton";
 }
 
+// The offers every run must tap.
+constexpr const char* kPowerHandOffer = "RootPowerHandButton";
+constexpr const char* kSaveNilOffer = "SaveNilPanel";
+
 // The kind of rewarded offer (power hand, new deal, lower bid, save nil) a widget belongs to, or
 // none. An offer is up only for a moment now and then, so each is drawn far more often than a
 // widget that is always there.
 const char* OfferKind(const std::string& path) {
     for (const char* offer :
-         {"RootPowerHandButton", "RootChangeHandButton", "RewardBidButton", "SaveNilPanel"})
+         {kPowerHandOffer, "RootChangeHandButton", "RewardBidButton", kSaveNilOffer})
         if (path.find(offer) != std::string::npos) return offer;
     return nullptr;
 }
@@ -518,9 +522,9 @@ bool AutoplayTapper::OfferTapped(const char* kind) const {
 
 std::optional<bool> AutoplayTapper::WantedBlindNil() const {
     // South answers the blind-nil question before the bid panel, where the power hand is.
-    if (!OfferTapped("RootPowerHandButton")) return false;
+    if (!OfferTapped(kPowerHandOffer)) return false;
     // Save nil is offered to a nil that takes a trick: a blind nil every hand.
-    if (bidsBlindNil && !OfferTapped("SaveNilPanel")) return true;
+    if (bidsBlindNil && !OfferTapped(kSaveNilOffer)) return true;
     return std::nullopt;
 }
 
