@@ -26,7 +26,8 @@ namespace {
 std::filesystem::path customPath;
 long long written = 0;
 long long failed = 0;
-// Only the first failure of a run of failures is logged, so a full disk does not flood the log.
+// Only the first failure of a run of failures is logged, so a full disk does not flood the log,
+// and a reason already told this session is not told again.
 bool failing = false;
 
 std::string LocalTimeText() {
@@ -132,7 +133,8 @@ void ReportFailure(const std::string& why) {
     ++failed;
     if (failing) return;
     failing = true;
-    Log::Error("Analytics: cannot write " + AnalyticsLog::Path().string() + ": " + why);
+    Log::Once(LogLevel::Error,
+              "Analytics: cannot write " + AnalyticsLog::Path().string() + ": " + why);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(AnalyticsLogTest, OnlyARegularFileOfItsOwnIsWrittenAndEachProblemIsSaidOn
         ASSERT_TRUE(Files::WriteAtomic(outside, theirs));
         c.make();
         AnalyticsLog::SetPath(path);
+        Log::ForgetOnce();  // each case a session of its own
         ScopedLogCapture capture;
         const long long failedBefore = AnalyticsLog::FailedCount();
         for (int i = 0; i < 3; ++i)

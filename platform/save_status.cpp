@@ -60,6 +60,7 @@ Event<>& SaveStatus::OnFirstFailure() {
 
 void SaveStatus::Reset() {
     Current() = State{};
+    Log::ForgetOnce();
 }
 
 }  // namespace platform

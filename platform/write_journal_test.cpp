@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/stored_document.h"
+#include "platform/save_status.h"
+#include "platform/testing_file_permissions.h"
 #include "platform/testing_temp_folder.h"
 
 namespace platform {
@@ -170,6 +173,41 @@ TEST_F(WriteJournalTest, AStartKeepsADamagedFileBeforeTheJournalReplacesIt) {
     WriteJournal::Recover(dir, kReaders);
     EXPECT_EQ(Text("prefs.json"), R"({"Coin":2})");
     EXPECT_EQ(Text("prefs.json.damaged-1"), "{\"Coin\":");
+}
+
+// A journal is read only as a file of the folder: one reached through a link is none, and one
+// the game may not read holds a change it cannot see, so nothing is kept that session.
+TEST_F(WriteJournalTest, AJournalOnlyCountsAsAFileOfTheFolderThatCanBeRead) {
+    ASSERT_TRUE(Files::WriteAtomic(dir / "save.json", "old game"));
+    const std::string journal = R"({"files":[{"name":"save.json","text":"new game"}]})";
+    ASSERT_TRUE(Files::WriteAtomic(dir / "elsewhere.json", journal));
+    fs::create_symlink(dir / "elsewhere.json", dir / WriteJournal::kFileName);
+    {
+        ScopedLogCapture capture;
+        WriteJournal::Recover(dir, kReaders);
+        EXPECT_EQ(Text("save.json"), "old game");
+        EXPECT_EQ(Text("elsewhere.json"), journal);
+        EXPECT_EQ(capture.CountContaining("is a symbolic link, not a regular file"), 1);
+    }
+
+    fs::remove(dir / WriteJournal::kFileName);
+    ASSERT_TRUE(Files::WriteAtomic(dir / WriteJournal::kFileName, journal));
+    fs::permissions(dir / WriteJournal::kFileName, fs::perms::none);
+    DataFolder::Set(dir);
+    SaveStatus::Reset();
+    {
+        ScopedFilePermissions asAPlayer;
+        ScopedLogCapture capture;
+        WriteJournal::Recover(dir, kReaders);
+        EXPECT_FALSE(DataFolder::Usable()) << "nothing is kept";
+        EXPECT_FALSE(WriteJournal::Commit(dir, {{"prefs.json", "p"}, {"save.json", "g"}}));
+        EXPECT_EQ(capture.CountContaining("cannot be read (permission denied)"), 1);
+    }
+    fs::permissions(dir / WriteJournal::kFileName, fs::perms::owner_read);
+    EXPECT_EQ(Text(WriteJournal::kFileName), journal) << "left as it is";
+    EXPECT_EQ(Text("save.json"), "old game");
+    DataFolder::Set({});
+    SaveStatus::Reset();
 }
 
 TEST_F(WriteJournalTest, AStartRemovesOnlyTheTemporaryFilesOfOurOwnNaming) {

@@ -9,6 +9,7 @@
 #include "platform/player_prefs.h"
 #include "platform/save_status.h"
 #include "platform/testing_file_size_limit.h"
+#include "platform/ui/text.h"
 
 namespace table {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(SaveFailureNoticeTest, AFailureBeforeTheTableExistedIsToldWhenItStarts) {
     platform::ScopedLogCapture capture;
     EXPECT_FALSE(FailASave());
     EXPECT_TRUE(Showing(Make()));
+}
+
+// The window says why progress is not kept: a lock that cannot be had, or a file that may not
+// be read, is told as such, at start, before any save has failed.
+TEST_F(SaveFailureNoticeTest, TheStripSaysWhatKeepsProgressFromBeingKept) {
+    using Cause = platform::SaveStatus::Cause;
+    for (const Cause cause : {Cause::kNotAlone, Cause::kUnreadable}) {
+        platform::SaveStatus::Reset();
+        platform::ScopedLogCapture capture;
+        platform::SaveStatus::ReportProblem("the reason", cause);
+        SaveFailureNotice* notice = Make();
+        ASSERT_TRUE(Showing(notice));
+        EXPECT_EQ(notice->label->text(), SaveFailureNotice::TextFor(cause));
+        EXPECT_NE(SaveFailureNotice::TextFor(cause), std::string(SaveFailureNotice::kText));
+        EXPECT_EQ(capture.CountText("Progress is not being saved: the reason"), 1);
+        platform::Object::DestroyImmediate(notice->gameObject());
+    }
 }
 
 }  // namespace
