@@ -119,44 +119,47 @@ const ProbedGame& TheSetup() {
     return *setup;
 }
 
-std::vector<std::string> FailAndGoOn(const ProbedGame& setup, const Fault& fault) {
+// From a copy of `from` (whose progress is `start`), a run that fails at `fault` plays on to the
+// game's end and quits, then a restart finishes the game.
+std::vector<std::string> FailAndGoOn(const fs::path& from, const Stored& start, const Fault& fault,
+                                     unsigned long long seed) {
     std::vector<std::string> errors;
     TempFolder folder;
-    CopyFolder(setup.base.path(), folder.path());
-    const RunResult faulted = Play(folder.path(), 12, fault);
+    CopyFolder(from, folder.path());
+    const RunResult faulted = Play(folder.path(), seed, fault);
     if (faulted.exitCode != 0)
         errors.push_back("the run with the fault ended with " + std::to_string(faulted.exitCode) +
                          " (signal " + std::to_string(faulted.signal) + ")");
     const Stored atQuit = ReadStored(folder.path());
-    for (const std::string& e : CheckStep(setup.start, atQuit))
+    for (const std::string& e : CheckStep(start, atQuit))
         errors.push_back("after the fault: " + e);
-    const RunResult resumed = Play(folder.path(), 13, {});
+    const RunResult resumed = Play(folder.path(), seed + 1, {});
     if (resumed.exitCode != 0) errors.push_back("the restart failed: " + resumed.err);
     const Stored end = ReadStored(folder.path());
     for (const std::string& e : CheckStep(atQuit, end))
         errors.push_back("after the restart: " + e);
     if (!end.Over()) errors.push_back("the restart did not finish the game");
-    for (const std::string& e : LostPreferences(setup.base.path(), folder.path()))
+    for (const std::string& e : LostPreferences(from, folder.path()))
         errors.push_back(e);
     if (!Leftovers(folder.path()).empty())
         errors.push_back("left behind: " + Join(Leftovers(folder.path())));
     return errors;
 }
 
-std::vector<Fault> Faults(const ProbedGame& setup) {
+// The faults to try at `points`: every one a full disk, a failing disk and a file-size limit at
+// a share of them (all of them with SPADES_IO_FAULT_ALL).
+std::vector<Fault> Faults(const std::vector<long>& points) {
     const bool all = std::getenv("SPADES_IO_FAULT_ALL") != nullptr &&
                      std::string(std::getenv("SPADES_IO_FAULT_ALL")) != "0";
     std::vector<Fault> faults;
-    // Every K a full disk; a failing disk and a file-size limit at a share of them (all of
-    // them with SPADES_IO_FAULT_ALL).
     const struct {
         int error;
         std::size_t stride, offset;
     } shares[] = {{ENOSPC, 2, 0}, {EIO, 7, 3}, {EFBIG, 7, 5}};
     for (const auto& share : shares) {
-        for (std::size_t i = 0; i < setup.points.size(); ++i) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
             if (all || i % share.stride == share.offset % share.stride)
-                faults.push_back({setup.points[i], share.error});
+                faults.push_back({points[i], share.error});
         }
     }
     return faults;
@@ -166,26 +169,83 @@ const char* ErrorName(int error) {
     return error == ENOSPC ? "ENOSPC" : error == EIO ? "EIO" : "EFBIG";
 }
 
-TEST(IoFaultTest, AFailedCallAnywhereInAHandEndOrAGameEndCountsEachOnce) {
-    const ProbedGame& setup = TheSetup();
-    ASSERT_TRUE(setup.ok) << "the probe game did not run: " << setup.calls.size() << " calls";
-    const std::vector<Fault> faults = Faults(setup);
-    RecordProperty("faults", static_cast<int>(faults.size()));
-    // A few at a time: each is a whole game and a restart.
+// Runs FailAndGoOn for each fault at `points`, a few at a time (each is a whole game and a
+// restart); `calls` names what each point is.
+void Sweep(const fs::path& from, const Stored& start, const std::vector<long>& points,
+           const std::vector<Call>& calls, unsigned long long seed) {
+    const std::vector<Fault> faults = Faults(points);
     constexpr std::size_t kParallel = 5;
     for (std::size_t first = 0; first < faults.size(); first += kParallel) {
         std::vector<std::pair<Fault, std::future<std::vector<std::string>>>> running;
         for (std::size_t i = first; i < std::min(faults.size(), first + kParallel); ++i)
-            running.emplace_back(faults[i], std::async(std::launch::async, FailAndGoOn,
-                                                       std::cref(setup), faults[i]));
+            running.emplace_back(faults[i],
+                                 std::async(std::launch::async, FailAndGoOn, std::cref(from),
+                                            std::cref(start), faults[i], seed));
         for (auto& [fault, job] : running) {
             const std::vector<std::string> errors = job.get();
-            const Call& call = setup.calls[static_cast<std::size_t>(fault.at) - 1];
+            const std::size_t at = static_cast<std::size_t>(fault.at) - 1;
+            const Call call = at < calls.size() ? calls[at] : Call{"?", "?"};
             EXPECT_TRUE(errors.empty()) << ErrorName(fault.error) << " at call " << fault.at << " ("
                                         << call.kind << " " << call.name << "):\n"
                                         << Join(errors);
         }
     }
+}
+
+TEST(IoFaultTest, AFailedCallAnywhereInAHandEndOrAGameEndCountsEachOnce) {
+    const ProbedGame& setup = TheSetup();
+    ASSERT_TRUE(setup.ok) << "the probe game did not run: " << setup.calls.size() << " calls";
+    Sweep(setup.base.path(), setup.start, setup.points, setup.calls, 12);
+}
+
+// A stop between the two files of the first hand end leaves the journal, prefs.json changed and
+// save.json not; the next start then fails at any one call while it finishes that change: it
+// plays from the journal's texts, never from the half-changed files, and finishes the change
+// when it can.
+TEST(IoFaultTest, AStartThatCannotFinishAnInterruptedChangePlaysFromItsJournal) {
+    const ProbedGame& setup = TheSetup();
+    ASSERT_TRUE(setup.ok);
+    // The rename of save.json that follows the first journal's.
+    long renames = 0, stopAt = 0;
+    bool journal = false;
+    for (const Call& call : setup.calls) {
+        if (call.kind != "rename") continue;
+        ++renames;
+        journal = journal || call.name == "commit.json";
+        if (journal && call.name == "save.json") {
+            stopAt = renames;
+            break;
+        }
+    }
+    ASSERT_GT(stopAt, 0);
+    TempFolder stopped;
+    CopyFolder(setup.base.path(), stopped.path());
+    RunOptions options;
+    options.setEnv = {std::string("LD_PRELOAD=") + KILL_AT_RENAME_SHIM,
+                      "SPADES_KILL_AT_RENAME=" + std::to_string(stopAt)};
+    options.timeoutSeconds = 120;
+    const RunResult killed = RunSpades({"--headless", "--autoplay", "--seed", "12", "--data-dir",
+                                        stopped.path().string(), "--games", "1"},
+                                       options);
+    ASSERT_EQ(killed.signal, SIGKILL);
+    ASSERT_TRUE(fs::exists(stopped / "commit.json"));
+    const Stored atStop = ReadStored(stopped.path());
+    ASSERT_TRUE(CheckStep(setup.start, atStop).empty()) << Join(CheckStep(setup.start, atStop));
+
+    // Every call of the start up to the first hand end after it.
+    TempFolder probe;
+    CopyFolder(stopped.path(), probe.path());
+    const fs::path log = probe.path().parent_path() / (probe.path().filename().string() + ".io");
+    ASSERT_EQ(Play(probe.path(), 13, {}, log).exitCode, 0);
+    const std::vector<Call> calls = ReadCalls(log);
+    fs::remove(log);
+    std::vector<long> points;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].kind == "open" && calls[i].name.rfind(".commit.json.tmp-", 0) == 0) break;
+        points.push_back(static_cast<long>(i) + 1);
+    }
+    ASSERT_FALSE(points.empty());
+    Sweep(stopped.path(), atStop, points, calls, 13);
 }
 
 // A whole game under a file-size limit (`ulimit -f`): the journal and the game do not fit, the
