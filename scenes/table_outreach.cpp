@@ -109,6 +109,7 @@ void InstallOutreach(TableSceneParts& parts) {
         services::RateController* rate =
             services::RateController::Create(canvasRoot, kRateMailSubject);
         if (hub != nullptr) hub->rateController = rate;
+        KeepClearOfBanner(rate->gameObject()->Find("RatePanel"));
 
         auto* share = canvasRoot->AddComponent<services::ShareService>();
         share->storeLink = kStoreLink;

@@ -71,6 +71,7 @@ void InstallSettings(TableSceneParts& parts) {
     KeepClearOfBanner(confirmation->gameObject());
     KeepClearOfBanner(designWindow->gameObject());
     menus::LeagueMenu* startMenu = menus::LeagueMenu::Create(root, parts.spades);
+    KeepClearOfBanner(startMenu->gameObject());
     settings->statisticsPanel = statistics->gameObject();
     settings->rulesPanel = rules->gameObject();
 

@@ -282,14 +282,15 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
                                             &PlayedCardPanelController::ToggleShowPanel);
 
     // The panel drops down under the button. It is not modal: play goes on while it shows, and
-    // a tap on it goes nowhere rather than to the seat beneath.
+    // a tap on it goes nowhere rather than to the seat beneath. Opaque, so that the cards it
+    // lies over do not show through the list.
     platform::GameObject* panel = PanelKit::Rect("PlayedCardsPanel", root, kPanelSize);
     platform::RectTransform* prt = panel->rectTransform();
     prt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     prt->SetPivot(glm::vec2(1.0f, 1.0f));
     prt->SetAnchoredPosition(glm::vec2(-28.0f, top - 72.0f));
-    PanelKit::AddPlate(panel, kPanelSize, 20, platform::Color32(14, 30, 52, 236), PanelKit::kFrame,
-                       4, true, true);
+    PanelKit::AddPlate(panel, kPanelSize, 20, platform::Color32(14, 30, 52), PanelKit::kFrame, 4,
+                       true, true);
     const float rowWidth = kPanelSize.x - 24.0f;
     float y = kPanelSize.y * 0.5f - 14.0f - kRowHeight * 0.5f;
     for (const SuitRow& row : kRows) {
