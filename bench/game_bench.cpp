@@ -20,19 +20,16 @@
 #include <vector>
 
 #include "app/autoplay_tapper.h"
+#include "bench/fresh_world.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
-#include "platform/input/screen.h"
 #include "platform/player_prefs.h"
-#include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
-#include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
-#include "table/features/tutorial_manager.h"
 
 namespace {
 
@@ -43,20 +40,7 @@ class HeadlessTable {
 public:
     explicit HeadlessTable(const std::string& name, std::uint64_t seed = 2024)
         : dir_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        platform::DataFolder::Set(dir_);
-        platform::PlayerPrefs::Reload();
-        // Whole normal games: the tutorial hand is behind the player.
-        platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
-
-        platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
-        platform::Screen::SetSize(1280, 720);
-        platform::Canvas::SetScreenSize(glm::vec2(1280, 720));
-        foundation::SingletonBase::ResetFlags();
-        platform::Engine::Instance().Reset();
-        platform::Random::Seed(seed);
-        Spades::isReloaded = false;
+        StartFreshWorld(dir_, seed);
         app::AutoplayTapper::Install(nullptr);
         scenes::RegisterScenes(scenes::MakeShellServices());
         scenes::LoadFirstScene();

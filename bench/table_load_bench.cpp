@@ -12,25 +12,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 
-#include "engine/spades.h"
-#include "foundation/singleton_base.h"
+#include "bench/fresh_world.h"
 #include "platform/audio.h"
-#include "platform/data_folder.h"
 #include "platform/engine.h"
-#include "platform/input/screen.h"
-#include "platform/player_prefs.h"
-#include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
-#include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
 #include "scenes/table_scene.h"
-#include "table/features/tutorial_manager.h"
 
 namespace {
 
@@ -67,18 +59,7 @@ public:
 
 private:
     World() : dir_(std::filesystem::temp_directory_path() / "spades_table_load_bench") {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        platform::DataFolder::Set(dir_);
-        platform::PlayerPrefs::Reload();
-        platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
-        platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
-        platform::Screen::SetSize(1280, 720);
-        platform::Canvas::SetScreenSize(glm::vec2(1280, 720));
-        foundation::SingletonBase::ResetFlags();
-        platform::Engine::Instance().Reset();
-        platform::Random::Seed(1);
-        engine::Spades::isReloaded = false;
+        StartFreshWorld(dir_, 1);
         // A named driver wins; else the silent one, so the bench runs anywhere.
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!platform::Audio::UseDevice()) std::abort();
