@@ -2,8 +2,11 @@
 // on the virtual clock, the computer seats play themselves and the autopilot of
 // --headless --autoplay plays South and answers every dialog by tapping. The counter
 // virtual_s_per_wall_s is how many seconds of game time pass per second of wall time (target: at
-// least 300 on one core). BM_LongSession plays 1,000 games in one process and reports its
-// resident memory and the size of its data folder.
+// least 300 on one core). BM_SeededGame is one whole game from a fresh start, as
+// `spades --headless --autoplay --seed 1 --games 1` plays it with the tutorial done: the table's
+// load, the game and its end, in CPU time (virtual_s_per_cpu_s: target at least 3,000).
+// BM_LongSession plays 1,000 games in one process and reports its resident memory and the size
+// of its data folder.
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +20,16 @@
 #include <vector>
 
 #include "app/autoplay_tapper.h"
+#include "bench/fresh_world.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
-#include "platform/input/screen.h"
 #include "platform/player_prefs.h"
-#include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
-#include "platform/ui/canvas.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
-#include "table/features/tutorial_manager.h"
 
 namespace {
 
@@ -38,22 +38,9 @@ using engine::Spades;
 // The table scene on a fresh data folder, normal games only, for the life of the object.
 class HeadlessTable {
 public:
-    explicit HeadlessTable(const std::string& name)
+    explicit HeadlessTable(const std::string& name, std::uint64_t seed = 2024)
         : dir_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        platform::DataFolder::Set(dir_);
-        platform::PlayerPrefs::Reload();
-        // Whole normal games: the tutorial hand is behind the player.
-        platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
-
-        platform::Clocks::SetMonotonic(std::make_unique<platform::VirtualMonotonicClock>());
-        platform::Screen::SetSize(1280, 720);
-        platform::Canvas::SetScreenSize(glm::vec2(1280, 720));
-        foundation::SingletonBase::ResetFlags();
-        platform::Engine::Instance().Reset();
-        platform::Random::Seed(2024);
-        Spades::isReloaded = false;
+        StartFreshWorld(dir_, seed);
         app::AutoplayTapper::Install(nullptr);
         scenes::RegisterScenes(scenes::MakeShellServices());
         scenes::LoadFirstScene();
@@ -120,6 +107,18 @@ void BM_HeadlessGame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(games));
 }
 
+void BM_SeededGame(benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        HeadlessTable table("spades_seeded_game_bench", 1);
+        frames = table.PlayGame();
+    }
+    const double virtualSeconds = static_cast<double>(frames) * platform::Time::kHeadlessStep;
+    state.counters["virtual_s_per_game"] = benchmark::Counter(virtualSeconds);
+    state.counters["virtual_s_per_cpu_s"] = benchmark::Counter(
+        virtualSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 // A long session in one process: resident memory once the first few games have warmed it up
 // and after the last game, and the size of the data folder then. Targets: memory flat after
 // the warm-up (growth under 1 MB over 1,000 games), the folder under a few MB.
@@ -142,6 +141,7 @@ void BM_LongSession(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_SeededGame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_LongSession)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -12,11 +12,16 @@
 #include "app/game_session.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
+#include "platform/find.h"
+#include "platform/game_object.h"
 #include "platform/input/screen.h"
 #include "platform/random.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
 
@@ -99,6 +104,31 @@ void BM_WaitingFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WaitingFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A frame of the loop (the world's work, not the painting) while the game waits for the player,
+// with that many more idle widgets on the table: images, labels and buttons that are shown but
+// do nothing per frame. Target: 1,000 of them cost no more than 100.
+void BM_IdleWidgetsFrame(benchmark::State& state) {
+    PlayedTable table(900, false);
+    platform::Canvas* canvas = platform::FindObjectOfType<platform::Canvas>();
+    platform::GameObject* holder =
+        platform::GameObject::Create("idle widgets", canvas->gameObject(), true);
+    for (long long i = 0; i < state.range(0); ++i) {
+        platform::GameObject* widget = platform::GameObject::Create("idle", holder, true);
+        if (i % 3 == 2) {
+            widget->AddComponent<platform::Text>()->SetText("idle");
+        } else {
+            widget->AddComponent<platform::Image>();
+            if (i % 3 == 1) widget->AddComponent<platform::Button>();
+        }
+    }
+    for (int i = 0; i < 10; ++i)
+        platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+    for (auto _ : state)
+        platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+}
+
+BENCHMARK(BM_IdleWidgetsFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

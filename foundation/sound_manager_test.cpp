@@ -11,6 +11,7 @@
 #include "engine/gameplay_settings_manager.h"
 #include "engine/testing_data_folder.h"
 #include "foundation/button_sound.h"
+#include "foundation/sound_synth.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -128,6 +129,22 @@ TEST_F(SoundManagerTest, OverlappingOneShotsEachGoTheFrameAfterTheyEnd) {
     Frames(4);
     EXPECT_EQ(Children(manager), std::vector<std::string>{"sound_Jazz"})
         << "loops are never collected";
+}
+
+// Headless nothing is heard, so no sound is ever made: the clips know their lengths, which is
+// all a silent one-shot needs to end on time.
+TEST_F(SoundManagerTest, HeadlessNoSoundIsEverMade) {
+    const int made = SoundSynth::MadeCount();
+    SoundManager* manager = StartManager();
+    SoundManager::Play(SE::Cheering);
+    SoundManager::Play(SE::Relax, true, 0.0f, false);
+    Frames(60);
+    EXPECT_EQ(CountChildren(manager, "sound_Cheering"), 1);
+    Frames(120);
+    EXPECT_EQ(CountChildren(manager, "sound_Cheering"), 0) << "ended after its 2.2 s";
+    EXPECT_EQ(SoundSynth::MadeCount(), made);
+    for (const SoundManager::SoundInfo& info : manager->soundInfos)
+        EXPECT_TRUE(info.audioClip->samples.empty()) << SoundManager::EventName(info.soundEvent);
 }
 
 TEST_F(SoundManagerTest, DelayedPlayWaitsAndAnEventWithoutEntryIsLogged) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace foundation {
 
@@ -50,14 +52,17 @@ double Midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 
+std::size_t Frames(double seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
+
 // A mono buffer of float samples; `wrap` makes writes past the end continue at the start, so a
 // music loop's last notes ring into its first bar and the loop has no seam.
 struct Buffer {
     std::vector<float> data;
     bool wrap = false;
 
-    explicit Buffer(double seconds, bool loop = false)
-        : data(static_cast<std::size_t>(seconds * kRate), 0.0f), wrap(loop) {}
+    explicit Buffer(double seconds, bool loop = false) : data(Frames(seconds), 0.0f), wrap(loop) {}
 
     void Add(std::size_t i, double v) {
         if (i >= data.size()) {
@@ -174,21 +179,31 @@ void Pad(Buffer& b, double start, const std::vector<double>& notes, double lengt
     }
 }
 
-platform::AudioClipPtr Finish(const std::string& name, const Buffer& b, double peakTarget = 0.8) {
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = SoundSynth::kSampleRate;
+// 16-bit samples with the loudest at `peakTarget` of full scale.
+std::vector<std::int16_t> Samples(const Buffer& b, double peakTarget) {
     float peak = 0.0f;
     for (float v : b.data)
         peak = std::max(peak, std::abs(v));
     const double scale = peak > 0.0f ? peakTarget / peak : 0.0;
-    clip->samples.reserve(b.data.size());
+    std::vector<std::int16_t> samples;
+    samples.reserve(b.data.size());
     for (float v : b.data) {
         const double x = std::clamp(v * scale, -1.0, 1.0);
-        clip->samples.push_back(static_cast<std::int16_t>(std::lround(x * 32767.0)));
+        samples.push_back(static_cast<std::int16_t>(std::lround(x * 32767.0)));
     }
-    return clip;
+    return samples;
 }
+
+// How to make one sound: a buffer of `seconds` (wrapping when `loop`), drawn into with a noise
+// source of `seed`, then scaled to `peak`. Its length is known before anything is drawn.
+struct Recipe {
+    using Draw = std::function<void(Buffer&, Noise&)>;
+    double seconds;
+    bool loop;
+    std::uint32_t seed;
+    double peak;
+    Draw draw;
+};
 
 // --- Effects ---------------------------------------------------------------------------
 
@@ -200,131 +215,134 @@ std::uint32_t Seed(const std::string& name) {
     return h;
 }
 
-platform::AudioClipPtr Effect(const std::string& name) {
-    Noise noise(Seed(name));
+// An effect draws with the noise of its own name.
+Recipe Effect(const std::string& name, double seconds, double peak, Recipe::Draw draw) {
+    return Recipe{seconds, false, Seed(name), peak, std::move(draw)};
+}
+
+std::optional<Recipe> EffectRecipe(const std::string& name) {
     if (name == "PlayCard") {
-        Buffer b(0.14);
-        NoiseBurst(b, noise, 0.0, 0.09, 1.0, 900.0, 6000.0);
-        Tone(b, 0.0, 150.0, 0.08, 0.35, 0.002, 0.03);
-        return Finish(name, b, 0.7);
+        return Effect(name, 0.14, 0.7, [](Buffer& b, Noise& noise) {
+            NoiseBurst(b, noise, 0.0, 0.09, 1.0, 900.0, 6000.0);
+            Tone(b, 0.0, 150.0, 0.08, 0.35, 0.002, 0.03);
+        });
     }
     if (name == "DealCards") {
-        Buffer b(0.75);
-        for (int i = 0; i < 7; ++i)
-            NoiseBurst(b, noise, i * 0.085 + noise.Unit() * 0.01, 0.07, 0.8 + 0.2 * noise.Unit(),
-                       1200.0, 7000.0);
-        return Finish(name, b, 0.7);
+        return Effect(name, 0.75, 0.7, [](Buffer& b, Noise& noise) {
+            for (int i = 0; i < 7; ++i)
+                NoiseBurst(b, noise, i * 0.085 + noise.Unit() * 0.01, 0.07,
+                           0.8 + 0.2 * noise.Unit(), 1200.0, 7000.0);
+        });
     }
     if (name == "MoveCardToPeal") {
-        Buffer b(0.22);
-        NoiseBurst(b, noise, 0.0, 0.2, 1.0, 500.0, 3500.0, 0.04);
-        return Finish(name, b, 0.6);
+        return Effect(name, 0.22, 0.6, [](Buffer& b, Noise& noise) {
+            NoiseBurst(b, noise, 0.0, 0.2, 1.0, 500.0, 3500.0, 0.04);
+        });
     }
     if (name == "SpadesBroken") {
-        Buffer b(1.2);
-        for (double note : {45.0, 52.0, 57.0})
-            Tone(b, 0.0, Midi(note), 1.15, 0.5, 0.005, 0.45);
-        for (double note : {81.0, 88.0})
-            Tone(b, 0.05, Midi(note), 1.0, 0.18, 0.002, 0.3, true);
-        NoiseBurst(b, noise, 0.0, 0.12, 0.5, 200.0, 2500.0);
-        return Finish(name, b);
+        return Effect(name, 1.2, 0.8, [](Buffer& b, Noise& noise) {
+            for (double note : {45.0, 52.0, 57.0})
+                Tone(b, 0.0, Midi(note), 1.15, 0.5, 0.005, 0.45);
+            for (double note : {81.0, 88.0})
+                Tone(b, 0.05, Midi(note), 1.0, 0.18, 0.002, 0.3, true);
+            NoiseBurst(b, noise, 0.0, 0.12, 0.5, 200.0, 2500.0);
+        });
     }
     if (name == "RoundEnded") {
-        Buffer b(1.1);
-        const double notes[] = {72.0, 76.0, 79.0};
-        for (int i = 0; i < 3; ++i)
-            Tone(b, i * 0.13, Midi(notes[i]), 1.1 - i * 0.13, 0.5, 0.004, 0.35, true);
-        return Finish(name, b, 0.7);
+        return Effect(name, 1.1, 0.7, [](Buffer& b, Noise&) {
+            const double notes[] = {72.0, 76.0, 79.0};
+            for (int i = 0; i < 3; ++i)
+                Tone(b, i * 0.13, Midi(notes[i]), 1.1 - i * 0.13, 0.5, 0.004, 0.35, true);
+        });
     }
     if (name == "YouWin") {
-        Buffer b(2.0);
-        const double notes[] = {72.0, 76.0, 79.0, 84.0, 88.0};
-        for (int i = 0; i < 5; ++i)
-            Tone(b, i * 0.11, Midi(notes[i]), 2.0 - i * 0.11, 0.5, 0.003, 0.5, true);
-        for (double note : {60.0, 64.0, 67.0})
-            Tone(b, 0.55, Midi(note), 1.4, 0.25, 0.05, 0.6);
-        return Finish(name, b);
+        return Effect(name, 2.0, 0.8, [](Buffer& b, Noise&) {
+            const double notes[] = {72.0, 76.0, 79.0, 84.0, 88.0};
+            for (int i = 0; i < 5; ++i)
+                Tone(b, i * 0.11, Midi(notes[i]), 2.0 - i * 0.11, 0.5, 0.003, 0.5, true);
+            for (double note : {60.0, 64.0, 67.0})
+                Tone(b, 0.55, Midi(note), 1.4, 0.25, 0.05, 0.6);
+        });
     }
     if (name == "YouLose") {
-        Buffer b(1.7);
-        const double notes[] = {67.0, 63.0, 60.0};
-        for (int i = 0; i < 3; ++i)
-            Tone(b, i * 0.32, Midi(notes[i] - 12.0), 1.7 - i * 0.32, 0.55, 0.02, 0.5);
-        Tone(b, 0.96, Midi(36.0), 0.7, 0.35, 0.03, 0.4);
-        return Finish(name, b, 0.7);
+        return Effect(name, 1.7, 0.7, [](Buffer& b, Noise&) {
+            const double notes[] = {67.0, 63.0, 60.0};
+            for (int i = 0; i < 3; ++i)
+                Tone(b, i * 0.32, Midi(notes[i] - 12.0), 1.7 - i * 0.32, 0.55, 0.02, 0.5);
+            Tone(b, 0.96, Midi(36.0), 0.7, 0.35, 0.03, 0.4);
+        });
     }
     if (name == "MoveCardUp" || name == "MoveCardDown") {
-        Buffer b(0.1);
         const bool up = name == "MoveCardUp";
-        NoiseBurst(b, noise, 0.0, 0.07, 0.6, up ? 1500.0 : 800.0, up ? 7000.0 : 4000.0);
-        Sweep(b, 0.0, up ? 500.0 : 700.0, up ? 700.0 : 500.0, 0.06, 0.25);
-        return Finish(name, b, 0.5);
+        return Effect(name, 0.1, 0.5, [up](Buffer& b, Noise& noise) {
+            NoiseBurst(b, noise, 0.0, 0.07, 0.6, up ? 1500.0 : 800.0, up ? 7000.0 : 4000.0);
+            Sweep(b, 0.0, up ? 500.0 : 700.0, up ? 700.0 : 500.0, 0.06, 0.25);
+        });
     }
     if (name == "BidMessage") {
-        Buffer b(0.16);
-        Sweep(b, 0.0, 420.0, 900.0, 0.12, 1.0);
-        return Finish(name, b, 0.6);
+        return Effect(name, 0.16, 0.6,
+                      [](Buffer& b, Noise&) { Sweep(b, 0.0, 420.0, 900.0, 0.12, 1.0); });
     }
     if (name == "HideBidBubble") {
-        Buffer b(0.13);
-        Sweep(b, 0.0, 800.0, 380.0, 0.1, 1.0);
-        return Finish(name, b, 0.5);
+        return Effect(name, 0.13, 0.5,
+                      [](Buffer& b, Noise&) { Sweep(b, 0.0, 800.0, 380.0, 0.1, 1.0); });
     }
     if (name == "ShowCards") {
-        Buffer b(0.4);
-        for (int i = 0; i < 4; ++i)
-            NoiseBurst(b, noise, i * 0.07, 0.08, 0.9, 1100.0, 6500.0);
-        return Finish(name, b, 0.7);
+        return Effect(name, 0.4, 0.7, [](Buffer& b, Noise& noise) {
+            for (int i = 0; i < 4; ++i)
+                NoiseBurst(b, noise, i * 0.07, 0.08, 0.9, 1100.0, 6500.0);
+        });
     }
     if (name == "ButtonClick") {
-        Buffer b(0.05);
-        Tone(b, 0.0, 1800.0, 0.03, 0.6, 0.0005, 0.006);
-        NoiseBurst(b, noise, 0.0, 0.015, 0.4, 2000.0, 8000.0, 0.0005);
-        return Finish(name, b, 0.45);
+        return Effect(name, 0.05, 0.45, [](Buffer& b, Noise& noise) {
+            Tone(b, 0.0, 1800.0, 0.03, 0.6, 0.0005, 0.006);
+            NoiseBurst(b, noise, 0.0, 0.015, 0.4, 2000.0, 8000.0, 0.0005);
+        });
     }
     if (name == "Trick") {
-        Buffer b(0.32);
-        NoiseBurst(b, noise, 0.0, 0.22, 0.9, 400.0, 3000.0, 0.03);
-        Tone(b, 0.18, 110.0, 0.12, 0.5, 0.003, 0.04);
-        return Finish(name, b, 0.6);
+        return Effect(name, 0.32, 0.6, [](Buffer& b, Noise& noise) {
+            NoiseBurst(b, noise, 0.0, 0.22, 0.9, 400.0, 3000.0, 0.03);
+            Tone(b, 0.18, 110.0, 0.12, 0.5, 0.003, 0.04);
+        });
     }
     if (name == "HigherSpadesPlayed") {
-        Buffer b(0.55);
-        Tone(b, 0.0, Midi(76.0), 0.5, 0.5, 0.003, 0.2, true);
-        Tone(b, 0.1, Midi(81.0), 0.45, 0.55, 0.003, 0.25, true);
-        return Finish(name, b, 0.7);
+        return Effect(name, 0.55, 0.7, [](Buffer& b, Noise&) {
+            Tone(b, 0.0, Midi(76.0), 0.5, 0.5, 0.003, 0.2, true);
+            Tone(b, 0.1, Midi(81.0), 0.45, 0.55, 0.003, 0.25, true);
+        });
     }
     if (name == "PrepareGame") {
-        Buffer b(1.1);
-        const double notes[] = {60.0, 64.0, 67.0, 71.0, 74.0};
-        for (int i = 0; i < 5; ++i)
-            Pluck(b, noise, i * 0.09, Midi(notes[i]), 1.1 - i * 0.09, 0.5);
-        Pad(b, 0.0, {48.0, 55.0, 64.0}, 1.1, 0.12);
-        return Finish(name, b, 0.7);
+        return Effect(name, 1.1, 0.7, [](Buffer& b, Noise& noise) {
+            const double notes[] = {60.0, 64.0, 67.0, 71.0, 74.0};
+            for (int i = 0; i < 5; ++i)
+                Pluck(b, noise, i * 0.09, Midi(notes[i]), 1.1 - i * 0.09, 0.5);
+            Pad(b, 0.0, {48.0, 55.0, 64.0}, 1.1, 0.12);
+        });
     }
     if (name == "Cheering") {
-        Buffer b(2.2);
-        // A crowd: a bed of voices (noise with a slow swell and flutter) and scattered claps.
-        const std::size_t n = b.data.size();
-        double lp = 0.0, lp2 = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            lp = 0.86 * lp + 0.14 * noise.Next();
-            lp2 = 0.97 * lp2 + 0.03 * lp;
-            const double swell = std::min(1.0, t / 0.3) * std::exp(-std::max(0.0, t - 1.0) / 0.6);
-            const double flutter = 0.75 + 0.25 * Sine(7.0 * t) * Sine(3.1 * t + 0.2);
-            b.Add(i, (lp - lp2) * swell * flutter * 1.6);
-        }
-        for (int k = 0; k < 40; ++k)
-            NoiseBurst(b, noise, noise.Unit() * 1.8, 0.025, 0.25 + 0.2 * noise.Unit(), 800.0,
-                       5000.0, 0.0008);
-        return Finish(name, b, 0.7);
+        return Effect(name, 2.2, 0.7, [](Buffer& b, Noise& noise) {
+            // A crowd: a bed of voices (noise with a slow swell and flutter) and
+            // scattered claps.
+            const std::size_t n = b.data.size();
+            double lp = 0.0, lp2 = 0.0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                lp = 0.86 * lp + 0.14 * noise.Next();
+                lp2 = 0.97 * lp2 + 0.03 * lp;
+                const double swell =
+                    std::min(1.0, t / 0.3) * std::exp(-std::max(0.0, t - 1.0) / 0.6);
+                const double flutter = 0.75 + 0.25 * Sine(7.0 * t) * Sine(3.1 * t + 0.2);
+                b.Add(i, (lp - lp2) * swell * flutter * 1.6);
+            }
+            for (int k = 0; k < 40; ++k)
+                NoiseBurst(b, noise, noise.Unit() * 1.8, 0.025, 0.25 + 0.2 * noise.Unit(), 800.0,
+                           5000.0, 0.0008);
+        });
     }
     if (name == "NoMusic") {
-        Buffer b(0.5);
-        return Finish(name, b);
+        return Effect(name, 0.5, 0.8, [](Buffer&, Noise&) {});
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // --- Music -----------------------------------------------------------------------------
@@ -339,7 +357,7 @@ struct Track {
     int melodyEvery;  // a melody note every this many eighths
 };
 
-platform::AudioClipPtr Music(const std::string& name) {
+std::optional<Recipe> MusicRecipe(const std::string& name) {
     Track track;
     if (name == "Jazz") {
         // ii-V-I-vi in C with sevenths, swung, with a walking bass.
@@ -398,44 +416,61 @@ platform::AudioClipPtr Music(const std::string& name) {
                  0.3,
                  3};
     } else {
-        return nullptr;
+        return std::nullopt;
     }
-    Noise noise(track.seed);
     const double beat = 60.0 / track.bpm;
     const double chordLength = beat * track.beatsPerChord;
     const double total = chordLength * static_cast<double>(track.chords.size());
-    Buffer b(total, true);
-    int melodyNote = 2;
-    for (std::size_t c = 0; c < track.chords.size(); ++c) {
-        const std::vector<double>& chord = track.chords[c];
-        const double at = chordLength * static_cast<double>(c);
-        // Pad: the upper voices, held through the chord.
-        Pad(b, at, {chord[1], chord[2], chord[3]}, chordLength + 0.4, track.padGain);
-        // Bass: the root on every other beat; the jazz track walks root, third, fifth and then
-        // a half step below the next chord's root (the loop's first chord after the last).
-        const bool walking = name == "Jazz";
-        const double nextRoot = track.chords[(c + 1) % track.chords.size()][0];
-        const double walk[4] = {0.0, 4.0, 7.0, nextRoot - 1.0 - chord[0]};
-        for (int k = 0; k < track.beatsPerChord; ++k) {
-            if (!walking && k % 2 == 1) continue;
-            const double note = chord[0] - 12.0 + (walking ? walk[k % 4] : 0.0);
-            Tone(b, at + k * beat, Midi(note), beat * (walking ? 0.95 : 1.9), track.bassGain, 0.01,
-                 beat * 0.6);
+    const bool walking = name == "Jazz";
+    Recipe recipe{total, true, track.seed, 0.6, {}};
+    recipe.draw = [track, beat, chordLength, walking](Buffer& b, Noise& noise) {
+        int melodyNote = 2;
+        for (std::size_t c = 0; c < track.chords.size(); ++c) {
+            const std::vector<double>& chord = track.chords[c];
+            const double at = chordLength * static_cast<double>(c);
+            // Pad: the upper voices, held through the chord.
+            Pad(b, at, {chord[1], chord[2], chord[3]}, chordLength + 0.4, track.padGain);
+            // Bass: the root on every other beat; the jazz track walks root, third, fifth and
+            // then a half step below the next chord's root (the loop's first chord after the
+            // last).
+            const double nextRoot = track.chords[(c + 1) % track.chords.size()][0];
+            const double walk[4] = {0.0, 4.0, 7.0, nextRoot - 1.0 - chord[0]};
+            for (int k = 0; k < track.beatsPerChord; ++k) {
+                if (!walking && k % 2 == 1) continue;
+                const double note = chord[0] - 12.0 + (walking ? walk[k % 4] : 0.0);
+                Tone(b, at + k * beat, Midi(note), beat * (walking ? 0.95 : 1.9), track.bassGain,
+                     0.01, beat * 0.6);
+            }
+            // Melody: plucked chord tones an octave up, stepping mostly by neighbours.
+            for (int e = 0; e < track.beatsPerChord * 2; ++e) {
+                if (e % track.melodyEvery != 0) continue;
+                if (noise.Unit() < 0.22) continue;  // a rest now and then
+                const double offset = (e % 2 == 0) ? 0.0 : track.swing * beat;
+                const double start = at + (e / 2) * beat + offset;
+                const int step = static_cast<int>(noise.Unit() * 3.0) - 1;
+                melodyNote = std::clamp(melodyNote + step, 0, 6);
+                const double note = chord[1 + melodyNote % 3] + 12.0 * (1 + melodyNote / 3);
+                Pluck(b, noise, start, Midi(note), beat * 1.6,
+                      track.pluckGain * (0.8 + 0.2 * noise.Unit()), 0.9985);
+            }
         }
-        // Melody: plucked chord tones an octave up, stepping mostly by neighbours.
-        for (int e = 0; e < track.beatsPerChord * 2; ++e) {
-            if (e % track.melodyEvery != 0) continue;
-            if (noise.Unit() < 0.22) continue;  // a rest now and then
-            const double offset = (e % 2 == 0) ? 0.0 : track.swing * beat;
-            const double start = at + (e / 2) * beat + offset;
-            const int step = static_cast<int>(noise.Unit() * 3.0) - 1;
-            melodyNote = std::clamp(melodyNote + step, 0, 6);
-            const double note = chord[1 + melodyNote % 3] + 12.0 * (1 + melodyNote / 3);
-            Pluck(b, noise, start, Midi(note), beat * 1.6,
-                  track.pluckGain * (0.8 + 0.2 * noise.Unit()), 0.9985);
-        }
-    }
-    return Finish(name, b, 0.6);
+    };
+    return recipe;
+}
+
+std::optional<Recipe> RecipeFor(const std::string& name) {
+    if (std::optional<Recipe> effect = EffectRecipe(name)) return effect;
+    return MusicRecipe(name);
+}
+
+std::atomic<int> made{0};
+
+std::vector<std::int16_t> Make(const Recipe& recipe) {
+    ++made;
+    Buffer b(recipe.seconds, recipe.loop);
+    Noise noise(recipe.seed);
+    recipe.draw(b, noise);
+    return Samples(b, recipe.peak);
 }
 
 }  // namespace
@@ -456,16 +491,33 @@ const std::vector<std::string>& SoundSynth::MusicNames() {
 
 platform::AudioClipPtr SoundSynth::Render(std::string_view name) {
     const std::string key(name);
-    if (platform::AudioClipPtr effect = Effect(key)) return effect;
-    return Music(key);
+    const std::optional<Recipe> recipe = RecipeFor(key);
+    if (!recipe) return nullptr;
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->name = key;
+    clip->sampleRate = kSampleRate;
+    clip->samples = Make(*recipe);
+    return clip;
+}
+
+int SoundSynth::MadeCount() {
+    return made.load();
 }
 
 platform::AudioClipPtr SoundSynth::Clip(std::string_view name) {
-    static std::map<std::string, platform::AudioClipPtr, std::less<>> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    platform::AudioClipPtr clip = Render(name);
-    if (clip) cache.emplace(std::string(name), clip);
+    static std::map<std::string, platform::AudioClipPtr, std::less<>> shared;
+    auto it = shared.find(name);
+    if (it != shared.end()) return it->second;
+    const std::string key(name);
+    std::optional<Recipe> recipe = RecipeFor(key);
+    if (!recipe) return nullptr;
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->name = key;
+    clip->sampleRate = kSampleRate;
+    clip->length = Frames(recipe->seconds);
+    // Made by the backend that plays it, off the main thread; never when nothing plays.
+    clip->render = [recipe = std::move(*recipe)] { return Make(recipe); };
+    shared.emplace(key, clip);
     return clip;
 }
 

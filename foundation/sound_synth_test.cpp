@@ -28,19 +28,29 @@ TEST(SoundSynthTest, EveryClipRendersAudibleSaneAndDeterministic) {
             EXPECT_GT(clip->Peak(), 8000) << "audible";
             EXPECT_LT(clip->Peak(), 32767) << "not clipped";
             EXPECT_EQ(SoundSynth::Render(name)->samples, clip->samples);
+            // The shared clip knows the same length before anything is made, and makes the same
+            // samples when asked.
+            platform::AudioClipPtr shared = SoundSynth::Clip(name);
+            EXPECT_TRUE(shared->samples.empty());
+            EXPECT_EQ(shared->Length(), clip->samples.size());
+            EXPECT_EQ(shared->render(), clip->samples);
         }
     }
     EXPECT_EQ(SoundSynth::EffectNames().size() + SoundSynth::MusicNames().size(), 20u);
 }
 
 TEST(SoundSynthTest, NoMusicIsSilenceAndUnknownNamesHaveNoClip) {
-    platform::AudioClipPtr silence = SoundSynth::Clip("NoMusic");
+    platform::AudioClipPtr silence = SoundSynth::Render("NoMusic");
     ASSERT_NE(silence, nullptr);
     EXPECT_EQ(silence->Peak(), 0);
     EXPECT_GT(silence->Duration(), 0.0);
     EXPECT_EQ(SoundSynth::Clip("Polka"), nullptr);
-    // The shared copy is rendered once.
+    EXPECT_EQ(SoundSynth::Render("Polka"), nullptr);
+    // One shared clip per name, and asking for it makes nothing.
+    const int made = SoundSynth::MadeCount();
     EXPECT_EQ(SoundSynth::Clip("PlayCard"), SoundSynth::Clip("PlayCard"));
+    EXPECT_GT(SoundSynth::Clip("Relax")->Duration(), 18.0);
+    EXPECT_EQ(SoundSynth::MadeCount(), made);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ public:
     using Voice = int;
 
     virtual ~AudioBackend() = default;
+    // Whether `clip` can start now. A backend that plays samples makes them off the main thread
+    // when first asked, and says true on a later ask once they are ready (or cannot be made,
+    // which Play then logs). One that plays nothing needs nothing made.
+    virtual bool Prepare(const AudioClipPtr& /*clip*/) { return true; }
     // Starts `clip` from its beginning; 0 when it cannot play (logged by the backend).
     virtual Voice Play(const AudioClipPtr& clip, bool loop, float volume, bool mute) = 0;
     virtual void Stop(Voice voice) = 0;

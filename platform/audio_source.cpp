@@ -25,12 +25,15 @@ void AudioSource::PlayDelayed(float delaySeconds) {
         Start_();
         return;
     }
+    // The clip is made ready while the delay runs.
+    if (clip) Audio::Backend().Prepare(clip);
     waiting_ = true;
     startAt_ = Time::UnscaledNow() + delaySeconds;
 }
 
 void AudioSource::Stop() {
     waiting_ = false;
+    waitingForClip_ = false;
     if (voice_ != 0) {
         Audio::Backend().Stop(voice_);
         voice_ = 0;
@@ -38,12 +41,15 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    return waiting_ || (voice_ != 0 && Audio::Backend().IsPlaying(voice_));
+    return waiting_ || waitingForClip_ || (voice_ != 0 && Audio::Backend().IsPlaying(voice_));
 }
 
 void AudioSource::Update() {
     if (waiting_ && Time::UnscaledNow() >= startAt_) {
         waiting_ = false;
+        Start_();
+    } else if (waitingForClip_) {
+        waitingForClip_ = false;
         Start_();
     }
 }
@@ -58,6 +64,10 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::Start_() {
     if (!clip) return;
+    if (!Audio::Backend().Prepare(clip)) {
+        waitingForClip_ = true;
+        return;
+    }
     voice_ = Audio::Backend().Play(clip, loop, volume, mute_);
 }
 

@@ -7,7 +7,8 @@
 namespace platform {
 
 // A component that plays one clip through the audio backend. Destroying or disabling it stops
-// the sound.
+// the sound. A clip the backend has still to make ready starts as soon as it is (and counts as
+// playing until then).
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
@@ -18,7 +19,7 @@ public:
     void SetMute(bool mute);
     void SetVolume(float value);
 
-    // From the beginning of the clip.
+    // From the beginning of the clip (once it is ready).
     void Play();
     // Starts after `delaySeconds` of real time; counts as playing while it waits.
     void PlayDelayed(float delaySeconds);
@@ -34,7 +35,8 @@ private:
 
     AudioBackend::Voice voice_ = 0;
     bool mute_ = false;
-    bool waiting_ = false;
+    bool waiting_ = false;         // for its delay
+    bool waitingForClip_ = false;  // for the backend to make the clip ready
     double startAt_ = 0.0;
 };
 

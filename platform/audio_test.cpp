@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/mixer_audio_backend.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -38,17 +47,84 @@ protected:
     }
 };
 
-TEST_F(AudioTest, WavHeaderDescribesMono16BitPcm) {
-    auto clip = Clip("x", 0.5);
-    const std::string wav = clip->ToWav();
-    ASSERT_EQ(wav.size(), 44 + clip->samples.size() * 2);
-    EXPECT_EQ(wav.substr(0, 4), "RIFF");
-    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(wav[22], 1);  // channels
-    EXPECT_EQ(static_cast<unsigned char>(wav[24]) | (static_cast<unsigned char>(wav[25]) << 8),
-              22050);
-    EXPECT_EQ(wav[34], 16);  // bits
-    EXPECT_EQ(wav.substr(36, 4), "data");
+// A backend that makes clips ready only when the test says so, as the device's does off the
+// main thread.
+class SlowBackend : public HeadlessAudioBackend {
+public:
+    bool ready = false;
+    bool Prepare(const AudioClipPtr&) override { return ready; }
+};
+
+TEST_F(AudioTest, AClipStillBeingMadeStartsOnceReadyWithTheSettingsOfThen) {
+    auto owned = std::make_unique<SlowBackend>();
+    SlowBackend* backend = owned.get();
+    Audio::SetBackend(std::move(owned));
+    GameObject* object = GameObject::Create("sound");
+    auto* music = object->AddComponent<AudioSource>();
+    music->clip = Clip("Jazz", 1.0);
+    music->loop = true;
+    auto* dropped = object->AddComponent<AudioSource>();
+    dropped->clip = Clip("PlayCard", 0.1);
+    music->Play();
+    dropped->Play();
+    Frames(3);
+    EXPECT_TRUE(music->isPlaying()) << "waiting for its clip counts as playing";
+    EXPECT_EQ(backend->PlayCount(), 0);
+    music->SetMute(true);
+    dropped->Stop();
+    backend->ready = true;
+    Frames(1);
+    ASSERT_EQ(backend->Played().size(), 1u) << "a sound stopped while it waited never starts";
+    EXPECT_EQ(backend->Played()[0].clip, "Jazz");
+    EXPECT_TRUE(backend->Played()[0].mute);
+    EXPECT_TRUE(backend->Played()[0].loop);
+}
+
+// The device's backend, on SDL's silent driver: a clip is made once, on another thread, and
+// plays from the frame it is ready; one that cannot be made is logged and skipped.
+TEST_F(AudioTest, TheDeviceMakesClipsOffTheMainThread) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<MixerAudioBackend> device = MixerAudioBackend::Open();
+    ASSERT_NE(device, nullptr);
+    struct Made {
+        std::atomic<int> count{0};
+        std::atomic<bool> onMainThread{false};
+    };
+    auto made = std::make_shared<Made>();
+    const std::thread::id main = std::this_thread::get_id();
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "Tune";
+    clip->length = 22050;
+    clip->render = [made, main] {
+        ++made->count;
+        if (std::this_thread::get_id() == main) made->onMainThread = true;
+        return std::vector<std::int16_t>(22050, 1000);
+    };
+    auto broken = std::make_shared<AudioClip>();
+    broken->name = "Broken";
+    broken->length = 10;
+    broken->render = []() -> std::vector<std::int16_t> { throw std::runtime_error("no notes"); };
+
+    ScopedLogCapture log;
+    EXPECT_FALSE(device->Prepare(clip));
+    EXPECT_FALSE(device->Prepare(broken));
+    EXPECT_EQ(device->Play(clip, true, 1.0f, false), 0) << "not ready: skipped";
+    // Bounded: the worker has well under a second of work.
+    bool ready = false;
+    for (int i = 0; i < 5000 && !ready; ++i) {
+        ready = device->Prepare(clip) && device->Prepare(broken);
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(made->count, 1) << "asked again while it was being made, it is made once";
+    EXPECT_FALSE(made->onMainThread);
+    const AudioBackend::Voice voice = device->Play(clip, true, 1.0f, false);
+    EXPECT_NE(voice, 0);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_EQ(device->Play(broken, false, 1.0f, false), 0);
+    EXPECT_EQ(log.CountContaining("cannot load the sound Broken (no notes)"), 1);
+    device.reset();
+    EXPECT_EQ(made->count, 1);
 }
 
 TEST_F(AudioTest, HeadlessRecordsPlaysAndEndsOneShotsAfterTheirLength) {

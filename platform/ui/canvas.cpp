@@ -14,6 +14,23 @@ glm::vec2 Canvas::screenSize_{1080.0f, 1920.0f};
 
 namespace {
 
+// Every canvas in memory, in creation order, so that finding the canvases (at every pointer
+// event and every draw) walks canvases, not every component of the world. Never destroyed: a
+// canvas may go after the program's statics.
+std::vector<Canvas*>& Canvases() {
+    static auto* all = new std::vector<Canvas*>();
+    return *all;
+}
+
+// The canvases that are alive, active and enabled, in creation order.
+std::vector<Canvas*> LiveCanvases() {
+    std::vector<Canvas*> live;
+    for (Canvas* canvas : Canvases()) {
+        if (!canvas->IsBeingDestroyed() && canvas->isActiveAndEnabled()) live.push_back(canvas);
+    }
+    return live;
+}
+
 struct Layer {
     int order = 0;
     std::vector<Graphic*> graphics;
@@ -36,6 +53,14 @@ void Collect(GameObject* object, std::size_t layer, std::vector<Layer>& layers) 
 }
 
 }  // namespace
+
+Canvas::Canvas() {
+    Canvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(Canvases(), this);
+}
 
 bool Canvas::isRootCanvas() const {
     GameObject* parent = gameObject() != nullptr ? gameObject()->parent() : nullptr;
@@ -66,7 +91,7 @@ void Canvas::SetScreenSize(glm::vec2 pixels) {
     screenSize_ = glm::max(pixels, glm::vec2(1.0f));
     for (CanvasScaler* scaler : FindObjectsOfType<CanvasScaler>())
         scaler->Apply();
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : LiveCanvases()) {
         if (canvas->isRootCanvas()) canvas->Refit();
     }
 }
@@ -95,7 +120,7 @@ void Canvas::OnEnable() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : LiveCanvases()) {
         if (canvas->isRootCanvas()) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {

@@ -25,6 +25,9 @@ class RectTransform;
 // a layer the hierarchy depth-first, parents before children, later siblings on top.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) {
         sortingOrder_ = order;
