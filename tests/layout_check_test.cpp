@@ -276,15 +276,20 @@ void Tap(const std::string& name) {
     platform::EventSystem::Tap(o);
 }
 
+// The rename dialog for `seat`, holding the longest name it accepts.
+void OpenRenameDialog(table::UIManager* hub, engine::PlayerPosition seat) {
+    engine::EditNameEventArgs args;
+    args.PlayerPosition = seat;
+    args.CurrentName = kLongName;
+    hub->OnEditName(nullptr, args);
+}
+
 // The rename dialog with more typed than its field holds: the field keeps it inside.
 void VisitLongTyping(Walk& walk, table::UIManager* hub) {
     walk.Visit(
         "rename dialog, long typing",
         [hub] {
-            engine::EditNameEventArgs args;
-            args.PlayerPosition = engine::PlayerPosition::East;
-            args.CurrentName = kLongName;
-            hub->OnEditName(nullptr, args);
+            OpenRenameDialog(hub, engine::PlayerPosition::East);
             for (int i = 0; i < 30; ++i)
                 platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
             platform::InputField* field = platform::InputField::Focused();
@@ -438,13 +443,7 @@ TEST_P(LayoutCheck, GameAndScreens) {
         "settings and names panel", [hub] { hub->ShowSettingsPanel(); },
         [hub] { hub->HideSettingsPanel(); });
     walk.Visit(
-        "rename dialog",
-        [hub] {
-            engine::EditNameEventArgs args;
-            args.PlayerPosition = engine::PlayerPosition::West;
-            args.CurrentName = kLongName;
-            hub->OnEditName(nullptr, args);
-        },
+        "rename dialog", [hub] { OpenRenameDialog(hub, engine::PlayerPosition::West); },
         [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
     walk.Visit(
         "statistics",
