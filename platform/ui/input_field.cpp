@@ -176,7 +176,7 @@ void InputField::UpdateCaret() {
     if (!show) return;
 
     // A thin bar the height of the letters, just after the last one (where the line starts
-    // when there is none), kept inside the label's rect.
+    // when there is none), no further than a bar's width past the label's edges.
     const float height = static_cast<float>(label->fontSize()) * 1.1f;
     const float width = std::max(2.0f, static_cast<float>(label->fontSize()) / 16.0f);
     const glm::vec2 align = AnchorFractionFromTopLeft(label->alignment());
