@@ -47,6 +47,12 @@ TEST_F(CustomizationPanelTest, CellsShowSelectedLockedNewAndPlain) {
     // Coins earned while the screen is up turn reached cells new at once.
     Coins(15);
     EXPECT_EQ(Cell(grid, 3)->State(), S::NewOpen);
+
+    // A track's cell names it: its preview is only a picture of notes.
+    ModificationPanelControllerUI* music = screen.panel->musicPanel.Get();
+    EXPECT_EQ(Cell(music, 1)->textCaption->text(), "Jazz");
+    EXPECT_EQ(Cell(music, 3)->textCaption->text(), "Silence");
+    EXPECT_EQ(Cell(grid, 1)->textCaption.Get(), nullptr) << "a card back's picture says it all";
 }
 
 TEST_F(CustomizationPanelTest, TappingACellActsByItsState) {

@@ -38,9 +38,10 @@ platform::Image* Sprite(const std::string& name, GameObject* parent, glm::vec2 s
     return image;
 }
 
-// A cell: its plate, the preview, and one object per state.
+// A cell: its plate, the preview (with the item's name under it when it has one), and one object
+// per state.
 template <class View>
-ModificationItemView* MakeCell(GameObject* parent, glm::vec2 size) {
+ModificationItemView* MakeCell(GameObject* parent, glm::vec2 size, bool caption = false) {
     GameObject* root = PanelKit::Rect("Cell", parent, size);
     auto* cell = root->AddComponent<View>();
     cell->rectTransform = root->rectTransform();
@@ -53,18 +54,25 @@ ModificationItemView* MakeCell(GameObject* parent, glm::vec2 size) {
     platform::Image* preview = PanelKit::AddImage(previewGo, platform::kWhite);
     preview->SetPreserveAspect(true);
     cell->previewImage = preview;
+    if (caption)
+        cell->textCaption = PanelKit::Label(
+            "Caption", root, {inner.x - 24.0f, 40.0f}, {0.0f, -size.y * 0.5f + 58.0f}, "", 26,
+            PanelKit::kTitle, platform::TextAnchor::MiddleCenter, true);
 
     GameObject* selected = PanelKit::Rect("Selected", root, glm::vec2(64.0f),
                                           {size.x * 0.5f - 34.0f, size.y * 0.5f - 34.0f});
     PanelKit::AddImage(selected, platform::kWhite)
         ->SetSprite(platform::MakeSprite("custom/ui/check"));
 
+    // The price sits clear of the name under the preview.
+    const float iconY = caption ? 48.0f : 26.0f;
+    const float priceY = caption ? -18.0f : -48.0f;
     GameObject* lock = PanelKit::Stretch("Lock", root);
     PanelKit::Plate("Shade", lock, inner, glm::vec2(0.0f), 18, platform::Color32(6, 14, 26, 170));
-    Sprite("LockIcon", lock, {72.0f, 84.0f}, {0.0f, 26.0f}, "custom/ui/lock");
-    Sprite("Coin", lock, {44.0f, 44.0f}, {-40.0f, -48.0f}, "effect/coin");
+    Sprite("LockIcon", lock, {72.0f, 84.0f}, {0.0f, iconY}, "custom/ui/lock");
+    Sprite("Coin", lock, {44.0f, 44.0f}, {-40.0f, priceY}, "effect/coin");
     cell->textCountNeedWin =
-        PanelKit::Label("Count", lock, {110.0f, 50.0f}, {50.0f, -48.0f}, "0", 38, PanelKit::kTitle,
+        PanelKit::Label("Count", lock, {110.0f, 50.0f}, {50.0f, priceY}, "0", 38, PanelKit::kTitle,
                         platform::TextAnchor::MiddleLeft, true);
 
     GameObject* fresh = PanelKit::Rect("New", root, {112.0f, 52.0f},
@@ -131,7 +139,7 @@ ModificationPanelControllerUI* MakeGrid(GameObject* parent, const GridSpec& spec
     const glm::vec2 cell = spec.cell;
     if (spec.music) {
         grid->cellTemplate = [cell](GameObject* p) {
-            return MakeCell<MusicModificationItemView>(p, cell);
+            return MakeCell<MusicModificationItemView>(p, cell, true);
         };
     } else {
         grid->cellTemplate = [cell](GameObject* p) {

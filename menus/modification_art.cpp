@@ -135,14 +135,13 @@ art::Surface PaintMusicPreview(const std::string& track) {
     const int w = 240, h = 240;
     struct Look {
         const char* name;
-        const char* label;
         Rgba top, bottom;
     };
     static const Look looks[] = {
-        {"Piano", "Piano", Rgba::Hex(0x3C5A9A), Rgba::Hex(0x1E2D52)},
-        {"Jazz", "Jazz", Rgba::Hex(0xB5652A), Rgba::Hex(0x5C2A12)},
-        {"Relax", "Relax", Rgba::Hex(0x2E8C7A), Rgba::Hex(0x134539)},
-        {"NoMusic", "Silence", Rgba::Hex(0x5E6470), Rgba::Hex(0x2B2F37)},
+        {"Piano", Rgba::Hex(0x3C5A9A), Rgba::Hex(0x1E2D52)},
+        {"Jazz", Rgba::Hex(0xB5652A), Rgba::Hex(0x5C2A12)},
+        {"Relax", Rgba::Hex(0x2E8C7A), Rgba::Hex(0x134539)},
+        {"NoMusic", Rgba::Hex(0x5E6470), Rgba::Hex(0x2B2F37)},
     };
     const Look* look = &looks[0];
     for (const Look& l : looks)
@@ -162,8 +161,7 @@ art::Surface PaintMusicPreview(const std::string& track) {
     c.FillPolygon({Vec2(101, 48), Vec2(179, 34), Vec2(179, 56), Vec2(101, 70)}, ink);
     if (std::string(look->name) == "NoMusic")
         c.Line(Vec2(56, 40), Vec2(196, 160), 12, Rgba::Hex(0xE05555));
-    c.Text(Fonts(), art::FontFace::SansBold, look->label, 26, Vec2(w * 0.5f, 196),
-           Rgba(255, 255, 255));
+    // The track's name is the cell's own label, sharp at every size.
     return c.Resolve();
 }
 

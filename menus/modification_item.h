@@ -21,6 +21,8 @@ public:
 
     bool IsLock() const { return countWinForOpen > 0; }
     virtual const ModificationStyle& Style() const = 0;
+    // The name its cell shows under the preview; none where the preview says it all.
+    virtual std::string Caption() const { return {}; }
 
     // Takes the folders of the owning collection.
     void Init(const std::string& resources, const std::string& previews);

@@ -15,6 +15,10 @@ void ModificationItemView::SetCountNeedWin(int count) {
     if (platform::Text* label = textCountNeedWin.Get()) label->SetText(std::to_string(count));
 }
 
+void ModificationItemView::SetCaption(const std::string& caption) {
+    if (platform::Text* label = textCaption.Get()) label->SetText(caption);
+}
+
 void ModificationItemView::SetState(ModificationItemState state) {
     state_ = state;
     if (!tupleStates.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/animation_clip_player.h"
@@ -33,6 +34,7 @@ public:
     platform::WeakRef<platform::RectTransform> rectTransform;
     platform::WeakRef<platform::Image> previewImage;
     platform::WeakRef<platform::Text> textCountNeedWin;
+    platform::WeakRef<platform::Text> textCaption;  // optional: the item's name
     std::vector<platform::WeakRef<platform::GameObject>> animationObjects;
     std::vector<ModificationItemTuple> tupleStates;
 
@@ -49,6 +51,7 @@ public:
     // The preview (drawn at its own proportions).
     void SetPreview(platform::SpritePtr sprite);
     void SetCountNeedWin(int count);
+    void SetCaption(const std::string& caption);
     void SetState(ModificationItemState state);
     // Plays the "new" animation, the first time only.
     void PlayNewOpen();

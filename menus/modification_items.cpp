@@ -86,4 +86,10 @@ platform::SpritePtr AvatarModificationItem::GetMainSprite() {
     return main_;
 }
 
+std::string MusicModificationItem::Caption() const {
+    using SE = foundation::SoundManager::SoundEvent;
+    return value.audio == SE::NoMusic ? "Silence"
+                                      : foundation::SoundManager::EventName(value.audio);
+}
+
 }  // namespace menus

@@ -60,7 +60,11 @@ private:
     platform::SpritePtr main_;
 };
 
-class MusicModificationItem : public ModificationItem<MusicStyle> {};
+class MusicModificationItem : public ModificationItem<MusicStyle> {
+public:
+    // The track's name ("Silence" for no music).
+    std::string Caption() const override;
+};
 
 class AvatarModificationItem : public ModificationItem<AvatarStyle> {
 public:

@@ -32,6 +32,7 @@ void ModificationPanelControllerUI::Init(ModificationCollectionBase& collection,
         if (cell == nullptr) continue;
         cell->gameObject()->SetName(std::to_string(i));
         cell->SetID(item.id);
+        cell->SetCaption(item.Caption());
         cell->transform()->SetLocalScale(glm::vec3(1.0f));
         platform::WeakRef<ModificationItemView> weak(cell);
         ModificationCollectionBase* c = &collection;

@@ -23,6 +23,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/selectable.h"
@@ -250,7 +251,8 @@ void CheckTexts(platform::Renderer& renderer, const std::vector<Tappable>& tappa
         if (!Overlap(*ink, visible)) continue;  // scrolled out of its view
         const std::string name = "text '" + text->VisibleText() + "' (" + PathOf(object) + ")";
         const Rect box = ScreenBox(object);
-        if (!Inside(*ink, box))
+        // What a clip cuts away is not seen (a field's long line shows its end).
+        if (!Inside(Intersect(*ink, visible), box))
             faults.push_back(name + " does not fit its box: ink " + Describe(*ink) + ", box " +
                              Describe(box));
         // Under a button it does not belong to: the button hides it or takes its taps. A text
@@ -263,6 +265,25 @@ void CheckTexts(platform::Renderer& renderer, const std::vector<Tappable>& tappa
             if (Overlap(*ink, t.box))
                 faults.push_back(name + " runs under '" + PathOf(t.object) + "'");
         }
+    }
+}
+
+// What a person types stays inside the field, however long: it never runs over the field's
+// frame, the dialog or what lies beside it.
+void CheckFields(platform::Renderer& renderer, LayoutFaults& faults) {
+    for (platform::InputField* field : platform::FindObjectsOfType<platform::InputField>()) {
+        const platform::Text* text = field->textComponent();
+        if (!field->isActiveAndEnabled() || text == nullptr || !Shows(text) ||
+            text->VisibleText().empty())
+            continue;
+        const std::optional<Rect> ink = InkBox(renderer, *text);
+        if (!ink) continue;
+        const Rect seen = Intersect(*ink, VisibleArea(text->gameObject()));
+        const Rect box = ScreenBox(field->gameObject());
+        if (!Empty(seen) && !Inside(seen, box))
+            faults.push_back("the text '" + text->VisibleText() + "' of the field '" +
+                             PathOf(field->gameObject()) + "' " + Describe(box) +
+                             " runs out of it: " + Describe(seen));
     }
 }
 
@@ -552,6 +573,38 @@ void CheckPlatesInWindow(LayoutFaults& faults) {
     }
 }
 
+// Two labels whose letters meet cannot both be read (a locked item's price over its name).
+// Only what is in play counts: labels a dialog's shade covers are out of sight.
+void CheckLabelsApart(platform::Renderer& renderer, const DrawOrder& order, LayoutFaults& faults) {
+    struct Label {
+        const GameObject* object;
+        std::string words;
+        Rect ink;
+    };
+    std::vector<Label> labels;
+    for (std::size_t i = order.shade; i < order.drawn.size(); ++i) {
+        const auto* text = dynamic_cast<const platform::Text*>(order.drawn[i]);
+        if (text == nullptr || !Shows(text) || text->VisibleText().empty()) continue;
+        const std::optional<Rect> ink = InkBox(renderer, *text);
+        if (!ink) continue;
+        const Rect seen = Intersect(*ink, VisibleArea(text->gameObject()));
+        if (!Empty(seen)) labels.push_back({text->gameObject(), text->VisibleText(), seen});
+    }
+    // A line's box holds the font's room above and below its letters: lines that only graze
+    // there do not touch.
+    const auto meet = [](const Rect& a, const Rect& b) {
+        const Rect both = Intersect(a, b);
+        return both.width > kSlack && both.height > 0.25f * std::min(a.height, b.height);
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (meet(labels[i].ink, labels[j].ink))
+                faults.push_back("text '" + labels[i].words + "' (" + PathOf(labels[i].object) +
+                                 ") " + Describe(labels[i].ink) + " runs into text '" +
+                                 labels[j].words + "' (" + PathOf(labels[j].object) + ") " +
+                                 Describe(labels[j].ink));
+}
+
 }  // namespace
 
 Rect ScreenBox(const GameObject* object) {
@@ -568,6 +621,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     const std::vector<Tappable>& tappables = onScreen.tappables;
     faults.insert(faults.end(), onScreen.buried.begin(), onScreen.buried.end());
     CheckTexts(renderer, tappables, faults);
+    CheckFields(renderer, faults);
     const Banner banner;
     CheckTappables(tappables, banner, faults);
     CheckDialogs(banner, faults);
@@ -578,6 +632,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckHandCorners(order, faults);
     CheckBubblesOverCards(order, faults);
     CheckPlatesInWindow(faults);
+    CheckLabelsApart(renderer, order, faults);
     return faults;
 }
 

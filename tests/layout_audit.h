@@ -1,10 +1,10 @@
 #pragma once
 
 // What a player would call a layout fault on the screen as it stands: a text that does not fit
-// its box, two widgets a player can tap that overlap (or one that other buttons hide whole), a
-// tappable widget outside the window or under the banner strip, a tutorial tip over the cards
-// of the trick, the interface over the seats' cards or the plates while no dialog covers the
-// table.
+// its box, a field's text running out of its field, two labels whose letters meet, two widgets a
+// player can tap that overlap (or one that other buttons hide whole), a tappable widget outside
+// the window or under the banner strip, a tutorial tip over the cards of the trick, the
+// interface over the seats' cards or the plates while no dialog covers the table.
 #include <string>
 #include <vector>
 

@@ -27,6 +27,9 @@
 #include "engine/human.h"
 #include "engine/spades.h"
 #include "foundation/singleton_base.h"
+#include "menus/avatar_controller.h"
+#include "menus/customization_panel_controller_ui.h"
+#include "menus/icon_avatar.h"
 #include "menus/rules_panel.h"
 #include "menus/statistics_panel.h"
 #include "platform/ads_sdk.h"
@@ -42,6 +45,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "scenes/scene_registry.h"
 #include "scenes/service_hooks.h"
 #include "services/ad_mob_manager.h"
@@ -279,6 +283,57 @@ void Tap(const std::string& name) {
     platform::EventSystem::Tap(o);
 }
 
+// The rename dialog for `seat`, holding the longest name it accepts.
+void OpenRenameDialog(table::UIManager* hub, engine::PlayerPosition seat) {
+    engine::EditNameEventArgs args;
+    args.PlayerPosition = seat;
+    args.CurrentName = kLongName;
+    hub->OnEditName(nullptr, args);
+}
+
+// The rename dialog with more typed than its field holds: the field keeps it inside.
+void VisitLongTyping(Walk& walk, table::UIManager* hub) {
+    walk.Visit(
+        "rename dialog, long typing",
+        [hub] {
+            OpenRenameDialog(hub, engine::PlayerPosition::East);
+            for (int i = 0; i < 30; ++i)
+                platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+            platform::InputField* field = platform::InputField::Focused();
+            ASSERT_NE(field, nullptr) << "the rename dialog does not take typing";
+            field->TypeText(" Maximilian of Orange-Nassau");
+        },
+        [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
+}
+
+// The avatar picker, then Customize as the settings open it: the one grid on screen is its
+// tab's, and a tap on another tab reaches the tab.
+void VisitAvatarPickerThenCustomize(Walk& walk, table::UIManager* hub) {
+    auto* avatars = platform::FindObjectOfType<menus::AvatarController>(true);
+    ASSERT_NE(avatars, nullptr);
+    menus::IconAvatar* icon = nullptr;
+    for (const auto& ref : avatars->avatars)
+        if (ref.Get() != nullptr && ref->isClick && icon == nullptr) icon = ref.Get();
+    ASSERT_NE(icon, nullptr) << "no avatar opens the picker";
+    auto* panel = avatars->customizationPanelController.Get();
+    ASSERT_NE(panel, nullptr);
+    walk.Visit(
+        "avatar picker", [avatars, icon] { avatars->Click(icon); }, [panel] { panel->Hide(); });
+    walk.Visit(
+        "customization after the avatar picker",
+        [hub] {
+            hub->ShowCustomizationPanel();
+            platform::Engine::Instance().RunFrame(platform::Time::kHeadlessStep);
+        },
+        [hub, panel] {
+            Tap("CardFrontToggle");
+            EXPECT_EQ(panel->current(), panel->cardFrontPanel.Get())
+                << "a tap on the Cards tab does not show the card faces";
+            EXPECT_FALSE(panel->avatarPanel->gameObject()->activeInHierarchy());
+            hub->HideCustomizationPanel();
+        });
+}
+
 // A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
 // South's turns every screen a player can open from the table.
 TEST_P(LayoutCheck, GameAndScreens) {
@@ -395,13 +450,7 @@ TEST_P(LayoutCheck, GameAndScreens) {
         "settings and names panel", [hub] { hub->ShowSettingsPanel(); },
         [hub] { hub->HideSettingsPanel(); });
     walk.Visit(
-        "rename dialog",
-        [hub] {
-            engine::EditNameEventArgs args;
-            args.PlayerPosition = engine::PlayerPosition::West;
-            args.CurrentName = kLongName;
-            hub->OnEditName(nullptr, args);
-        },
+        "rename dialog", [hub] { OpenRenameDialog(hub, engine::PlayerPosition::West); },
         [hub] { SetShown(hub->changePlayerNamePanelController->gameObject(), false); });
     walk.Visit(
         "statistics",
@@ -425,6 +474,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
             },
             [hub] { hub->HideCustomizationPanel(); });
     }
+    VisitLongTyping(walk, hub);
+    VisitAvatarPickerThenCustomize(walk, hub);
     walk.Visit(
         "save-nil offer",
         [] {

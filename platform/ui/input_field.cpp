@@ -78,7 +78,10 @@ void InputField::SetTextComponent(Text* text) {
         GameObject* label = text->gameObject();
         if (label->GetComponent<RectMask>() == nullptr) label->AddComponent<RectMask>();
         if (caret_.Get() == nullptr) {
-            GameObject* bar = GameObject::Create("Caret", label, true);
+            // Beside the label, not in it: at the end of a line that fills the label the caret
+            // stands in the field's margin, not over the last letter.
+            GameObject* host = label->parent() != nullptr ? label->parent() : label;
+            GameObject* bar = GameObject::Create("Caret", host, true);
             auto* image = bar->AddComponent<Image>();
             image->SetRaycastTarget(false);
             bar->SetActive(false);
@@ -106,7 +109,9 @@ InputField* InputField::Focused() {
 }
 
 void InputField::ActivateInputField() {
-    if (!IsInteractable() || focused_) return;
+    if (focused_) return;
+    focusPending_ = !IsInteractable();
+    if (focusPending_) return;
     if (g_focused != nullptr && g_focused != this) g_focused->DeactivateInputField();
     focused_ = true;
     g_focused = this;
@@ -114,6 +119,7 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
+    focusPending_ = false;
     if (!focused_) return;
     focused_ = false;
     if (g_focused == this) g_focused = nullptr;
@@ -133,7 +139,7 @@ void InputField::Backspace() {
 }
 
 void InputField::OnPointerClick(const PointerEventData& /*eventData*/) {
-    ActivateInputField();
+    if (IsInteractable()) ActivateInputField();
 }
 
 void InputField::OnDisable() {
@@ -142,6 +148,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::LateUpdate() {
+    if (focusPending_ && IsInteractable()) ActivateInputField();
     UpdateCaret();
 }
 
@@ -169,7 +176,7 @@ void InputField::UpdateCaret() {
     if (!show) return;
 
     // A thin bar the height of the letters, just after the last one (where the line starts
-    // when there is none), kept inside the label's rect.
+    // when there is none), no further than a bar's width past the label's edges.
     const float height = static_cast<float>(label->fontSize()) * 1.1f;
     const float width = std::max(2.0f, static_cast<float>(label->fontSize()) / 16.0f);
     const glm::vec2 align = AnchorFractionFromTopLeft(label->alignment());
@@ -179,10 +186,14 @@ void InputField::UpdateCaret() {
         x = ink->xMax() + width;
         y = ink->center().y;
     }
-    x = std::clamp(x, box.xMin() + width * 0.5f, box.xMax() - width * 0.5f);
+    x = std::clamp(x, box.xMin() - width, box.xMax() + width);
     RectTransform* rt = bar->rectTransform();
+    RectTransform* host =
+        rt->parent() != nullptr ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+    if (host == nullptr) return;
+    const glm::vec3 world = label->rectTransform()->TransformPoint(glm::vec3(x, y, 0.0f));
     const glm::vec2 size(width, height);
-    const glm::vec2 at = glm::vec2(x, y) - box.center();
+    const glm::vec2 at = glm::vec2(host->InverseTransformPoint(world)) - host->rect().center();
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     if (rt->anchoredPosition() != at) rt->SetAnchoredPosition(at);
     if (bar->color() != label->color()) bar->SetColor(label->color());

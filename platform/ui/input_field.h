@@ -50,7 +50,9 @@ public:
     SceneEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
 
     bool isFocused() const { return focused_; }
-    // Focus for typing; the input layer starts text input while a field has it.
+    // Focus for typing; the input layer starts text input while a field has it. A field that
+    // cannot take it yet (not yet enabled, or its dialog still fading in) takes it as soon as it
+    // can, unless editing is ended first.
     void ActivateInputField();
     // Ends editing: raises onEndEdit once if it had the focus.
     void DeactivateInputField();
@@ -88,6 +90,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
+    bool focusPending_ = false;
     WeakRef<Text> textComponent_;
     WeakRef<Text> placeholder_;
     WeakRef<Image> caret_;

@@ -87,6 +87,29 @@ TEST_F(InputFieldTest, NonInteractableFieldTakesNoFocus) {
     EXPECT_EQ(InputField::Focused(), nullptr);
 }
 
+// A dialog asks for the focus as it opens, before its field is enabled or while it fades in: the
+// field takes it as soon as it can take typing, unless editing ended first.
+TEST_F(InputFieldTest, FocusAskedForBeforeTheFieldCanTakeItComesWhenItCan) {
+    GameObject* dialog = GameObject::Create("dialog", nullptr, true);
+    field->transform()->SetParent(dialog->transform(), false);
+    dialog->SetActive(false);
+    field->ActivateInputField();
+    EXPECT_FALSE(field->isFocused());
+    dialog->SetActive(true);
+    EXPECT_FALSE(field->isFocused());
+    Engine::Instance().RunFrame();
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(InputField::Focused(), field);
+
+    field->DeactivateInputField();
+    field->SetInteractable(false);
+    field->ActivateInputField();
+    field->DeactivateInputField();  // the edit ended before it began
+    field->SetInteractable(true);
+    Engine::Instance().RunFrame();
+    EXPECT_FALSE(field->isFocused());
+}
+
 // A field as drawn: 200 x 40 at the middle of a black 300 x 100 screen, its white label 160
 // wide inside it.
 class InputFieldDrawTest : public ::testing::Test {
