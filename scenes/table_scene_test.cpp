@@ -173,6 +173,17 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     ASSERT_NE(hooks, nullptr);
     for (table::TableHooksUser* user : users)
         EXPECT_EQ(user->hooks, hooks);
+    // Every hook is filled: an empty one would only give its default.
+    EXPECT_TRUE(hooks->showBanner);
+    EXPECT_TRUE(hooks->gameData);
+    EXPECT_TRUE(hooks->matchScore);
+    EXPECT_TRUE(hooks->isTutorialDealFinished);
+    EXPECT_TRUE(hooks->bidHintEnabled);
+    EXPECT_TRUE(hooks->northBid);
+    EXPECT_TRUE(hooks->requestBidHint);
+    EXPECT_TRUE(hooks->seatName);
+    EXPECT_TRUE(hooks->editSeatName);
+    EXPECT_EQ(hooks->GameData(), &spades->GetData());
     // The banner hook reaches the ad layer.
     ASSERT_TRUE(hooks->showBanner);
     services::testing::FakeAdsManager layer;
