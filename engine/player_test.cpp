@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "bots/player_model.h"
-#include "engine/i_save_nil_panel_view.h"
 #include "engine/book.h"
+#include "engine/i_save_nil_panel_view.h"
 #include "engine/logic_container.h"
 #include "engine/seat_test_rig.h"
 #include "engine/spades_manager_helper.h"

@@ -333,7 +333,8 @@ platform::Routine Spades::PlayRound_Enter() {
     currentRound->onBidsSet.Remove(this, &Spades::OnBidsSetFinished);
     data.CurrendRoundIndex = platform::AddClamped(data.CurrendRoundIndex, 1);
     SummarizeRoundStats();
-    if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic()) logic->SetBadLevel(IsUsTrailing(data));
+    if (ITableLogic* logic = SpadesManagerHelper::LiveTableLogic())
+        logic->SetBadLevel(IsUsTrailing(data));
     for (Player* seat : players) {
         if (seat != nullptr) seat->ClearData();
     }

@@ -41,7 +41,8 @@ struct TablePorts {
     std::function<bool()> isRewardBidActive;
 
     // The ports' calls, each answering as stated when its port is unset.
-    void RunInterstitial(const std::string& placement, std::function<void()> onCompleted = {}) const;
+    void RunInterstitial(const std::string& placement,
+                         std::function<void()> onCompleted = {}) const;
     void HideBanner() const;
     void SpawnParticles(const std::string& name, glm::vec3 position) const;
     bool IsTutorialDealFinished() const;

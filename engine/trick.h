@@ -25,8 +25,7 @@ public:
     static inline platform::Event<std::function<void()>> spadesBrokenEvent;
 
     // `ports` are the controller's, which outlives the trick.
-    Trick(std::array<Player*, 4> players, int leader, bool spadesBroken,
-          const TablePorts& ports);
+    Trick(std::array<Player*, 4> players, int leader, bool spadesBroken, const TablePorts& ports);
 
     // The trick routine; with `autoPlay` every seat plays its first (in the last trick, only)
     // card without being asked.

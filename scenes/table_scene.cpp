@@ -22,6 +22,7 @@
 #include "engine/playing_card_area_handler.h"
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
+#include "engine/spades_settings.h"
 #include "engine/table_feedback.h"
 #include "engine/team_score.h"
 #include "foundation/game_manager.h"
@@ -449,6 +450,26 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
     hooks->gameData = [core]() -> const engine::SpadesData* {
         engine::Spades* game = core.Get();
         return game != nullptr ? &game->GetData() : nullptr;
+    };
+    // The live options, without creating the settings container where none exists yet.
+    const auto liveOptions = []() -> engine::SpadesSettings* {
+        engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
+        return manager != nullptr ? manager->GetSettings().gameSettings.get() : nullptr;
+    };
+    hooks->matchScore = [core, liveOptions] {
+        // The running game's own options fix its match score.
+        if (const engine::Spades* game = core.Get()) {
+            const int score = game->GetSettings().matchScore;
+            if (score > 0) return score;
+        }
+        engine::SpadesSettings* live = liveOptions();
+        return live != nullptr ? live->MatchScore() : 500;
+    };
+    hooks->isTutorialDealFinished = [] { return table::TutorialManager::IsTutorialDealFinished(); };
+    hooks->bidHintEnabled = [core, liveOptions] {
+        if (const engine::Spades* game = core.Get()) return game->GetSettings().BidHint();
+        engine::SpadesSettings* live = liveOptions();
+        return live != nullptr ? live->BidHint() : true;
     };
     hooks->northBid = [seatAt] { return table::TableHooks::BidOf(seatAt(PlayerPosition::North)); };
     hooks->requestBidHint = [seatAt](std::function<void(std::optional<int>)> callback) {

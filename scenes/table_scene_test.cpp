@@ -82,53 +82,6 @@ TEST(TableSceneTest, TheShellGetsTheServicesTheSceneWasRegisteredWith) {
     foundation::SingletonBase::ResetFlags();
 }
 
-// The controller gets every port filled, each reaching the part of the table it names.
-TEST(TableSceneTest, TheControllerGetsEveryPortFilled) {
-    engine::TestingDataFolder folder;
-    foundation::SingletonBase::ResetFlags();
-    platform::Engine::Instance().Reset();
-    RegisterTableScene();
-    platform::SceneManager::LoadScene(kTableSceneName);
-    engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
-    ASSERT_NE(spades, nullptr);
-    const engine::TablePorts& ports = spades->Ports();
-    EXPECT_TRUE(ports.runInterstitial);
-    EXPECT_TRUE(ports.hideBanner);
-    EXPECT_TRUE(ports.spawnParticles);
-    EXPECT_TRUE(ports.isTutorialDealFinished);
-    EXPECT_TRUE(ports.tutorialSeed);
-    EXPECT_TRUE(ports.fetchConfigsIntoStorages);
-    EXPECT_TRUE(ports.isRewardBidActive);
-
-    services::testing::FakeAdsManager layer;
-    services::AdsProvider::Instance()->AttachAdsManager(&layer);
-    layer.banner = true;
-    ports.HideBanner();
-    EXPECT_EQ(layer.bannerHides, 1);
-    // A day on, past any cooldown, the interstitial shows.
-    platform::Clocks::SetCalendar(std::make_unique<platform::FakeCalendarClock>(
-        std::chrono::system_clock::now() + std::chrono::hours(24)));
-    ports.RunInterstitial("round_ended");
-    EXPECT_EQ(layer.interstitialShows, 1);
-    platform::Clocks::Reset();
-    services::AdsProvider::Instance()->AttachAdsManager(nullptr);
-
-    table::ParticlesSpawner::ClearSpawns();
-    ports.SpawnParticles(table::ParticlesSpawner::kSpades, glm::vec3(0.0f));
-    EXPECT_EQ(table::ParticlesSpawner::SpawnCount(table::ParticlesSpawner::kSpades), 1);
-    EXPECT_EQ(&ports.TutorialSeed(), &table::SeedsHandler::TutorialSeed());
-    table::TutorialManager::SetIsTutorialDealFinished(false);
-    EXPECT_FALSE(ports.IsTutorialDealFinished());
-    table::TutorialManager::SetIsTutorialDealFinished(true);
-    EXPECT_TRUE(ports.IsTutorialDealFinished());
-    table::RewardBidButton::isActive = true;
-    EXPECT_TRUE(ports.IsRewardBidActive());
-    table::RewardBidButton::isActive = false;
-    EXPECT_FALSE(ports.IsRewardBidActive());
-    platform::Engine::Instance().Reset();
-    foundation::SingletonBase::ResetFlags();
-}
-
 TEST(TableSceneTest, BuildsTheWiredTable) {
     engine::TestingDataFolder folder;
     foundation::SingletonBase::ResetFlags();
@@ -173,12 +126,56 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     ASSERT_NE(hooks, nullptr);
     for (table::TableHooksUser* user : users)
         EXPECT_EQ(user->hooks, hooks);
+    // Every hook is filled: an empty one would only give its default.
+    EXPECT_TRUE(hooks->showBanner);
+    EXPECT_TRUE(hooks->gameData);
+    EXPECT_TRUE(hooks->matchScore);
+    EXPECT_TRUE(hooks->isTutorialDealFinished);
+    EXPECT_TRUE(hooks->bidHintEnabled);
+    EXPECT_TRUE(hooks->northBid);
+    EXPECT_TRUE(hooks->requestBidHint);
+    EXPECT_TRUE(hooks->seatName);
+    EXPECT_TRUE(hooks->editSeatName);
+    EXPECT_EQ(hooks->GameData(), &spades->GetData());
     // The banner hook reaches the ad layer.
     ASSERT_TRUE(hooks->showBanner);
     services::testing::FakeAdsManager layer;
     services::AdsProvider::Instance()->AttachAdsManager(&layer);
     hooks->showBanner();
     EXPECT_EQ(layer.bannerShows, 1);
+    // The controller gets every port filled, each reaching the part of the table it names.
+    const engine::TablePorts& ports = spades->Ports();
+    EXPECT_TRUE(ports.runInterstitial);
+    EXPECT_TRUE(ports.hideBanner);
+    EXPECT_TRUE(ports.spawnParticles);
+    EXPECT_TRUE(ports.isTutorialDealFinished);
+    EXPECT_TRUE(ports.tutorialSeed);
+    EXPECT_TRUE(ports.fetchConfigsIntoStorages);
+    EXPECT_TRUE(ports.isRewardBidActive);
+
+    layer.banner = true;
+    ports.HideBanner();
+    EXPECT_EQ(layer.bannerHides, 1);
+    // A day on, past any cooldown, the interstitial shows.
+    platform::Clocks::SetCalendar(std::make_unique<platform::FakeCalendarClock>(
+        std::chrono::system_clock::now() + std::chrono::hours(24)));
+    ports.RunInterstitial("round_ended");
+    EXPECT_EQ(layer.interstitialShows, 1);
+    platform::Clocks::Reset();
+
+    table::ParticlesSpawner::ClearSpawns();
+    ports.SpawnParticles(table::ParticlesSpawner::kSpades, glm::vec3(0.0f));
+    EXPECT_EQ(table::ParticlesSpawner::SpawnCount(table::ParticlesSpawner::kSpades), 1);
+    EXPECT_EQ(&ports.TutorialSeed(), &table::SeedsHandler::TutorialSeed());
+    table::TutorialManager::SetIsTutorialDealFinished(false);
+    EXPECT_FALSE(ports.IsTutorialDealFinished());
+    table::TutorialManager::SetIsTutorialDealFinished(true);
+    EXPECT_TRUE(ports.IsTutorialDealFinished());
+    table::RewardBidButton::isActive = true;
+    EXPECT_TRUE(ports.IsRewardBidActive());
+    table::RewardBidButton::isActive = false;
+    EXPECT_FALSE(ports.IsRewardBidActive());
+
     services::AdsProvider::Instance()->AttachAdsManager(nullptr);
     // The seats show one set of names, and the panels read the seats.
     const char* names[] = {"You", "West", "North", "East"};

@@ -2,17 +2,12 @@
 
 #include <exception>
 
-#include "engine/gameplay_settings_manager.h"
 #include "engine/human.h"
 #include "engine/logic_container.h"
 #include "engine/player.h"
-#include "engine/spades.h"
-#include "engine/spades_manager_helper.h"
-#include "engine/spades_settings.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "table/features/tutorial_manager.h"
 
 namespace table {
 
@@ -31,26 +26,6 @@ R Guarded(const F& hook, R fallback, const char* what) {
     return fallback;
 }
 
-engine::SpadesManagerHelper* Helper() {
-    return engine::SpadesManagerHelper::Existing();
-}
-
-engine::Player* Seat(engine::PlayerPosition position) {
-    engine::SpadesManagerHelper* helper = Helper();
-    return helper != nullptr ? helper->GetPlayer(position) : nullptr;
-}
-
-// The live options, without creating the settings container where none exists yet.
-engine::SpadesSettings* LiveOptions() {
-    engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
-    return manager != nullptr ? manager->GetSettings().gameSettings.get() : nullptr;
-}
-
-const engine::Spades* Core() {
-    engine::SpadesManagerHelper* helper = Helper();
-    return helper != nullptr ? helper->SpadesCore() : nullptr;
-}
-
 }  // namespace
 
 const std::shared_ptr<const TableHooks>& TableHooks::Defaults() {
@@ -64,34 +39,21 @@ void TableHooks::ShowBanner() const {
 }
 
 const engine::SpadesData* TableHooks::GameData() const {
-    if (gameData)
-        return Guarded(gameData, static_cast<const engine::SpadesData*>(nullptr), "gameData");
-    engine::SpadesManagerHelper* helper = Helper();
-    return helper != nullptr ? helper->Data() : nullptr;
+    if (!gameData) return nullptr;
+    return Guarded(gameData, static_cast<const engine::SpadesData*>(nullptr), "gameData");
 }
 
 int TableHooks::MatchScore() const {
-    if (matchScore) return Guarded(matchScore, 500, "matchScore");
-    // The running game's own options fix its match score.
-    if (const engine::Spades* core = Core()) {
-        const int score = core->GetSettings().matchScore;
-        if (score > 0) return score;
-    }
-    engine::SpadesSettings* live = LiveOptions();
-    return live != nullptr ? live->MatchScore() : 500;
+    return matchScore ? Guarded(matchScore, 500, "matchScore") : 500;
 }
 
 bool TableHooks::IsTutorialDealFinished() const {
-    if (isTutorialDealFinished)
-        return Guarded(isTutorialDealFinished, true, "isTutorialDealFinished");
-    return TutorialManager::IsTutorialDealFinished();
+    if (!isTutorialDealFinished) return true;
+    return Guarded(isTutorialDealFinished, true, "isTutorialDealFinished");
 }
 
 bool TableHooks::BidHintEnabled() const {
-    if (bidHintEnabled) return Guarded(bidHintEnabled, true, "bidHintEnabled");
-    if (const engine::Spades* core = Core()) return core->GetSettings().BidHint();
-    engine::SpadesSettings* live = LiveOptions();
-    return live != nullptr ? live->BidHint() : true;
+    return bidHintEnabled ? Guarded(bidHintEnabled, true, "bidHintEnabled") : true;
 }
 
 std::optional<int> TableHooks::BidOf(engine::Player* seat) {
@@ -100,8 +62,8 @@ std::optional<int> TableHooks::BidOf(engine::Player* seat) {
 }
 
 std::optional<int> TableHooks::NorthBid() const {
-    if (northBid) return Guarded(northBid, std::optional<int>{}, "northBid");
-    return BidOf(Seat(engine::PlayerPosition::North));
+    if (!northBid) return std::nullopt;
+    return Guarded(northBid, std::optional<int>{}, "northBid");
 }
 
 bool TableHooks::RequestBidHintOf(engine::Player* south,
@@ -115,26 +77,18 @@ bool TableHooks::RequestBidHintOf(engine::Player* south,
 }
 
 bool TableHooks::RequestBidHint(std::function<void(std::optional<int>)> callback) const {
-    if (requestBidHint)
-        return Guarded([&] { return requestBidHint(callback); }, false, "requestBidHint");
-    return RequestBidHintOf(Seat(engine::PlayerPosition::South), callback);
+    if (!requestBidHint) return false;
+    return Guarded([&] { return requestBidHint(callback); }, false, "requestBidHint");
 }
 
 std::optional<std::string> TableHooks::SeatName(engine::PlayerPosition position) const {
-    if (seatName)
-        return Guarded([&] { return seatName(position); }, std::optional<std::string>{},
-                       "seatName");
-    engine::Player* seat = Seat(position);
-    if (seat == nullptr) return std::nullopt;
-    return seat->Name();
+    if (!seatName) return std::nullopt;
+    return Guarded([&] { return seatName(position); }, std::optional<std::string>{}, "seatName");
 }
 
 void TableHooks::EditSeatName(engine::PlayerPosition position) const {
-    if (editSeatName) {
-        Guarded([&] { return (editSeatName(position), 0); }, 0, "editSeatName");
-        return;
-    }
-    if (engine::Player* seat = Seat(position)) seat->OnEditNameButton();
+    if (!editSeatName) return;
+    Guarded([&] { return (editSeatName(position), 0); }, 0, "editSeatName");
 }
 
 void HandTableHooks(platform::GameObject* root, const std::shared_ptr<const TableHooks>& hooks) {

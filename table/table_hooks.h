@@ -20,29 +20,30 @@ namespace table {
 
 // What the table's panels read from, or ask of, parts they do not own: the running game, the
 // seats, the ads facade and the tutorial state. The table scene fills one instance where the
-// seats are built and hands it to the panels; a test builds its own. An empty hook falls back
-// to the running game through the game facade (SpadesManagerHelper) and the stored state,
-// except showBanner, which the table cannot reach itself.
+// seats are built and hands it to the panels, every hook filled; a test builds its own. An
+// empty hook gives the default its comment names and looks nothing up.
 struct TableHooks {
     // The banner ad at the bottom of the screen (AdsProvider.ShowBanner). Default: nothing.
     std::function<void()> showBanner;
-    // The running game's record, or null.
+    // The running game's record. Default: null.
     std::function<const engine::SpadesData*()> gameData;
-    // The running game's match score; else the live game options', else 500.
+    // The running game's match score; else the live game options'. Default: 500.
     std::function<int()> matchScore;
-    // The tutorial hand is behind the player (TutorialManager).
+    // The tutorial hand is behind the player (TutorialManager). Default: true.
     std::function<bool()> isTutorialDealFinished;
-    // The bid-hint option of the running game; else the live options', else on.
+    // The bid-hint option of the running game; else the live options'. Default: on.
     std::function<bool()> bidHintEnabled;
-    // North's bid in the hand being bid; none while North or its record is missing.
+    // North's bid in the hand being bid; none while North or its record is missing. Default:
+    // none.
     std::function<std::optional<int>()> northBid;
     // Asks the human seat for its bid hint (Human.OnBidClickHint). Returns false (and does not
     // call back) when South is not a human seat; otherwise calls back at once with the
-    // suggested bid, or none.
+    // suggested bid, or none. Default: false.
     std::function<bool(std::function<void(std::optional<int>)>)> requestBidHint;
-    // The display name of a seat; none when the seat does not exist.
+    // The display name of a seat; none when the seat does not exist. Default: none.
     std::function<std::optional<std::string>(engine::PlayerPosition)> seatName;
-    // The seat's rename request (Player.OnEditNameButton: the seat raises onEditName).
+    // The seat's rename request (Player.OnEditNameButton: the seat raises onEditName). Default:
+    // nothing.
     std::function<void(engine::PlayerPosition)> editSeatName;
 
     // The calls the panels make, with the defaults applied. A hook that throws is logged and

@@ -38,9 +38,10 @@ struct GoldenGame {
 };
 
 RunResult RunGolden(unsigned long long seed, const std::filesystem::path& data,
-              const std::filesystem::path& log, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", std::to_string(seed),
-                                     "--data-dir", data.string(), "--session-log", log.string()};
+                    const std::filesystem::path& log, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless",         "--autoplay", "--seed",
+                                     std::to_string(seed), "--data-dir", data.string(),
+                                     "--session-log",      log.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     RunOptions options;
     options.setEnv = {kClockOrigin, "TZ=UTC"};
@@ -51,7 +52,8 @@ RunResult RunGolden(unsigned long long seed, const std::filesystem::path& data,
 // it: save.json is one long line.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
     std::size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
     const std::size_t lineStart = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1;
     const auto line = std::count(expected.begin(), expected.begin() + at, '\n') + 1;
     const std::size_t from = std::max(lineStart, at < 40 ? 0 : at - 40);
@@ -66,7 +68,9 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     return out.str();
 }
 
-void PrintTo(const GoldenGame& game, std::ostream* out) { *out << game.name; }
+void PrintTo(const GoldenGame& game, std::ostream* out) {
+    *out << game.name;
+}
 
 class GoldenGames : public ::testing::TestWithParam<GoldenGame> {};
 
@@ -83,10 +87,11 @@ TEST_P(GoldenGames, ComeOutByteForByteAsRecorded) {
         extra.push_back((golden / "remote_config.json").string());
     }
     if (game.blindNil) {
-        const RunResult tutorial = RunGolden(game.seed, data, dir / "tutorial.log", {"--games", "1"});
+        const RunResult tutorial =
+            RunGolden(game.seed, data, dir / "tutorial.log", {"--games", "1"});
         ASSERT_EQ(tutorial.exitCode, 0) << tutorial.err;
-        nlohmann::json save = nlohmann::json::parse(ReadFile(data / "save.json").value_or(""),
-                                                     nullptr, false);
+        nlohmann::json save =
+            nlohmann::json::parse(ReadFile(data / "save.json").value_or(""), nullptr, false);
         ASSERT_TRUE(save.is_object());
         save["data"]["app_settings"]["GameSettings"]["blindNil"] = true;
         ASSERT_TRUE(WriteFile(data / "save.json", save.dump()));
