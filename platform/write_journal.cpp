@@ -145,9 +145,11 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
             if (!replaced) all.push_back(older);
         }
     }
+    // No write over a damaged file that could not be set aside, the journal's own included.
     for (const Change& change : all) {
         if (StoredDocument(folder / change.name, "WriteJournal").Held()) return false;
     }
+    if (StoredDocument(folder / kFileName, "WriteJournal").Held()) return false;
     // One file changes atomically by itself.
     if (all.size() == 1) return Apply(folder, all, Files::Sync::kAll);
     ordered_json files = ordered_json::array();
@@ -226,7 +228,14 @@ void WriteJournal::Recover(const fs::path& folder, const std::vector<Reader>& re
         return;
     }
     const std::optional<std::string> text = Files::ReadText(path, kMaxJournalBytes);
-    const std::optional<json> parsed = text ? Json::Parse(*text) : std::nullopt;
+    if (!text) {
+        // Not damaged, only not to be read now (a disk error): the next start finishes it, and
+        // until then nothing in the folder is written over the files it changes.
+        StoredDocument(path, "WriteJournal")
+            .Hold("cannot be read now; it is kept for the next start to finish");
+        return;
+    }
+    const std::optional<json> parsed = Json::Parse(*text);
     std::vector<Change> changes;
     const std::string refusal = parsed ? Refusal(*parsed, readers, changes) : "is damaged";
     if (!refusal.empty()) {
