@@ -284,11 +284,10 @@ TEST_F(StatsTest, AClockSetAnywhereChangesNoStoredDateAndANewDayIsANewDay) {
                   std::to_string(CalendarClock::ToLocal(c.now).tm_year + 1900))
             << c.what;
         // And it reads back as it was stored.
+        const std::string first = FormatStatsDate(h.FirstSession);
         StatsManager::Store();
         StatsManager::Forget();
-        EXPECT_EQ(FormatStatsDate(StatsManager::PlayerLogHistory().FirstSession),
-                  FormatStatsDate(h.FirstSession))
-            << c.what;
+        EXPECT_EQ(FormatStatsDate(StatsManager::PlayerLogHistory().FirstSession), first) << c.what;
     }
 }
 

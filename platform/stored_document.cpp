@@ -74,11 +74,14 @@ fs::path StoredDocument::SecondName(bool copy) const {
         break;
     }
     // Better to keep nothing new than to write over the one copy of what the player had.
-    if (HeldFiles().insert(file_.string()).second)
-        Log::Error(owner_ + ": " + file_.string() +
-                   " is damaged and could not be set aside; it is not written again until the "
-                   "game starts anew");
+    Hold("is damaged and could not be set aside");
     return {};
+}
+
+void StoredDocument::Hold(const std::string& why) const {
+    if (HeldFiles().insert(file_.string()).second)
+        Log::Error(owner_ + ": " + file_.string() + " " + why +
+                   "; it is not written again until the game starts anew");
 }
 
 fs::path StoredDocument::MoveAside() const {

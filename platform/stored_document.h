@@ -57,6 +57,8 @@ public:
     // A damaged document that could not be set aside is held: it is not written again in this
     // session, so the damaged file stays for the player to look at (said once when it is held).
     bool Held() const;
+    // Holds the document for the rest of the session; `why` goes into the one log line.
+    void Hold(const std::string& why) const;
 
 private:
     std::optional<ordered_json> Good(const std::optional<std::string>& text,

@@ -149,9 +149,11 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
             if (!replaced) all.push_back(older);
         }
     }
+    // No write over a damaged file that could not be set aside, the journal's own included.
     for (const Change& change : all) {
         if (StoredDocument(folder / change.name, "WriteJournal").Held()) return false;
     }
+    if (StoredDocument(folder / kFileName, "WriteJournal").Held()) return false;
     // One file changes atomically by itself.
     if (all.size() == 1) return Apply(folder, all, Files::Sync::kAll);
     ordered_json files = ordered_json::array();
@@ -228,8 +230,13 @@ void WriteJournal::Recover(const fs::path& folder, const std::vector<Reader>& re
     const Files::ReadResult read = Files::Read(path, kMaxJournalBytes);
     switch (read.problem) {
         case Files::Problem::kNone:
-        case Files::Problem::kFailed:
             break;
+        case Files::Problem::kFailed:
+            // Not damaged, only not to be read now (a disk error): the next start finishes it, and
+            // until then nothing in the folder is written over the files it changes.
+            StoredDocument(path, "WriteJournal")
+                .Hold("cannot be read now; it is kept for the next start to finish");
+            return;
         case Files::Problem::kMissing:
             return;
         case Files::Problem::kNotRegular:

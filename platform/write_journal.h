@@ -46,7 +46,9 @@ public:
     // it (DataFolder::WrittenFolders; nothing is being written yet), then finishes a journal
     // left behind. A journal that is damaged, names a file no reader knows, or holds a text its
     // reader refuses is set aside and the files stay as they are. A file the journal replaces
-    // that does not read itself is kept aside first, never overwritten.
+    // that does not read itself is kept aside first, never overwritten. A journal that cannot
+    // be read at all now (a disk error) is kept for the next start, and no change of the folder
+    // is made until then.
     static void Recover(const std::filesystem::path& folder, const std::vector<Reader>& readers);
     // What a journal in force holds for `file` while the file itself may not hold it (a write
     // of the journal's files failed), or none.

@@ -146,16 +146,17 @@ std::vector<std::string> FailAndGoOn(const fs::path& from, const Stored& start, 
     return errors;
 }
 
-// The faults to try at `points`: every one a full disk, a failing disk and a file-size limit at
-// a share of them (all of them with SPADES_IO_FAULT_ALL).
-std::vector<Fault> Faults(const std::vector<long>& points) {
+// The faults to try at `points`: a full disk at every other one (at every one with
+// `everyFullDisk`), a failing disk and a file-size limit at a share of them; all of them each
+// way with SPADES_IO_FAULT_ALL.
+std::vector<Fault> Faults(const std::vector<long>& points, bool everyFullDisk) {
     const bool all = std::getenv("SPADES_IO_FAULT_ALL") != nullptr &&
                      std::string(std::getenv("SPADES_IO_FAULT_ALL")) != "0";
     std::vector<Fault> faults;
     const struct {
         int error;
         std::size_t stride, offset;
-    } shares[] = {{ENOSPC, 2, 0}, {EIO, 7, 3}, {EFBIG, 7, 5}};
+    } shares[] = {{ENOSPC, everyFullDisk ? 1u : 2u, 0}, {EIO, 7, 3}, {EFBIG, 7, 5}};
     for (const auto& share : shares) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (all || i % share.stride == share.offset % share.stride)
@@ -172,8 +173,8 @@ const char* ErrorName(int error) {
 // Runs FailAndGoOn for each fault at `points`, a few at a time (each is a whole game and a
 // restart); `calls` names what each point is.
 void Sweep(const fs::path& from, const Stored& start, const std::vector<long>& points,
-           const std::vector<Call>& calls, unsigned long long seed) {
-    const std::vector<Fault> faults = Faults(points);
+           const std::vector<Call>& calls, unsigned long long seed, bool everyFullDisk) {
+    const std::vector<Fault> faults = Faults(points, everyFullDisk);
     constexpr std::size_t kParallel = 5;
     for (std::size_t first = 0; first < faults.size(); first += kParallel) {
         std::vector<std::pair<Fault, std::future<std::vector<std::string>>>> running;
@@ -195,7 +196,7 @@ void Sweep(const fs::path& from, const Stored& start, const std::vector<long>& p
 TEST(IoFaultTest, AFailedCallAnywhereInAHandEndOrAGameEndCountsEachOnce) {
     const ProbedGame& setup = TheSetup();
     ASSERT_TRUE(setup.ok) << "the probe game did not run: " << setup.calls.size() << " calls";
-    Sweep(setup.base.path(), setup.start, setup.points, setup.calls, 12);
+    Sweep(setup.base.path(), setup.start, setup.points, setup.calls, 12, false);
 }
 
 // A stop between the two files of the first hand end leaves the journal, prefs.json changed and
@@ -245,7 +246,8 @@ TEST(IoFaultTest, AStartThatCannotFinishAnInterruptedChangePlaysFromItsJournal) 
         points.push_back(static_cast<long>(i) + 1);
     }
     ASSERT_FALSE(points.empty());
-    Sweep(stopped.path(), atStop, points, calls, 13);
+    // A start makes few calls: each one fails with a full disk.
+    Sweep(stopped.path(), atStop, points, calls, 13, true);
 }
 
 // A whole game under a file-size limit (`ulimit -f`): the journal and the game do not fit, the
