@@ -15,7 +15,6 @@
 #include "foundation/session_logger.h"
 #include "foundation/simple_dialog.h"
 #include "platform/ads_sdk.h"
-#include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
@@ -364,8 +363,12 @@ std::vector<platform::GameObject*> AutoplayTapper::TappableNow(
     // Whatever a tap is delivered to, as the event system finds it: buttons, toggles and tabs,
     // grid cells, cards, the play area.
     for (platform::IPointerClickHandler* handler :
-         platform::FindObjectsOfType<platform::IPointerClickHandler>(false)) {
-        platform::GameObject* object = dynamic_cast<platform::Component*>(handler)->gameObject();
+         platform::LiveList<platform::IPointerClickHandler>::All()) {
+        const auto* component = dynamic_cast<const platform::Component*>(handler);
+        if (component == nullptr || component->IsBeingDestroyed() ||
+            !component->isActiveAndEnabled())
+            continue;
+        platform::GameObject* object = component->gameObject();
         // A switched-off button or toggle ignores the tap.
         const auto* widget = dynamic_cast<const platform::Selectable*>(handler);
         if ((widget != nullptr && !widget->IsInteractable()) || EndsTheRun(object) ||
