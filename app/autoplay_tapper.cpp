@@ -15,11 +15,10 @@
 #include "foundation/session_logger.h"
 #include "foundation/simple_dialog.h"
 #include "platform/ads_sdk.h"
-#include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
-#include "platform/scene_manager.h"
+#include "platform/live_list.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -64,32 +63,13 @@ platform::GameObject* Pressable(const platform::WeakRef<platform::Button>& butto
     return Pressable(button.Get());
 }
 
-// Every panel of a type, active or not. Searching the whole world for each dialog costs more
-// than the rest of a frame, so the list is taken again only every ten seconds or so, when
-// another scene is up, or as soon as one of its panels is gone (a reloaded table builds new
-// ones).
+// The active panels of a type, oldest first, from the panels' own list (a search of the world
+// per choice would cost more than the rest of a frame).
 template <class Panel>
 std::vector<Panel*> PanelsOf() {
-    constexpr long long kRefreshFrames = 600;
-    static long long takenAt = -1;
-    static std::string takenInScene;
-    static std::vector<platform::WeakRef<Panel>> cached;
-    const long long now = platform::Time::FrameCount();
-    const std::string& scene = platform::SceneManager::ActiveSceneName();
-    bool stale =
-        takenAt < 0 || now < takenAt || now - takenAt >= kRefreshFrames || scene != takenInScene;
-    for (const auto& panel : cached)
-        stale = stale || !panel;
-    if (stale) {
-        cached.clear();
-        for (Panel* panel : platform::FindObjectsOfType<Panel>(true))
-            cached.emplace_back(panel);
-        takenAt = now;
-        takenInScene = scene;
-    }
     std::vector<Panel*> live;
-    for (const auto& panel : cached)
-        if (panel && panel->isActiveAndEnabled()) live.push_back(panel.Get());
+    for (Panel* panel : platform::LiveList<Panel>::All())
+        if (!panel->IsBeingDestroyed() && panel->isActiveAndEnabled()) live.push_back(panel);
     return live;
 }
 
@@ -383,8 +363,12 @@ std::vector<platform::GameObject*> AutoplayTapper::TappableNow(
     // Whatever a tap is delivered to, as the event system finds it: buttons, toggles and tabs,
     // grid cells, cards, the play area.
     for (platform::IPointerClickHandler* handler :
-         platform::FindObjectsOfType<platform::IPointerClickHandler>(false)) {
-        platform::GameObject* object = dynamic_cast<platform::Component*>(handler)->gameObject();
+         platform::LiveList<platform::IPointerClickHandler>::All()) {
+        const auto* component = dynamic_cast<const platform::Component*>(handler);
+        if (component == nullptr || component->IsBeingDestroyed() ||
+            !component->isActiveAndEnabled())
+            continue;
+        platform::GameObject* object = component->gameObject();
         // A switched-off button or toggle ignores the tap.
         const auto* widget = dynamic_cast<const platform::Selectable*>(handler);
         if ((widget != nullptr && !widget->IsInteractable()) || EndsTheRun(object) ||

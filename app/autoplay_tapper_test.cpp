@@ -35,6 +35,7 @@
 #include "platform/ui/image.h"
 #include "scenes/table_scene.h"
 #include "table/features/tutorial_manager.h"
+#include "table/features/tutorial_views.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/table_ui_builder.h"
 #include "table/ui_manager.h"
@@ -168,6 +169,26 @@ TEST_F(AutoplayTapperTest, TutorialBidIsTappedInItsDialog) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(RunUntil([&] { return tapper->lastTarget() == "BidButton"; }, 60 * 10));
     ASSERT_TRUE(RunUntil([&] { return human->Container()->PlayerBid == 4; }, 60 * 10));
+}
+
+// A dialog made while the game runs is answered as soon as it has settled, however long the
+// tapper has been watching the table before it came.
+TEST_F(AutoplayTapperTest, AnswersADialogMadeAfterItStartedWatching) {
+    platform::PlayerPrefs::SetInt(TutorialManager::tutorialDealFinishedPPKey, 1);
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return bidRequests == 1; }, 60 * 60));
+    auto* canvas = platform::FindObjectOfType<platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    foundation::SimpleDialog* dialog = TutorialViews::CreateBidDialog(canvas->gameObject());
+    // Over the bid panel, which waits for South.
+    auto* layer = dialog->gameObject()->AddComponent<platform::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(1000);
+    bool answered = false;
+    dialog->SubscribeOnAction([&answered] { answered = true; });
+    dialog->gameObject()->SetActive(true);
+    dialog->Show();
+    EXPECT_TRUE(RunUntil([&] { return answered; }, 3 * AutoplayTapper::kSettleFrames));
 }
 
 // What the explorer may tap is whatever a tap there would reach: on the customization screen,

@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "foundation/fade_in_out_panel.h"
+#include "platform/live_list.h"
 #include "platform/ui/button.h"
 #include "platform/weak_ref.h"
 
 namespace foundation {
 
 // A one-button dialog. The scene wires the OK button's click to ClickedButton.
-class SimpleDialog : public FadeInOutPanel {
+class SimpleDialog : public FadeInOutPanel, public platform::LiveList<SimpleDialog> {
 public:
     platform::WeakRef<platform::Button> okButton;
     platform::SceneEvent<> targetEvent;

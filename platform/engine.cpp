@@ -199,6 +199,7 @@ void Engine::DestroyGameObject(GameObject* go) {
         auto& siblings = go->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
         go->parent_ = nullptr;
+        SceneRevision::Bump();  // its world matrix and rect no longer follow the parent
     }
     Bury(go);
 }

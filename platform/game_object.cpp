@@ -128,6 +128,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    // What was worked out from the old parent (world matrices, rects) is stale from here.
+    SceneRevision::Bump();
     if (worldPositionStays) {
         transform_->SetPosition(worldPosition);
         transform_->SetRotation(worldRotation);

@@ -21,9 +21,14 @@ void RectTransform::AnchorBox(glm::vec2& min, glm::vec2& max) const {
 }
 
 glm::vec2 RectTransform::size() const {
-    glm::vec2 min, max;
-    AnchorBox(min, max);
-    return (max - min) + sizeDelta_;
+    const std::uint64_t now = SceneRevision::Current();
+    if (sizeRevision_ != now) {
+        glm::vec2 min, max;
+        AnchorBox(min, max);
+        size_ = (max - min) + sizeDelta_;
+        sizeRevision_ = now;
+    }
+    return size_;
 }
 
 Rect RectTransform::rect() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -88,6 +89,9 @@ private:
     glm::vec2 pivot_{0.5f};
     glm::vec2 sizeDelta_{100.0f};
     glm::vec2 anchoredPosition_{0.0f};
+    // The size as of a scene revision (it depends on every rect above), like the world matrix.
+    mutable glm::vec2 size_{0.0f};
+    mutable std::uint64_t sizeRevision_ = 0;
 };
 
 }  // namespace platform

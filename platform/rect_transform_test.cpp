@@ -130,5 +130,100 @@ TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionAgree) {
     EXPECT_NEAR(child->anchoredPosition().x, -100, kEps);
 }
 
+// A world matrix or size read once is never served stale: after any change to the element or
+// to one of its ancestors, the grandchild of a chain read before the change comes out exactly as
+// in the same chain changed before anything was read.
+TEST(RectTransformCacheTest, AChangeAboveOrAtAnElementShowsInItsNextWorldMatrixAndSize) {
+    struct Chain {
+        RectTransform* root;
+        RectTransform* middle;
+        RectTransform* leaf;
+        RectTransform* elsewhere;
+    };
+    const auto build = [] {
+        Chain c{};
+        c.root = GameObject::Create("root", nullptr, true)->rectTransform();
+        c.root->SetSizeDelta({800, 600});
+        c.middle = GameObject::Create("middle", c.root->gameObject(), true)->rectTransform();
+        c.middle->SetAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+        c.middle->SetAnchoredPosition({15, -5});
+        c.leaf = GameObject::Create("leaf", c.middle->gameObject(), true)->rectTransform();
+        c.leaf->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+        c.leaf->SetPivot({0.25f, 0.75f});
+        c.elsewhere = GameObject::Create("elsewhere", nullptr, true)->rectTransform();
+        c.elsewhere->SetLocalPosition({40, 30, 0});
+        c.elsewhere->SetLocalEulerAngles({0, 0, 30});
+        return c;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(const Chain&);
+    };
+    const Case cases[] = {
+        {"root moved",
+         [](const Chain& c) {
+             c.root->SetLocalPosition({7, 9, 0});
+         }},
+        {"root turned",
+         [](const Chain& c) {
+             c.root->SetLocalEulerAngles({0, 0, 20});
+         }},
+        {"root scaled",
+         [](const Chain& c) {
+             c.root->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"root resized",
+         [](const Chain& c) {
+             c.root->SetSizeDelta({640, 480});
+         }},
+        {"root pivot",
+         [](const Chain& c) {
+             c.root->SetPivot({0, 1});
+         }},
+        {"middle anchors",
+         [](const Chain& c) {
+             c.middle->SetAnchorMax({1, 1});
+         }},
+        {"middle offsets",
+         [](const Chain& c) {
+             c.middle->SetOffsetMin({-30, 12});
+         }},
+        {"middle placed",
+         [](const Chain& c) {
+             c.middle->SetAnchoredPosition({-40, 25});
+         }},
+        {"middle world place",
+         [](const Chain& c) {
+             c.middle->SetPosition({100, 50, 0});
+         }},
+        {"middle sized",
+         [](const Chain& c) {
+             c.middle->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 90);
+         }},
+        {"leaf moved",
+         [](const Chain& c) {
+             c.leaf->SetLocalPosition({3, 4, 5});
+         }},
+        {"middle reparented", [](const Chain& c) { c.middle->SetParent(c.elsewhere, false); }},
+        {"middle reparented in place",
+         [](const Chain& c) { c.middle->SetParent(c.elsewhere, true); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::Instance().Reset();
+        const Chain read = build();
+        (void)read.leaf->localToWorldMatrix();
+        (void)read.leaf->size();
+        (void)read.middle->localToWorldMatrix();
+        k.change(read);
+        const Chain fresh = build();
+        k.change(fresh);
+        EXPECT_EQ(read.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
+        EXPECT_EQ(read.leaf->size(), fresh.leaf->size());
+        EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
+    }
+    Engine::Instance().Reset();
+}
+
 }  // namespace
 }  // namespace platform

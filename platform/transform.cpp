@@ -76,8 +76,13 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    const std::uint64_t now = SceneRevision::Current();
+    if (worldRevision_ != now) {
+        const Transform* p = parent();
+        world_ = p != nullptr ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldRevision_ = now;
+    }
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {

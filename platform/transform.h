@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -63,6 +64,11 @@ protected:
 private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The world matrix as of a scene revision: every change to a transform, a rect or a parent
+    // bumps the revision, so a cached matrix never outlives what it was made from, and the
+    // cards, raycasts and layouts that ask many times a frame walk each chain of parents once.
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t worldRevision_ = 0;
 };
 
 }  // namespace platform

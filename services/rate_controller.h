@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/routine.h"
 #include "platform/ui/color.h"
 #include "platform/ui/sprite.h"
@@ -26,7 +27,9 @@ namespace services {
 // The rate dialog: one to five stars; four or five start the store's review, fewer open the
 // support mail so the player can say what is wrong; "not now" closes it and delays the next
 // offer.
-class RateController : public platform::Component, public table::IRateController {
+class RateController : public platform::Component,
+                       public table::IRateController,
+                       public platform::LiveList<RateController> {
 public:
     static constexpr int minimalStarsGoal = 4;
     static constexpr const char* kRatedStarsKey = "RatedStart";

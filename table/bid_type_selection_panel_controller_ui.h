@@ -5,6 +5,7 @@
 #include "engine/bid_type.h"
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ class PlayersBidsView;
 
 // Asks, before the cards are seen, whether the player bids blind nil or looks at the cards.
 // Each subscription answers once, however often the buttons are pressed.
-class BidTypeSelectionPanelControllerUI : public foundation::FadeInOutPanel {
+class BidTypeSelectionPanelControllerUI
+    : public foundation::FadeInOutPanel,
+      public platform::LiveList<BidTypeSelectionPanelControllerUI> {
 public:
     platform::SceneEvent<engine::BidType> selectTypEvent;
     platform::WeakRef<PlayersBidsView> playersBidsView;  // may be absent

@@ -5,6 +5,7 @@
 #include "engine/player_position.h"
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 #include "table/answer_once.h"
 
@@ -21,7 +22,8 @@ namespace table {
 // maxSize UTF-16 units is accepted as typed; anything else closes the dialog without a change.
 // The dialog is modal: it covers the table, and while one request is open a second is refused
 // (OpenRequest), so one change renames one seat.
-class ChangePlayerNameControllerUI : public foundation::FadeInOutPanel {
+class ChangePlayerNameControllerUI : public foundation::FadeInOutPanel,
+                                     public platform::LiveList<ChangePlayerNameControllerUI> {
 public:
     platform::WeakRef<platform::Button> cancelButton;
     platform::WeakRef<platform::Button> changeButton;

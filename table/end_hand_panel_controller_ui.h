@@ -7,6 +7,7 @@
 
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/sequence.h"
 #include "platform/weak_ref.h"
 #include "table/table_hooks.h"
@@ -31,7 +32,9 @@ class WinLosePanelControllerUI;
 // scores in a short view (expandable to the full rows), closed by continue. The same panel
 // sits inside the end-of-game dialog, where it plays the same intro and then launches the
 // game's coins.
-class EndHandPanelControllerUI : public foundation::FadeInOutPanel, public TableHooksUser {
+class EndHandPanelControllerUI : public foundation::FadeInOutPanel,
+                                 public TableHooksUser,
+                                 public platform::LiveList<EndHandPanelControllerUI> {
 public:
     // Intro timeline (seconds).
     static constexpr float kBannerFadeSeconds = 0.5f;

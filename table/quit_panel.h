@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ namespace table {
 // The panel the back key opens: leave the table (the game in progress is saved on the way
 // out) or keep playing. It covers everything, so nothing under it can be tapped while it is
 // open.
-class QuitPanel : public platform::Component {
+class QuitPanel : public platform::Component, public platform::LiveList<QuitPanel> {
 public:
     static constexpr const char* kTitle = "Leave the table?";
     static constexpr const char* kMessage =

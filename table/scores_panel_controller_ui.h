@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/fade_in_out_panel.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 #include "table/team_stats_dictionaries.h"
 
@@ -18,7 +19,8 @@ namespace table {
 
 // The score sheet: one scored hand at a time in full rows for both teams, with previous and
 // next arrows and a "{0}/{1}" counter.
-class ScoresPanelControllerUI : public foundation::FadeInOutPanel {
+class ScoresPanelControllerUI : public foundation::FadeInOutPanel,
+                                public platform::LiveList<ScoresPanelControllerUI> {
 public:
     TeamRoundStatsDictionaryUI statsUIDictionary;
     platform::WeakRef<platform::Text> roundsCounter;

@@ -5,6 +5,7 @@
 
 #include "foundation/fade_in_out_panel.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 #include "table/answer_once.h"
 #include "table/table_hooks.h"
@@ -31,7 +32,9 @@ class PlayersBidsView;
 // selected size, the running team total, and the power-hand and change-hand offers.
 // With a Play button a bid button only selects and Play answers; without one a bid button
 // answers at once. Either way the answer is given once per subscription.
-class SetBidPanelControllerUI : public foundation::FadeInOutPanel, public TableHooksUser {
+class SetBidPanelControllerUI : public foundation::FadeInOutPanel,
+                                public TableHooksUser,
+                                public platform::LiveList<SetBidPanelControllerUI> {
 public:
     // Observed; the offers live in the same scene as the panel. May be null.
     IRootChangeHandButton* rootChangeHandButton = nullptr;

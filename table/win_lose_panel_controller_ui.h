@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/fade_in_out_panel.h"
+#include "platform/live_list.h"
 #include "platform/weak_ref.h"
 #include "table/table_hooks.h"
 #include "table/team_stats_dictionaries.h"
@@ -29,7 +30,9 @@ class EndHandPanelControllerUI;
 
 // The end-of-game dialog: win or lose decorations, both teams' final totals counting up, the
 // target, the game's coins with their flight, and play again (and share).
-class WinLosePanelControllerUI : public foundation::FadeInOutPanel, public TableHooksUser {
+class WinLosePanelControllerUI : public foundation::FadeInOutPanel,
+                                 public TableHooksUser,
+                                 public platform::LiveList<WinLosePanelControllerUI> {
 public:
     static constexpr int kWinCoins = 3;
     static constexpr int kLoseCoins = 1;

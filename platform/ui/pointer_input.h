@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/live_list.h"
+
 namespace platform {
 
 class GameObject;
@@ -24,7 +26,8 @@ struct PointerEventData {
 // Interfaces a component implements to receive pointer events. The event system delivers an
 // event to the first object, from the hit upwards through its parents, that has a component
 // implementing it, and there to every such component in component order.
-class IPointerClickHandler {
+// Every click handler is listed, so what a tap could reach is found without a walk of the world.
+class IPointerClickHandler : public LiveList<IPointerClickHandler> {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
