@@ -1,6 +1,7 @@
 #include "table/ui_manager.h"
 #include "foundation/back_key_closer.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -354,40 +355,33 @@ void UIManager::OnWinLosePanelHidingFinished() {
 
 // ---- Banners -------------------------------------------------------------------------------
 
-void UIManager::OnCheering(const std::string& text, engine::Spades::DoneCallback done) {
-    CheeringPanelControllerUI* panel = cheeringPanel.Get();
+namespace {
+
+// Shows `panel` for one request: the request goes on at the end of its own show, and the
+// banner goes away unless a newer show has taken its place.
+template <class Banner, class... Args>
+void ShowBanner(Banner* panel, std::function<void()> done, Args&&... args) {
     if (panel == nullptr) {
         if (done) done();
         return;
     }
-    platform::WeakRef<CheeringPanelControllerUI> weak(panel);
-    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
-        if (CheeringPanelControllerUI* p = weak.Get()) {
-            p->showingFinished.RemoveAllListeners();
-            p->gameObject()->SetActive(false);
-        }
-        if (done) done();
-    }));
+    platform::WeakRef<Banner> weak(panel);
     panel->gameObject()->SetActive(true);
-    panel->Show(text);
+    panel->Show(std::forward<Args>(args)..., [weak, done = std::move(done)] {
+        Banner* p = weak.Get();
+        if (p != nullptr && !p->IsShowing()) p->gameObject()->SetActive(false);
+        if (done) done();
+    });
+}
+
+}  // namespace
+
+void UIManager::OnCheering(const std::string& text, engine::Spades::DoneCallback done) {
+    ShowBanner(cheeringPanel.Get(), std::move(done), text);
 }
 
 void UIManager::OnSpadesBroken(std::function<void()> done) {
-    SpadesBrokenPanelControllerUI* panel = spadesBrokenPanelControll.Get();
-    if (panel == nullptr) {
-        if (done) done();
-        return;
-    }
-    platform::WeakRef<SpadesBrokenPanelControllerUI> weak(panel);
-    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
-        if (SpadesBrokenPanelControllerUI* p = weak.Get()) {
-            p->showingFinished.RemoveAllListeners();
-            p->gameObject()->SetActive(false);
-        }
-        if (done) done();
-    }));
-    panel->gameObject()->SetActive(true);
-    panel->Show();
+    ShowBanner(spadesBrokenPanelControll.Get(), std::move(done));
 }
 
 // ---- Rename -------------------------------------------------------------------------------

@@ -272,6 +272,40 @@ TEST_F(UIManagerTest, BannersCallTheirContinuationOnceWhenTheyHavePlayed) {
     EXPECT_EQ(broken, 1);
 }
 
+TEST_F(UIManagerTest, OverlappingBannerRequestsEachGoOnOnceAtTheirOwnEnd) {
+    Build();
+    // A listener another part keeps on the banner outlives the hub's requests.
+    int otherEnds = 0;
+    ui.cheeringPanel->showingFinished.AddListener([&] { ++otherEnds; });
+
+    int first = 0, second = 0;
+    engine::Spades::cheeringEvent("One", [&] { ++first; });
+    Frames(1);
+    engine::Spades::cheeringEvent("Two", [&] { ++second; });
+    // The second show cuts the first short: the first goes on now, the second at its own end.
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(Active(ui.cheeringPanel));
+    EXPECT_EQ(ui.cheeringPanel->tmpText->text(), "Two");
+    EXPECT_TRUE(RunUntil([&] { return second > 0; }));
+    EXPECT_FALSE(Active(ui.cheeringPanel));
+
+    int brokenFirst = 0, brokenSecond = 0;
+    engine::Trick::spadesBrokenEvent.Raise([&] { ++brokenFirst; });
+    Frames(1);
+    engine::Trick::spadesBrokenEvent.Raise([&] { ++brokenSecond; });
+    EXPECT_EQ(brokenFirst, 1);
+    EXPECT_TRUE(Active(ui.spadesBrokenPanel));
+    EXPECT_TRUE(RunUntil([&] { return brokenSecond > 0; }));
+
+    Seconds(1.0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(brokenFirst, 1);
+    EXPECT_EQ(brokenSecond, 1);
+    EXPECT_EQ(otherEnds, 2);
+}
+
 TEST_F(UIManagerTest, RenameIsModalAndRenamesOneSeatOnce) {
     Build();
     std::vector<std::string> west;
