@@ -391,31 +391,22 @@ void UIManager::OnEditName(engine::Player* /*sender*/, const engine::EditNameEve
     if (dialog == nullptr) return;
     // Modal: while one rename is open a second request is ignored, so one change renames one
     // seat.
-    if (!dialog->OpenRequest(args.PlayerPosition, args.CurrentName)) return;
-
-    auto request = std::make_shared<engine::EditNameEventArgs>(args);
     platform::WeakRef<ChangePlayerNameControllerUI> weak(dialog);
     platform::WeakRef<PlayerNamesInfoPanelControllerUI> names(playerNamesInfoPanelController.Get());
-    dialog->onNameChanged.AddListener([weak, names, request](const std::string& name) {
-        // The name as typed; the seat and the names panel show it as plain text.
-        const std::string accepted = name;
-        if (request->callback) request->callback(accepted);
-        ChangePlayerNameControllerUI* d = weak.Get();
-        if (d != nullptr) d->Hide();
-        if (PlayerNamesInfoPanelControllerUI* panel = names.Get())
-            panel->SetName(request->PlayerPosition, accepted);
-        if (d != nullptr) {
-            d->onNameChanged.RemoveAllListeners();
-            d->onFinishEditing.RemoveAllListeners();
-        }
-    });
-    dialog->onFinishEditing.AddListener([weak] {
-        ChangePlayerNameControllerUI* d = weak.Get();
-        if (d == nullptr) return;
-        d->Hide();
-        d->onNameChanged.RemoveAllListeners();
-        d->onFinishEditing.RemoveAllListeners();
-    });
+    const bool opened = dialog->OpenRequest(
+        args.PlayerPosition, args.CurrentName,
+        [weak, names, request = args](const std::optional<std::string>& name) {
+            if (!name) {
+                if (ChangePlayerNameControllerUI* d = weak.Get()) d->Hide();
+                return;
+            }
+            // The name as typed; the seat and the names panel show it as plain text.
+            if (request.callback) request.callback(*name);
+            if (ChangePlayerNameControllerUI* d = weak.Get()) d->Hide();
+            if (PlayerNamesInfoPanelControllerUI* panel = names.Get())
+                panel->SetName(request.PlayerPosition, *name);
+        });
+    if (!opened) return;
     dialog->gameObject()->SetActive(true);
     dialog->Show();
 }

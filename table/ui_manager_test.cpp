@@ -308,6 +308,10 @@ TEST_F(UIManagerTest, OverlappingBannerRequestsEachGoOnOnceAtTheirOwnEnd) {
 
 TEST_F(UIManagerTest, RenameIsModalAndRenamesOneSeatOnce) {
     Build();
+    // Listeners another part keeps on the dialog outlive the hub's requests.
+    int changes = 0, finishes = 0;
+    ui.renameDialog->onNameChanged.AddListener([&](const std::string&) { ++changes; });
+    ui.renameDialog->onFinishEditing.AddListener([&] { ++finishes; });
     std::vector<std::string> west;
     std::vector<std::string> north;
     engine::EditNameEventArgs first{engine::PlayerPosition::West, "West",
@@ -348,6 +352,8 @@ TEST_F(UIManagerTest, RenameIsModalAndRenamesOneSeatOnce) {
     EXPECT_TRUE(north.empty());
     EXPECT_TRUE(RunUntil([&] { return !Active(ui.renameDialog); }, 2.0));
     EXPECT_EQ(west.size(), 1u);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(UIManagerTest, BackKeyOpensTheQuitPanelAndKeepsItOpen) {
