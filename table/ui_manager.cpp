@@ -204,13 +204,11 @@ void UIManager::ShowBidPanel(engine::Human* human, engine::Human::BidSizeContinu
             return;
         }
         dialog->gameObject()->SetActive(true);
-        // Only this request's answer listens to the button.
-        dialog->targetEvent.RemoveAllListeners();
         platform::WeakRef<foundation::SimpleDialog> weak(dialog);
-        dialog->SubscribeOnAction(AnswerOnce<>([weak, answer] {
+        dialog->Ask([weak, answer] {
             if (answer) answer(kTutorialBid);
             if (foundation::SimpleDialog* d = weak.Get()) d->Hide();
-        }));
+        });
         dialog->Show();
         return;
     }

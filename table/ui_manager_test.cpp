@@ -166,6 +166,9 @@ TEST_F(UIManagerTest, BidRequestShowsThePanelAndAnswersOnceWhateverThePresses) {
 TEST_F(UIManagerTest, TutorialBidUsesTheOneButtonDialogAndAlwaysBidsFour) {
     tutorial = true;
     Build();
+    // A listener another part keeps on the dialog outlives the hub's requests.
+    int presses = 0;
+    ui.tutorialBidDialog->targetEvent.AddListener([&] { ++presses; });
     std::vector<int> answers;
     engine::Human::selectBidSizeEvent.Raise(nullptr, [&](int bid) { answers.push_back(bid); });
     ASSERT_TRUE(Active(ui.tutorialBidDialog));
@@ -178,6 +181,7 @@ TEST_F(UIManagerTest, TutorialBidUsesTheOneButtonDialogAndAlwaysBidsFour) {
     EXPECT_EQ(answers, std::vector<int>{4});
     EXPECT_TRUE(RunUntil([&] { return !Active(ui.tutorialBidDialog); }, 2.0));
     EXPECT_EQ(answers, std::vector<int>{4});
+    EXPECT_GT(presses, 0);
 }
 
 TEST_F(UIManagerTest, BlindNilChoiceAnswersOnlyItsOwnRequestOnce) {
