@@ -1,5 +1,7 @@
 #include "foundation/simple_dialog.h"
 
+#include <utility>
+
 namespace foundation {
 
 void SimpleDialog::SubscribeOnAction(std::function<void()> callback) {
@@ -7,8 +9,15 @@ void SimpleDialog::SubscribeOnAction(std::function<void()> callback) {
     targetEvent.AddListener(std::move(callback));
 }
 
+void SimpleDialog::Ask(std::function<void()> answered) {
+    answered_ = std::move(answered);
+}
+
 void SimpleDialog::ClickedButton() {
+    // Taken first: the answer may ask again.
+    std::function<void()> answered = std::exchange(answered_, nullptr);
     targetEvent.Invoke();
+    if (answered) answered();
 }
 
 }  // namespace foundation

@@ -17,7 +17,13 @@ public:
 
     // Adds one more listener on every call; earlier ones stay.
     void SubscribeOnAction(std::function<void()> callback);
+    // One request: `answered` runs once, at the next press, after `targetEvent`. A new request
+    // takes the place of one still unanswered; the dialog's listeners are left alone.
+    void Ask(std::function<void()> answered);
     void ClickedButton();
+
+private:
+    std::function<void()> answered_;
 };
 
 }  // namespace foundation

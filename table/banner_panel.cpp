@@ -1,6 +1,7 @@
 #include "table/banner_panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/card_view_settings.h"
 #include "platform/game_object.h"
@@ -49,23 +50,37 @@ platform::SequencePtr BannerPanel::BuildDefaultShow(platform::GameObject* target
     return s;
 }
 
-void BannerPanel::ShowWith(engine::GameplayAnimationTypes timing) {
+bool BannerPanel::IsShowing() const {
+    return replacing_ || (animator != nullptr && animator->GetBool(kEnable));
+}
+
+void BannerPanel::ShowWith(engine::GameplayAnimationTypes timing, std::function<void()> done) {
     playbackSpeed_ =
         SanitizeSpeed(engine::CardViewSettings::GetGameplayTiming(timing).CurrentDuration);
     if (animator == nullptr) {
         // Nothing to play: the request is done at once rather than never.
+        pending_ = std::move(done);
         OnShowingFinished();
         return;
     }
     Wire();
-    // A show still running ends first (with its event), so every request gets its end.
+    // A show still running ends first (with its event and its continuation), so every request
+    // gets its own end.
+    replacing_ = true;
     if (animator->GetBool(kEnable)) animator->SetBool(kEnable, false);
+    if (pending_) OnShowingFinished();
+    replacing_ = false;
+    // In place before the flag: a clip that cannot play ends at once.
+    pending_ = std::move(done);
     animator->SetBool(kEnable, true);
 }
 
 void BannerPanel::OnShowingFinished() {
+    // Taken first: whatever the end or the continuation starts belongs to the next show.
+    std::function<void()> done = std::exchange(pending_, nullptr);
     if (animator != nullptr && animator->GetBool(kEnable)) animator->SetBool(kEnable, false);
     showingFinished.Invoke();
+    if (done) done();
 }
 
 }  // namespace table

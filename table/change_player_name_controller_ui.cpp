@@ -2,6 +2,7 @@
 #include "foundation/back_key_closer.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -23,10 +24,11 @@ std::string ChangeNameTitle(engine::PlayerPosition position) {
 }
 
 bool ChangePlayerNameControllerUI::OpenRequest(engine::PlayerPosition position,
-                                               const std::string& name) {
+                                               const std::string& name, Answered answered) {
     if (requestOpen_) return false;
     requestOpen_ = true;
     UpdateView(position, name);
+    answered_ = std::move(answered);
     return true;
 }
 
@@ -57,18 +59,18 @@ AnswerOnce<bool> ChangePlayerNameControllerUI::NextAnswer() {
 }
 
 void ChangePlayerNameControllerUI::Answer(bool change) {
-    if (!change) {
-        onFinishEditing.Invoke();
-        return;
-    }
+    // Taken first: the answer may open the next request.
+    Answered answered = std::exchange(answered_, nullptr);
     platform::InputField* field = inputField.Get();
     const long length = field != nullptr ? static_cast<long>(field->Length()) : 0;
-    if (length < minSize || length > maxSize) {
+    if (!change || length < minSize || length > maxSize) {
         onFinishEditing.Invoke();
+        if (answered) answered(std::nullopt);
         return;
     }
     const std::string text = GetText();
     onNameChanged.Invoke(text);
+    if (answered) answered(text);
 }
 
 void ChangePlayerNameControllerUI::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/player_position.h"
@@ -37,9 +39,15 @@ public:
     // The dialog's drawing layer over the table canvas.
     static constexpr int kSortingOrder = 100;
 
+    // The request's own answer: the accepted name, or nothing when the dialog closed without a
+    // change. It runs after the dialog's events.
+    using Answered = std::function<void(const std::optional<std::string>& name)>;
+
     // Starts a request: UpdateView, and the dialog counts as open until its hiding ends (or it
-    // is switched off). False, and nothing changes, while a request is open.
-    bool OpenRequest(engine::PlayerPosition position, const std::string& name);
+    // is switched off); `answered` runs once, at this request's answer. False, and nothing
+    // changes, while a request is open.
+    bool OpenRequest(engine::PlayerPosition position, const std::string& name,
+                     Answered answered = {});
     bool IsRequestOpen() const { return requestOpen_; }
 
     // The field holds `name`; the title reads "Change NORTH Player Name".
@@ -64,6 +72,7 @@ private:
     void Answer(bool change);
 
     bool requestOpen_ = false;
+    Answered answered_;
     AnswerOnce<bool> answer_ = NextAnswer();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "table/banner_panel.h"
@@ -16,7 +17,8 @@ public:
     // Scene data.
     platform::Text* tmpText = nullptr;
 
-    void Show(std::string text);
+    // `done` runs once, at the end of this show.
+    void Show(std::string text, std::function<void()> done = {});
 };
 
 }  // namespace table

@@ -1,6 +1,7 @@
 #include "table/ui_manager.h"
 #include "foundation/back_key_closer.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -203,13 +204,11 @@ void UIManager::ShowBidPanel(engine::Human* human, engine::Human::BidSizeContinu
             return;
         }
         dialog->gameObject()->SetActive(true);
-        // Only this request's answer listens to the button.
-        dialog->targetEvent.RemoveAllListeners();
         platform::WeakRef<foundation::SimpleDialog> weak(dialog);
-        dialog->SubscribeOnAction(AnswerOnce<>([weak, answer] {
+        dialog->Ask([weak, answer] {
             if (answer) answer(kTutorialBid);
             if (foundation::SimpleDialog* d = weak.Get()) d->Hide();
-        }));
+        });
         dialog->Show();
         return;
     }
@@ -354,40 +353,33 @@ void UIManager::OnWinLosePanelHidingFinished() {
 
 // ---- Banners -------------------------------------------------------------------------------
 
-void UIManager::OnCheering(const std::string& text, engine::Spades::DoneCallback done) {
-    CheeringPanelControllerUI* panel = cheeringPanel.Get();
+namespace {
+
+// Shows `panel` for one request: the request goes on at the end of its own show, and the
+// banner goes away unless a newer show has taken its place.
+template <class Banner, class... Args>
+void ShowBanner(Banner* panel, std::function<void()> done, Args&&... args) {
     if (panel == nullptr) {
         if (done) done();
         return;
     }
-    platform::WeakRef<CheeringPanelControllerUI> weak(panel);
-    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
-        if (CheeringPanelControllerUI* p = weak.Get()) {
-            p->showingFinished.RemoveAllListeners();
-            p->gameObject()->SetActive(false);
-        }
-        if (done) done();
-    }));
+    platform::WeakRef<Banner> weak(panel);
     panel->gameObject()->SetActive(true);
-    panel->Show(text);
+    panel->Show(std::forward<Args>(args)..., [weak, done = std::move(done)] {
+        Banner* p = weak.Get();
+        if (p != nullptr && !p->IsShowing()) p->gameObject()->SetActive(false);
+        if (done) done();
+    });
+}
+
+}  // namespace
+
+void UIManager::OnCheering(const std::string& text, engine::Spades::DoneCallback done) {
+    ShowBanner(cheeringPanel.Get(), std::move(done), text);
 }
 
 void UIManager::OnSpadesBroken(std::function<void()> done) {
-    SpadesBrokenPanelControllerUI* panel = spadesBrokenPanelControll.Get();
-    if (panel == nullptr) {
-        if (done) done();
-        return;
-    }
-    platform::WeakRef<SpadesBrokenPanelControllerUI> weak(panel);
-    panel->showingFinished.AddListener(AnswerOnce<>([weak, done] {
-        if (SpadesBrokenPanelControllerUI* p = weak.Get()) {
-            p->showingFinished.RemoveAllListeners();
-            p->gameObject()->SetActive(false);
-        }
-        if (done) done();
-    }));
-    panel->gameObject()->SetActive(true);
-    panel->Show();
+    ShowBanner(spadesBrokenPanelControll.Get(), std::move(done));
 }
 
 // ---- Rename -------------------------------------------------------------------------------
@@ -397,31 +389,22 @@ void UIManager::OnEditName(engine::Player* /*sender*/, const engine::EditNameEve
     if (dialog == nullptr) return;
     // Modal: while one rename is open a second request is ignored, so one change renames one
     // seat.
-    if (!dialog->OpenRequest(args.PlayerPosition, args.CurrentName)) return;
-
-    auto request = std::make_shared<engine::EditNameEventArgs>(args);
     platform::WeakRef<ChangePlayerNameControllerUI> weak(dialog);
     platform::WeakRef<PlayerNamesInfoPanelControllerUI> names(playerNamesInfoPanelController.Get());
-    dialog->onNameChanged.AddListener([weak, names, request](const std::string& name) {
-        // The name as typed; the seat and the names panel show it as plain text.
-        const std::string accepted = name;
-        if (request->callback) request->callback(accepted);
-        ChangePlayerNameControllerUI* d = weak.Get();
-        if (d != nullptr) d->Hide();
-        if (PlayerNamesInfoPanelControllerUI* panel = names.Get())
-            panel->SetName(request->PlayerPosition, accepted);
-        if (d != nullptr) {
-            d->onNameChanged.RemoveAllListeners();
-            d->onFinishEditing.RemoveAllListeners();
-        }
-    });
-    dialog->onFinishEditing.AddListener([weak] {
-        ChangePlayerNameControllerUI* d = weak.Get();
-        if (d == nullptr) return;
-        d->Hide();
-        d->onNameChanged.RemoveAllListeners();
-        d->onFinishEditing.RemoveAllListeners();
-    });
+    const bool opened = dialog->OpenRequest(
+        args.PlayerPosition, args.CurrentName,
+        [weak, names, request = args](const std::optional<std::string>& name) {
+            if (!name) {
+                if (ChangePlayerNameControllerUI* d = weak.Get()) d->Hide();
+                return;
+            }
+            // The name as typed; the seat and the names panel show it as plain text.
+            if (request.callback) request.callback(*name);
+            if (ChangePlayerNameControllerUI* d = weak.Get()) d->Hide();
+            if (PlayerNamesInfoPanelControllerUI* panel = names.Get())
+                panel->SetName(request.PlayerPosition, *name);
+        });
+    if (!opened) return;
     dialog->gameObject()->SetActive(true);
     dialog->Show();
 }

@@ -166,6 +166,9 @@ TEST_F(UIManagerTest, BidRequestShowsThePanelAndAnswersOnceWhateverThePresses) {
 TEST_F(UIManagerTest, TutorialBidUsesTheOneButtonDialogAndAlwaysBidsFour) {
     tutorial = true;
     Build();
+    // A listener another part keeps on the dialog outlives the hub's requests.
+    int presses = 0;
+    ui.tutorialBidDialog->targetEvent.AddListener([&] { ++presses; });
     std::vector<int> answers;
     engine::Human::selectBidSizeEvent.Raise(nullptr, [&](int bid) { answers.push_back(bid); });
     ASSERT_TRUE(Active(ui.tutorialBidDialog));
@@ -178,6 +181,7 @@ TEST_F(UIManagerTest, TutorialBidUsesTheOneButtonDialogAndAlwaysBidsFour) {
     EXPECT_EQ(answers, std::vector<int>{4});
     EXPECT_TRUE(RunUntil([&] { return !Active(ui.tutorialBidDialog); }, 2.0));
     EXPECT_EQ(answers, std::vector<int>{4});
+    EXPECT_GT(presses, 0);
 }
 
 TEST_F(UIManagerTest, BlindNilChoiceAnswersOnlyItsOwnRequestOnce) {
@@ -272,8 +276,46 @@ TEST_F(UIManagerTest, BannersCallTheirContinuationOnceWhenTheyHavePlayed) {
     EXPECT_EQ(broken, 1);
 }
 
+TEST_F(UIManagerTest, OverlappingBannerRequestsEachGoOnOnceAtTheirOwnEnd) {
+    Build();
+    // A listener another part keeps on the banner outlives the hub's requests.
+    int otherEnds = 0;
+    ui.cheeringPanel->showingFinished.AddListener([&] { ++otherEnds; });
+
+    int first = 0, second = 0;
+    engine::Spades::cheeringEvent("One", [&] { ++first; });
+    Frames(1);
+    engine::Spades::cheeringEvent("Two", [&] { ++second; });
+    // The second show cuts the first short: the first goes on now, the second at its own end.
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(Active(ui.cheeringPanel));
+    EXPECT_EQ(ui.cheeringPanel->tmpText->text(), "Two");
+    EXPECT_TRUE(RunUntil([&] { return second > 0; }));
+    EXPECT_FALSE(Active(ui.cheeringPanel));
+
+    int brokenFirst = 0, brokenSecond = 0;
+    engine::Trick::spadesBrokenEvent.Raise([&] { ++brokenFirst; });
+    Frames(1);
+    engine::Trick::spadesBrokenEvent.Raise([&] { ++brokenSecond; });
+    EXPECT_EQ(brokenFirst, 1);
+    EXPECT_TRUE(Active(ui.spadesBrokenPanel));
+    EXPECT_TRUE(RunUntil([&] { return brokenSecond > 0; }));
+
+    Seconds(1.0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(brokenFirst, 1);
+    EXPECT_EQ(brokenSecond, 1);
+    EXPECT_EQ(otherEnds, 2);
+}
+
 TEST_F(UIManagerTest, RenameIsModalAndRenamesOneSeatOnce) {
     Build();
+    // Listeners another part keeps on the dialog outlive the hub's requests.
+    int changes = 0, finishes = 0;
+    ui.renameDialog->onNameChanged.AddListener([&](const std::string&) { ++changes; });
+    ui.renameDialog->onFinishEditing.AddListener([&] { ++finishes; });
     std::vector<std::string> west;
     std::vector<std::string> north;
     engine::EditNameEventArgs first{engine::PlayerPosition::West, "West",
@@ -314,6 +356,8 @@ TEST_F(UIManagerTest, RenameIsModalAndRenamesOneSeatOnce) {
     EXPECT_TRUE(north.empty());
     EXPECT_TRUE(RunUntil([&] { return !Active(ui.renameDialog); }, 2.0));
     EXPECT_EQ(west.size(), 1u);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(UIManagerTest, BackKeyOpensTheQuitPanelAndKeepsItOpen) {
