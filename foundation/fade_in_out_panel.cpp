@@ -1,5 +1,7 @@
 #include "foundation/fade_in_out_panel.h"
 
+#include <utility>
+
 #include <glm/vec3.hpp>
 
 #include "platform/game_object.h"
@@ -89,6 +91,11 @@ void FadeInOutPanel::Hide() {
     Request(false);
 }
 
+void FadeInOutPanel::Hide(std::function<void()> hidden) {
+    hidden_ = std::move(hidden);
+    Request(false);
+}
+
 void FadeInOutPanel::Toggle() {
     Request(!isActive);
 }
@@ -106,7 +113,10 @@ void FadeInOutPanel::OnShowingFinished() {
 }
 
 void FadeInOutPanel::OnHidingFinished() {
+    // Taken first: the continuation may hide again.
+    std::function<void()> hidden = std::exchange(hidden_, nullptr);
     hidingFinished.Invoke();
+    if (hidden) hidden();
 }
 
 }  // namespace foundation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/ui/animator.h"
@@ -31,6 +33,9 @@ public:
 
     virtual void Show();
     void Hide();
+    // Hides; `hidden` runs once, at the end of this hide (after `hidingFinished`). A later hide
+    // with a continuation of its own takes its place.
+    void Hide(std::function<void()> hidden);
     void Toggle();
     // The state last asked for (not the progress of the animation).
     bool IsActive() const { return isActive; }
@@ -58,6 +63,7 @@ private:
     void HandleHideEnd();
 
     platform::WeakRef<platform::CanvasGroup> cg_;
+    std::function<void()> hidden_;
     bool setUp_ = false;
 };
 

@@ -480,13 +480,9 @@ void UIManager::HideScoresPanel() {
     ScoresPanelControllerUI* sheet = scoresPanelController.Get();
     if (sheet == nullptr) return;
     platform::WeakRef<ScoresPanelControllerUI> weak(sheet);
-    sheet->hidingFinished.AddListener([weak] {
-        ScoresPanelControllerUI* s = weak.Get();
-        if (s == nullptr) return;
-        s->gameObject()->SetActive(false);
-        s->hidingFinished.RemoveAllListeners();
+    sheet->Hide([weak] {
+        if (ScoresPanelControllerUI* s = weak.Get()) s->gameObject()->SetActive(false);
     });
-    sheet->Hide();
 }
 
 void UIManager::ShowCustomizationPanel() {

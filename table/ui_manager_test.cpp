@@ -449,13 +449,20 @@ TEST_F(UIManagerTest, ScoreSheetFollowsTheHistoryAndOpensFromTheScoreButton) {
     EXPECT_EQ(ui.scoresPanel->MaxRound(), 0);
     EXPECT_EQ(ui.scoresPanel->roundsCounter->text(), "0/00");
 
-    // The score button opens the sheet; its close button puts it away.
-    ASSERT_TRUE(Tap(ui.scoreButton->button.Get()));
-    EXPECT_TRUE(Active(ui.scoresPanel));
-    Seconds(0.5);
-    ASSERT_TRUE(Tap(ui.scoresPanel->closeButton.Get()));
-    EXPECT_TRUE(RunUntil([&] { return !Active(ui.scoresPanel); }, 2.0));
-    EXPECT_EQ(ui.scoresPanel->hidingFinished.ListenerCount(), 0);
+    // The score button opens the sheet; its close button puts it away, every time, and a
+    // listener another part keeps on the sheet outlives the closes.
+    int hidden = 0;
+    ui.scoresPanel->hidingFinished.AddListener([&] { ++hidden; });
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Tap(ui.scoreButton->button.Get()));
+        EXPECT_TRUE(Active(ui.scoresPanel));
+        Seconds(0.5);
+        ASSERT_TRUE(Tap(ui.scoresPanel->closeButton.Get()));
+        EXPECT_TRUE(RunUntil([&] { return !Active(ui.scoresPanel); }, 2.0));
+        EXPECT_EQ(hidden, round);
+    }
+    EXPECT_EQ(ui.scoresPanel->hidingFinished.ListenerCount(), 1);
 }
 
 }  // namespace
