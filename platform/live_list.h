@@ -30,9 +30,10 @@ protected:
     ~LiveList() { std::erase(Members(), this); }
 
 private:
+    // Never destroyed, so an object that outlives the statics at exit still leaves cleanly.
     static std::vector<LiveList*>& Members() {
-        static std::vector<LiveList*> members;
-        return members;
+        static auto* members = new std::vector<LiveList*>();
+        return *members;
     }
 };
 
