@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/save_status.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/panel_kit.h"
@@ -12,26 +13,35 @@ namespace table {
 
 namespace {
 
-// Hung from the top edge of the canvas whatever its shape, between the score sheet and the
-// settings button, clear of North's cards.
+// A landscape table has no room in its header: the team plates fill its middle. The strip hangs
+// just under the header there, in the felt above North's cards. A portrait header is taller
+// and holds it above the plates.
 constexpr glm::vec2 kSize(900.0f, 48.0f);
+constexpr glm::vec2 kLandscapeSize(900.0f, 38.0f);
 constexpr float kTopGap = 8.0f;
+constexpr float kLandscapeTopGap = 136.0f;
+constexpr int kFontSize = 24;
+constexpr int kLandscapeFontSize = 20;
 
 }  // namespace
 
 SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize);
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const bool landscape = screen.x >= screen.y;
+    const glm::vec2 size = landscape ? kLandscapeSize : kSize;
+    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, size);
     platform::RectTransform* place = root->rectTransform();
     place->SetAnchorMin(glm::vec2(0.5f, 1.0f));
     place->SetAnchorMax(glm::vec2(0.5f, 1.0f));
     place->SetPivot(glm::vec2(0.5f, 1.0f));
-    place->SetAnchoredPosition(glm::vec2(0.0f, -kTopGap));
-    platform::GameObject* stripObject = PanelKit::Plate("Strip", root, kSize, glm::vec2(0.0f), 14,
+    place->SetAnchoredPosition(glm::vec2(0.0f, landscape ? -kLandscapeTopGap : -kTopGap));
+    platform::GameObject* stripObject = PanelKit::Plate("Strip", root, size, glm::vec2(0.0f), 14,
                                                         PanelKit::kRed, PanelKit::kFrame, 2)
                                             ->gameObject();
-    platform::Text* label = PanelKit::Label("Text", stripObject, kSize - glm::vec2(32.0f, 0.0f),
-                                            glm::vec2(0.0f), kText, 24);
+    platform::Text* label =
+        PanelKit::Label("Text", stripObject, size - glm::vec2(32.0f, 0.0f), glm::vec2(0.0f), kText,
+                        landscape ? kLandscapeFontSize : kFontSize);
     label->SetRichText(false);
     stripObject->SetActive(false);
     auto* notice = root->AddComponent<SaveFailureNotice>();

@@ -40,6 +40,7 @@
 #include "platform/input/screen.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/save_status.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -61,6 +62,7 @@
 #include "table/features/root_change_hand_button.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_panel_view.h"
+#include "table/save_failure_notice.h"
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
 #include "table/ui_manager.h"
@@ -334,6 +336,21 @@ void VisitAvatarPickerThenCustomize(Walk& walk, table::UIManager* hub) {
         });
 }
 
+// A save that fails while the table plays: the strip that tells it hides no plate, no card
+// and no control, for the seconds it stays up.
+void VisitSaveFailure(Walk& walk) {
+    auto* notice = platform::FindObjectOfType<table::SaveFailureNotice>(true);
+    ASSERT_NE(notice, nullptr);
+    walk.Visit(
+        "save failure strip",
+        [notice] {
+            platform::SaveStatus::Reset();
+            platform::SaveStatus::ReportFailure("the disk is full");
+            EXPECT_TRUE(notice->strip->activeInHierarchy()) << "no strip tells the failure";
+        },
+        [notice] { SetShown(notice->strip.Get(), false); });
+}
+
 // A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
 // South's turns every screen a player can open from the table.
 TEST_P(LayoutCheck, GameAndScreens) {
@@ -476,6 +493,7 @@ TEST_P(LayoutCheck, GameAndScreens) {
     }
     VisitLongTyping(walk, hub);
     VisitAvatarPickerThenCustomize(walk, hub);
+    VisitSaveFailure(walk);
     walk.Visit(
         "save-nil offer",
         [] {
