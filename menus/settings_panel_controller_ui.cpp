@@ -256,6 +256,7 @@ constexpr float kColumnGap = 14.0f;
 constexpr float kRowHeight = 76.0f;
 constexpr float kRowStep = 86.0f;
 constexpr int kCaptionSize = 34;
+constexpr platform::Color kSettingsShade = platform::Color32(0, 0, 0, 235);
 
 GameObject* Section(GameObject* column, const std::string& name, const std::string& caption,
                     float y) {
@@ -344,7 +345,9 @@ SettingsPanelControllerUI* SettingsPanelControllerUI::Create(GameObject* canvasR
     auto* layer = root->AddComponent<platform::Canvas>();
     layer->SetOverrideSorting(true);
     layer->SetSortingOrder(kSortingOrder);
-    PanelKit::Shade(root);
+    // Darker than other dialogs' shade: where the dialog stops short of the window's edge, the
+    // header's gear would otherwise read as a second control beside the dialog's close button.
+    PanelKit::Shade(root, kSettingsShade);
     GameObject* body = PanelKit::Dialog("Dialog", root, kDialogSize);
     PanelKit::Label("Title", body, glm::vec2(900.0f, 90.0f),
                     glm::vec2(0.0f, kDialogSize.y * 0.5f - 62.0f), "SETTINGS", 60, PanelKit::kTitle,

@@ -233,13 +233,26 @@ bool PlayedCardPanelController::IsOptionOn() const {
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{510.0f, 252.0f};
 // The button's top, from the top of the window: under the header's bottom edge (132 units in
 // landscape; in portrait 168 table units, which are 299 of these).
 constexpr float kLandscapeTop = -150.0f;
 constexpr float kPortraitTop = -318.0f;
-constexpr float kRowHeight = 56.0f;
-constexpr float kRanksWidth = 420.0f;
+
+// Where the list drops down and how big its rows are, from the window's top right corner.
+struct PanelPlace {
+    glm::vec2 corner;  // the panel's top right corner
+    float rowHeight;
+    float ranksWidth;
+    int rankSize;
+    int glyphSize;
+};
+
+// Portrait: straight under the button, with the room the tall table leaves.
+constexpr PanelPlace kPortraitPlace{{-28.0f, kPortraitTop - 72.0f}, 56.0f, 420.0f, 28, 36};
+// Landscape: the felt under North's plate (its bottom edge 284 units down), above East's
+// plate (88 units above the middle of a 1080-unit-high window) and left of East's cards
+// (164 units from the right edge). Compact rows make the list fit that gap.
+constexpr PanelPlace kLandscapePlace{{-184.0f, -290.0f}, 32.0f, 320.0f, 22, 28};
 
 struct SuitRow {
     engine::Suits suit;
@@ -283,33 +296,35 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
 
     // The panel drops down under the button. It is not modal: play goes on while it shows, and
     // a tap on it goes nowhere rather than to the seat beneath. Opaque, so that the cards it
-    // lies over do not show through the list.
-    platform::GameObject* panel = PanelKit::Rect("PlayedCardsPanel", root, kPanelSize);
+    // lies near do not show through the list.
+    const PanelPlace& place = screen.y > screen.x ? kPortraitPlace : kLandscapePlace;
+    const float rowWidth = 58.0f + place.ranksWidth + 8.0f;
+    const glm::vec2 panelSize(rowWidth + 24.0f, place.rowHeight * 4.0f + 28.0f);
+    platform::GameObject* panel = PanelKit::Rect("PlayedCardsPanel", root, panelSize);
     platform::RectTransform* prt = panel->rectTransform();
     prt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     prt->SetPivot(glm::vec2(1.0f, 1.0f));
-    prt->SetAnchoredPosition(glm::vec2(-28.0f, top - 72.0f));
-    PanelKit::AddPlate(panel, kPanelSize, 20, platform::Color32(14, 30, 52), PanelKit::kFrame, 4,
+    prt->SetAnchoredPosition(place.corner);
+    PanelKit::AddPlate(panel, panelSize, 20, platform::Color32(14, 30, 52), PanelKit::kFrame, 4,
                        true, true);
-    const float rowWidth = kPanelSize.x - 24.0f;
-    float y = kPanelSize.y * 0.5f - 14.0f - kRowHeight * 0.5f;
+    float y = panelSize.y * 0.5f - 14.0f - place.rowHeight * 0.5f;
     for (const SuitRow& row : kRows) {
         platform::GameObject* line =
             PanelKit::Rect(std::string("Row") + engine::SuitName(row.suit), panel,
-                           glm::vec2(rowWidth, kRowHeight - 6.0f), glm::vec2(0.0f, y));
+                           glm::vec2(rowWidth, place.rowHeight - 4.0f), glm::vec2(0.0f, y));
         PanelKit::AddImage(line,
                            row.suit == engine::Suits::SPADES || row.suit == engine::Suits::CLUBS
                                ? PanelKit::kRow
                                : PanelKit::kRowAlt);
-        PanelKit::Label("Suit", line, glm::vec2(48.0f, kRowHeight),
-                        glm::vec2(-rowWidth * 0.5f + 28.0f, 0.0f), row.glyph, 36, row.color,
-                        platform::TextAnchor::MiddleCenter, true);
-        platform::Text* ranks =
-            PanelKit::Label("Ranks", line, glm::vec2(kRanksWidth, kRowHeight),
-                            glm::vec2(-rowWidth * 0.5f + 58.0f + kRanksWidth * 0.5f, 0.0f), "", 28,
-                            PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
+        PanelKit::Label("Suit", line, glm::vec2(48.0f, place.rowHeight),
+                        glm::vec2(-rowWidth * 0.5f + 28.0f, 0.0f), row.glyph, place.glyphSize,
+                        row.color, platform::TextAnchor::MiddleCenter, true);
+        platform::Text* ranks = PanelKit::Label(
+            "Ranks", line, glm::vec2(place.ranksWidth, place.rowHeight),
+            glm::vec2(-rowWidth * 0.5f + 58.0f + place.ranksWidth * 0.5f, 0.0f), "",
+            place.rankSize, PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
         controller->tableDictUI.emplace_back(row.suit, ranks);
-        y -= kRowHeight;
+        y -= place.rowHeight;
     }
 
     controller->playedCardsButton = button->gameObject();

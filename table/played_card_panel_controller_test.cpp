@@ -11,6 +11,7 @@
 #include "engine/logic_container.h"
 #include "engine/seat_test_rig.h"
 #include "engine/spades.h"
+#include "platform/rect_transform.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -232,11 +233,12 @@ TEST_F(PlayedCardPanelTest, OpenPanelScreenshot) {
         return best;
     };
     platform::GameObject* body = panel->playedCardsPanel.Get();
-    const Rgb rim = at(body, glm::vec2(-253.0f, 0.0f));
+    const glm::vec2 bodySize = body->rectTransform()->rect().size();
+    const Rgb rim = at(body, glm::vec2(-bodySize.x * 0.5f + 2.0f, 0.0f));
     EXPECT_GT(rim.r, 180);
     EXPECT_GT(rim.g, 140);
     EXPECT_LT(rim.b, 140);
-    const Rgb plate = at(body, glm::vec2(0.0f, 252.0f * 0.5f - 8.0f));
+    const Rgb plate = at(body, glm::vec2(0.0f, bodySize.y * 0.5f - 8.0f));
     EXPECT_LT(plate.r, 60);
     EXPECT_GT(plate.b, plate.r);
 
@@ -254,7 +256,7 @@ TEST_F(PlayedCardPanelTest, OpenPanelScreenshot) {
     const Rgb heart = brightest(heartsRow->Find("Suit"), -14.0f, 14.0f);
     EXPECT_GT(heart.r, heart.g + 80);
     // Hearts are all still out: bright white ranks. Every spade went: greyed.
-    const float left = -420.0f * 0.5f;
+    const float left = -heartsRanks->rectTransform()->rect().size().x * 0.5f;
     const Rgb plain = brightest(heartsRanks, left, left + 120.0f);
     const Rgb greyed = brightest(spadesRanks, left, left + 120.0f);
     EXPECT_GT(plain.r, 220);

@@ -20,8 +20,8 @@ constexpr glm::vec2 kSize(900.0f, 48.0f);
 constexpr glm::vec2 kLandscapeSize(900.0f, 38.0f);
 constexpr float kTopGap = 8.0f;
 constexpr float kLandscapeTopGap = 136.0f;
-constexpr int kFontSize = 24;
-constexpr int kLandscapeFontSize = 20;
+// Small enough that the whole message keeps to one line of the strip in either shape.
+constexpr int kFontSize = 20;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
                                             ->gameObject();
     platform::Text* label =
         PanelKit::Label("Text", stripObject, size - glm::vec2(32.0f, 0.0f), glm::vec2(0.0f), kText,
-                        landscape ? kLandscapeFontSize : kFontSize);
+                        kFontSize);
     label->SetRichText(false);
     stripObject->SetActive(false);
     auto* notice = root->AddComponent<SaveFailureNotice>();

@@ -62,6 +62,7 @@
 #include "table/features/root_change_hand_button.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_panel_view.h"
+#include "table/played_card_panel_controller.h"
 #include "table/save_failure_notice.h"
 #include "table/scores_panel_controller_ui.h"
 #include "table/set_bid_panel_controller_ui.h"
@@ -351,6 +352,16 @@ void VisitSaveFailure(Walk& walk) {
         [notice] { SetShown(notice->strip.Get(), false); });
 }
 
+// The played-cards list opened while the table plays: it stays clear of the seats' plates and
+// cards it is drawn beside.
+void VisitPlayedCards(Walk& walk) {
+    auto* played = platform::FindObjectOfType<table::PlayedCardPanelController>(true);
+    ASSERT_NE(played, nullptr);
+    walk.Visit(
+        "played-cards panel", [played] { played->ShowPanel(true); },
+        [played] { played->ShowPanel(false); });
+}
+
 // A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
 // South's turns every screen a player can open from the table.
 TEST_P(LayoutCheck, GameAndScreens) {
@@ -494,6 +505,7 @@ TEST_P(LayoutCheck, GameAndScreens) {
     VisitLongTyping(walk, hub);
     VisitAvatarPickerThenCustomize(walk, hub);
     VisitSaveFailure(walk);
+    VisitPlayedCards(walk);
     walk.Visit(
         "save-nil offer",
         [] {
