@@ -144,11 +144,9 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes, Sync sync)
 }
 
 bool Files::SyncFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    // Through the one opener: a link or a pipe that took the file's place is never synced.
+    const Opened opened = Open(path, Access::kRead);
+    return opened.file && ::fsync(opened.file.fd()) == 0;
 }
 
 void Files::SyncFolder(const fs::path& folder) {
