@@ -8,20 +8,20 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/art/canvas.h"
+#include "foundation/art/card_back_art.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/font_lookup.h"
+#include "foundation/art/table_felt_art.h"
 #include "foundation/sound_manager.h"
 #include "menus/skin_resources.h"
 #include "platform/render/texture_registry.h"
-#include "table/art/canvas.h"
-#include "table/art/card_back_art.h"
-#include "table/art/card_face_art.h"
-#include "table/art/font_lookup.h"
-#include "table/art/table_felt_art.h"
 
 namespace menus {
 
 namespace {
 
-namespace art = table::art;
+namespace art = foundation::art;
 using art::Rgba;
 using art::Vec2;
 
@@ -107,10 +107,10 @@ art::Surface PaintFrontsPreview(int id) {
     const int cw = 120, ch = 168;
     const int w = 300, h = 210;
     art::Surface out = art::Surface::Create(w, h);
-    const engine::CardData cards[] = {
-        engine::CardData(engine::Suits::HEARTS, engine::Ranks::KING),
-        engine::CardData(engine::Suits::DIAMONDS, engine::Ranks::TEN),
-        engine::CardData(engine::Suits::SPADES, engine::Ranks::ACE),
+    const art::CardIndex cards[] = {
+        art::CardIndex(art::Suits::HEARTS, art::Ranks::KING),
+        art::CardIndex(art::Suits::DIAMONDS, art::Ranks::TEN),
+        art::CardIndex(art::Suits::SPADES, art::Ranks::ACE),
     };
     // A little fan: each card a step right and a touch higher.
     const int xs[] = {14, 90, 166};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/art/surface.h"
+#include "foundation/art/surface.h"
 
 namespace menus {
 
@@ -20,8 +20,8 @@ public:
     // Whether `path` names one of these pictures (nothing is painted).
     static bool Knows(const std::string& path);
     // The picture of `path` (an empty surface when unknown).
-    static table::art::Surface Paint(const std::string& path);
-    static table::art::Surface PaintAvatar(int index, int size);
+    static foundation::art::Surface Paint(const std::string& path);
+    static foundation::art::Surface PaintAvatar(int index, int size);
 };
 
 }  // namespace menus

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "foundation/art/card_back_art.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/table_felt_art.h"
 #include "menus/skin_resources.h"
-#include "table/art/card_back_art.h"
-#include "table/art/card_face_art.h"
-#include "table/art/table_felt_art.h"
 
 namespace menus {
 
@@ -30,7 +30,7 @@ void ModificationsCatalog::FillTables(TableModificationCollection& collection) {
     collection._resourcesFolder = "custom/tables";
     collection.items.clear();
     std::size_t index = 0;
-    for (const table::art::TableDesign& design : table::art::TableDesigns()) {
+    for (const foundation::art::TableDesign& design : foundation::art::TableDesigns()) {
         TableModificationItem item;
         const std::string id = std::to_string(design.id);
         item.id = design.id;
@@ -48,7 +48,7 @@ void ModificationsCatalog::FillFronts(CardFrontsModificationCollection& collecti
     collection._resourcesFolder = "custom/fronts";
     collection.items.clear();
     std::size_t index = 0;
-    for (const table::art::FrontDesign& design : table::art::FrontDesigns()) {
+    for (const foundation::art::FrontDesign& design : foundation::art::FrontDesigns()) {
         CardFrontsModificationItem item;
         item.id = design.id;
         item.countWinForOpen = CoinsAt(kFrontCoins, index++);
@@ -63,7 +63,7 @@ void ModificationsCatalog::FillBacks(CardBackModificationCollection& collection)
     collection._resourcesFolder = "custom/backs";
     collection.items.clear();
     std::size_t index = 0;
-    for (const table::art::BackDesign& design : table::art::BackDesigns()) {
+    for (const foundation::art::BackDesign& design : foundation::art::BackDesigns()) {
         CardBackModificationItem item;
         item.id = design.id;
         item.countWinForOpen = CoinsAt(kBackCoins, index++);

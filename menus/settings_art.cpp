@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/art/canvas.h"
 #include "platform/render/texture_registry.h"
-#include "table/art/canvas.h"
 
 namespace menus {
 
@@ -17,17 +17,17 @@ constexpr int kTeeth = 8;
 
 // A gear filling a square surface: a ring of teeth round a disc with a hole.
 SDL_Surface* PaintGear() {
-    table::art::Canvas canvas(kGearPixels, kGearPixels);
+    foundation::art::Canvas canvas(kGearPixels, kGearPixels);
     if (!canvas.Valid()) return nullptr;
-    canvas.Clear(table::art::Rgba(0, 0, 0, 0));
+    canvas.Clear(foundation::art::Rgba(0, 0, 0, 0));
     const float half = kGearPixels * 0.5f;
-    const table::art::Vec2 centre(half, half);
+    const foundation::art::Vec2 centre(half, half);
     const float outer = half * 0.96f;
     const float inner = half * 0.74f;
     const float hole = half * 0.32f;
     const float pi = 3.14159265f;
-    auto sd = [=](table::art::Vec2 p) {
-        const table::art::Vec2 d = p - centre;
+    auto sd = [=](foundation::art::Vec2 p) {
+        const foundation::art::Vec2 d = p - centre;
         const float r = std::sqrt(d.x * d.x + d.y * d.y);
         // Teeth: a smooth square wave round the rim, flat tops a little narrower than gaps.
         const float a = std::atan2(d.y, d.x) * kTeeth / (2.0f * pi);
@@ -36,8 +36,8 @@ SDL_Surface* PaintGear() {
         const float rim = inner + (outer - inner) * tooth;
         return std::max(r - rim, hole - r);
     };
-    canvas.FillSdf(table::art::RectF{0.0f, 0.0f, float(kGearPixels), float(kGearPixels)}, sd,
-                   table::art::Rgba(255, 255, 255, 255));
+    canvas.FillSdf(foundation::art::RectF{0.0f, 0.0f, float(kGearPixels), float(kGearPixels)}, sd,
+                   foundation::art::Rgba(255, 255, 255, 255));
     return canvas.Resolve().Release();
 }
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/card_data.h"
+#include "foundation/art/card_back_art.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/table_felt_art.h"
 #include "menus/modification_art.h"
-#include "table/art/card_back_art.h"
-#include "table/art/card_face_art.h"
-#include "table/art/table_felt_art.h"
 
 namespace menus {
 
@@ -23,19 +23,19 @@ std::optional<int> ParseNumber(const std::string& text) {
 }
 
 bool HasTable(int id) {
-    for (const auto& d : table::art::TableDesigns())
+    for (const auto& d : foundation::art::TableDesigns())
         if (d.id == id) return true;
     return false;
 }
 
 bool HasBack(int id) {
-    for (const auto& d : table::art::BackDesigns())
+    for (const auto& d : foundation::art::BackDesigns())
         if (d.id == id) return true;
     return false;
 }
 
 bool HasFront(int id) {
-    for (const auto& d : table::art::FrontDesigns())
+    for (const auto& d : foundation::art::FrontDesigns())
         if (d.id == id) return true;
     return false;
 }

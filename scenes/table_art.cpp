@@ -10,12 +10,12 @@
 
 #include "engine/card.h"
 #include "engine/card_data.h"
+#include "foundation/art/card_back_art.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/font_lookup.h"
+#include "foundation/art/table_felt_art.h"
+#include "foundation/art/widget_art.h"
 #include "platform/render/texture_registry.h"
-#include "table/art/card_back_art.h"
-#include "table/art/card_face_art.h"
-#include "table/art/font_lookup.h"
-#include "table/art/table_felt_art.h"
-#include "table/art/widget_art.h"
 #include "table/panel_art.h"
 #include "table/table_collection.h"
 #include "table/table_controller.h"
@@ -25,7 +25,7 @@ namespace scenes {
 
 namespace {
 
-namespace art = table::art;
+namespace art = foundation::art;
 
 // The 1x card of the art, used until the table tells its real size.
 glm::ivec2& CardPixels() {
@@ -60,6 +60,13 @@ bool ParseCard(const std::string& text, engine::CardData& card) {
     return false;
 }
 
+// The art's own suit and rank carry the engine's values.
+art::CardIndex IndexOf(const engine::CardData& card) {
+    static_assert(static_cast<int>(art::Suits::SPADES) == static_cast<int>(engine::Suits::SPADES));
+    static_assert(static_cast<int>(art::Ranks::ACE) == static_cast<int>(engine::Ranks::ACE));
+    return art::CardIndex(static_cast<art::Suits>(card.Suit), static_cast<art::Ranks>(card.Rank));
+}
+
 int ParseId(const std::string& text) {
     try {
         return std::stoi(text);
@@ -77,7 +84,8 @@ SDL_Surface* PaintFront(const std::string& key) {
     static art::FontLookup fonts;
     art::CardFaceArt painter(fonts);
     const glm::ivec2 px = CardPixels();
-    return painter.Paint(card, art::FrontStyleForId(ParseId(key.substr(0, slash))), px.x, px.y)
+    return painter
+        .Paint(IndexOf(card), art::FrontStyleForId(ParseId(key.substr(0, slash))), px.x, px.y)
         .Release();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/afk_manager.h"
 #include "engine/human.h"
+#include "foundation/art/widget_art.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/sprite.h"
 #include "platform/weak_ref.h"
 #include "scenes/table_scene_parts.h"
-#include "table/art/widget_art.h"
 #include "table/panel_kit.h"
 #include "table/played_card_panel_controller.h"
 #include "table/save_failure_notice.h"
@@ -55,9 +55,9 @@ public:
 
 // "nilbanner/red": the ribbon behind the busted-nil banner.
 SDL_Surface* PaintNilBanner(const std::string& /*key*/) {
-    return table::art::WidgetArt::PaintBanner(table::art::Rgba::Hex(0xC03A3A),
-                                              static_cast<int>(kNilBannerSize.x),
-                                              static_cast<int>(kNilBannerSize.y))
+    return foundation::art::WidgetArt::PaintBanner(foundation::art::Rgba::Hex(0xC03A3A),
+                                                   static_cast<int>(kNilBannerSize.x),
+                                                   static_cast<int>(kNilBannerSize.y))
         .Release();
 }
 

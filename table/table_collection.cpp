@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "table/art/table_felt_art.h"
+#include "foundation/art/table_felt_art.h"
 
 namespace table {
+
+namespace art = foundation::art;
 
 DefaultTableCollection& DefaultTableCollection::Instance() {
     static DefaultTableCollection collection;

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "foundation/art/effect_art.h"
+#include "foundation/art/table_felt_art.h"
 #include "platform/render/texture_registry.h"
-#include "table/art/effect_art.h"
-#include "table/art/table_felt_art.h"
 
 namespace table {
+
+namespace art = foundation::art;
 
 namespace {
 

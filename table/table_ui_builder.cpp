@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/team_score.h"
+#include "foundation/art/widget_art.h"
 #include "foundation/simple_dialog.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
-#include "table/art/widget_art.h"
 #include "table/bid_type_selection_panel_controller_ui.h"
 #include "table/change_player_name_controller_ui.h"
 #include "table/cheering_panel_controller_ui.h"
@@ -35,6 +35,8 @@
 #include "table/win_lose_panel_controller_ui.h"
 
 namespace table {
+
+namespace art = foundation::art;
 
 namespace {
 

@@ -4,16 +4,18 @@
 
 #include <glm/vec2.hpp>
 
+#include "foundation/art/widget_art.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/render/texture_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
-#include "table/art/widget_art.h"
 #include "table/spades_start_anim_handler.h"
 
 namespace table {
+
+namespace art = foundation::art;
 
 namespace {
 

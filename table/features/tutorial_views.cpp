@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/art/widget_art.h"
 #include "foundation/simple_dialog.h"
 #include "foundation/text_handler.h"
 #include "platform/game_object.h"
@@ -12,10 +13,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
-#include "table/art/widget_art.h"
 #include "table/panel_kit.h"
 
 namespace table {
+
+namespace art = foundation::art;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "table/art/widget_art.h"
+#include "foundation/art/widget_art.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -144,4 +144,4 @@ Surface WidgetArt::PaintBanner(Rgba color, int width, int height) {
     return c.Resolve();
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/card_data.h"
-#include "table/art/font_lookup.h"
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/card_index.h"
+#include "foundation/art/font_lookup.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // The looks a card-front design can take.
 enum class FrontStyle {
@@ -29,7 +29,7 @@ const std::vector<FrontDesign>& FrontDesigns();
 FrontStyle FrontStyleForId(int id);
 
 // The colour of the suit symbols and indices in a style.
-Rgba SuitColor(engine::Suits suit, FrontStyle style);
+Rgba SuitColor(Suits suit, FrontStyle style);
 
 // Corner radius of every card shape (faces, backs, shadows, highlights) at a card width.
 float CardCornerRadius(float cardWidth);
@@ -40,10 +40,10 @@ class CardFaceArt {
 public:
     explicit CardFaceArt(FontLookup& fonts) : fonts_(fonts) {}
 
-    Surface Paint(const engine::CardData& card, FrontStyle style, int width, int height);
+    Surface Paint(const CardIndex& card, FrontStyle style, int width, int height);
 
 private:
     FontLookup& fonts_;
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,11 +1,11 @@
-#include "table/art/table_felt_art.h"
+#include "foundation/art/table_felt_art.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "table/art/sdf.h"
+#include "foundation/art/sdf.h"
 
-namespace table::art {
+namespace foundation::art {
 
 const std::vector<TableDesign>& TableDesigns() {
     static const std::vector<TableDesign> designs = {
@@ -87,4 +87,4 @@ Surface TableFeltArt::PaintHeaderBar(const TableDesign& design, int width, int h
     return out;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

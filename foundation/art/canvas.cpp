@@ -1,4 +1,4 @@
-#include "table/art/canvas.h"
+#include "foundation/art/canvas.h"
 
 #include <SDL2_gfxPrimitives.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -334,4 +334,4 @@ std::vector<Vec2> CubicBezier(Vec2 a, Vec2 c1, Vec2 c2, Vec2 b, int steps) {
     return pts;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

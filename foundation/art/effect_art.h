@@ -1,9 +1,9 @@
 #pragma once
 
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // Small sprites of the table effects.
 class EffectArt {
@@ -19,4 +19,4 @@ public:
     static Surface PaintCoin(int size);
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "table/art/rgba.h"
+#include "foundation/art/rgba.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // Owns one SDL_Surface in SDL_PIXELFORMAT_RGBA32: what every painter returns, ready to be
 // uploaded as a texture or read back by tests.
@@ -48,4 +48,4 @@ private:
 // Source-over blend of one straight-alpha pixel onto another.
 Rgba BlendOver(Rgba dst, Rgba src);
 
-}  // namespace table::art
+}  // namespace foundation::art

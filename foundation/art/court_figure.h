@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/card_data.h"
-#include "table/art/canvas.h"
+#include "foundation/art/canvas.h"
+#include "foundation/art/card_index.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // The double-headed portrait of a jack, queen or king inside its framed panel. Each rank has its
 // own silhouette (cap and staff, tiara and flower, crown and beard) so it reads at a glance.
@@ -20,8 +20,8 @@ public:
     static Colors ColorsFor(Rgba suitColor);
 
     // Draws the panel and both halves of the figure into `panel` (canvas coordinates).
-    static void Draw(Canvas& canvas, const RectF& panel, engine::Ranks rank, engine::Suits suit,
+    static void Draw(Canvas& canvas, const RectF& panel, Ranks rank, Suits suit,
                      const Colors& colors);
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

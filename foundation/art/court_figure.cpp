@@ -1,11 +1,11 @@
-#include "table/art/court_figure.h"
+#include "foundation/art/court_figure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "table/art/suit_shape.h"
+#include "foundation/art/suit_shape.h"
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -39,12 +39,11 @@ void InkedCircle(Canvas& c, Vec2 center, float r, Rgba fill, Rgba ink, float wid
 
 // One half of the figure in half-panel units: y from -2 (panel edge) to 0 (the middle line),
 // x from -halfWidth to halfWidth.
-void DrawHalf(Canvas& c, engine::Ranks rank, engine::Suits suit, const CourtFigure::Colors& k,
-              float halfWidth) {
+void DrawHalf(Canvas& c, Ranks rank, Suits suit, const CourtFigure::Colors& k, float halfWidth) {
     const float lw = 0.035f;
-    const bool king = rank == engine::Ranks::KING;
-    const bool queen = rank == engine::Ranks::QUEEN;
-    const bool jack = rank == engine::Ranks::JACK;
+    const bool king = rank == Ranks::KING;
+    const bool queen = rank == Ranks::QUEEN;
+    const bool jack = rank == Ranks::JACK;
     const Vec2 head(0.0f, -1.12f);
     const float headR = 0.29f;
 
@@ -243,8 +242,7 @@ CourtFigure::Colors CourtFigure::ColorsFor(Rgba suitColor) {
     return k;
 }
 
-void CourtFigure::Draw(Canvas& c, const RectF& panel, engine::Ranks rank, engine::Suits suit,
-                       const Colors& k) {
+void CourtFigure::Draw(Canvas& c, const RectF& panel, Ranks rank, Suits suit, const Colors& k) {
     const Placement saved = c.CurrentPlacement();
     const float line = std::max(1.0f, panel.w / 70.0f);
     const float radius = panel.w * 0.05f;
@@ -270,4 +268,4 @@ void CourtFigure::Draw(Canvas& c, const RectF& panel, engine::Ranks rank, engine
     c.Polyline(ring, line * 0.9f, k.gold, true);
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,13 +1,13 @@
-#include "table/art/card_back_art.h"
+#include "foundation/art/card_back_art.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "table/art/canvas.h"
-#include "table/art/card_face_art.h"
-#include "table/art/sdf.h"
+#include "foundation/art/canvas.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/sdf.h"
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -139,4 +139,4 @@ Surface CardBackArt::PaintShadow(int cardWidth, int cardHeight, int blur, float 
     return out;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

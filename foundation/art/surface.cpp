@@ -1,10 +1,10 @@
-#include "table/art/surface.h"
+#include "foundation/art/surface.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
 
-namespace table::art {
+namespace foundation::art {
 
 Surface::Surface(SDL_Surface* owned) {
     if (owned == nullptr) return;
@@ -79,4 +79,4 @@ bool Surface::SavePng(const std::string& path) const {
     return surface_ && IMG_SavePNG(surface_.get(), path.c_str()) == 0;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

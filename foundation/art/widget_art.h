@@ -1,10 +1,10 @@
 #pragma once
 
-#include "table/art/canvas.h"
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/canvas.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // The side a score plate belongs to: the player's partnership or the other one.
 enum class PlateSide { Us, Them };
@@ -27,4 +27,4 @@ public:
     static Surface PaintBanner(Rgba color, int width, int height);
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,11 +1,11 @@
-#include "table/art/font_lookup.h"
+#include "foundation/art/font_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-namespace table::art {
+namespace foundation::art {
 namespace {
 
 TEST(FontLookup, FindsTheDejaVuFacesAndOpensThem) {
@@ -47,4 +47,4 @@ TEST(FontLookup, AnAssetsFolderOrPathWinsAndAMissingPathFallsBack) {
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

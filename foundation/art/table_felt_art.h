@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 // One table skin the customization lists.
 struct TableDesign {
@@ -31,4 +31,4 @@ public:
     static Surface PaintHeaderBar(const TableDesign& design, int width, int height);
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace table::art {
+namespace foundation::art {
 
 using Vec2 = glm::vec2;
 
@@ -23,4 +23,4 @@ float HashNoise(int x, int y, unsigned seed);
 // Smooth value noise in [0, 1) at a real position (cells of one unit).
 float ValueNoise(float x, float y, unsigned seed);
 
-}  // namespace table::art
+}  // namespace foundation::art

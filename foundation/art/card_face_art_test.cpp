@@ -1,18 +1,16 @@
-#include "table/art/card_face_art.h"
+#include "foundation/art/card_face_art.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "table/art/art_test_util.h"
+#include "foundation/art/art_test_util.h"
 
-namespace table::art {
+namespace foundation::art {
 namespace {
 
-using engine::CardData;
-using engine::Ranks;
-using engine::Suits;
 using testing::ColorDistance;
+using testing::NameOf;
 using testing::SamePixels;
 
 constexpr int kW = 140;
@@ -84,17 +82,17 @@ TEST_F(CardFaceArtTest, EveryCardOfEveryStyleIsARoundedOpaqueCard) {
     for (FrontStyle style : kStyles) {
         for (Suits suit : kSuits) {
             for (int r = 2; r <= 14; ++r) {
-                const CardData card(suit, static_cast<Ranks>(r));
+                const CardIndex card(suit, static_cast<Ranks>(r));
                 const Surface face = art_.Paint(card, style, kW, kH);
-                ASSERT_TRUE(face) << card.ToString();
+                ASSERT_TRUE(face) << NameOf(card);
                 EXPECT_EQ(face.Get()->format->format, SDL_PIXELFORMAT_RGBA32);
                 EXPECT_EQ(face.Width(), kW);
                 EXPECT_EQ(face.Height(), kH);
                 // Rounded corners leave the very corner transparent; the card itself is opaque.
-                EXPECT_EQ(face.PixelAt(0, 0).a, 0) << card.ToString();
-                EXPECT_EQ(face.PixelAt(kW - 1, kH - 1).a, 0) << card.ToString();
-                EXPECT_EQ(face.PixelAt(kW / 2, 2).a, 255) << card.ToString();
-                EXPECT_EQ(face.PixelAt(3, kH / 2).a, 255) << card.ToString();
+                EXPECT_EQ(face.PixelAt(0, 0).a, 0) << NameOf(card);
+                EXPECT_EQ(face.PixelAt(kW - 1, kH - 1).a, 0) << NameOf(card);
+                EXPECT_EQ(face.PixelAt(kW / 2, 2).a, 255) << NameOf(card);
+                EXPECT_EQ(face.PixelAt(3, kH / 2).a, 255) << NameOf(card);
             }
         }
     }
@@ -104,7 +102,7 @@ TEST_F(CardFaceArtTest, CornerIndicesShowTheSuitColourInBothCorners) {
     for (FrontStyle style : kStyles) {
         for (Suits suit : kSuits) {
             for (Ranks rank : {Ranks::SEVEN, Ranks::QUEEN}) {
-                const CardData card(suit, rank);
+                const CardIndex card(suit, rank);
                 const Surface face = art_.Paint(card, style, kW, kH);
                 // Narrow enough to stay clear of a court card's portrait panel.
                 const int w = kW * 19 / 100, h = kH / 4;
@@ -113,11 +111,11 @@ TEST_F(CardFaceArtTest, CornerIndicesShowTheSuitColourInBothCorners) {
                 const Rgba topInk = InkColor(face, 1, 4, w, h, expected, &top);
                 const Rgba bottomInk =
                     InkColor(face, kW - 1 - w, kH - 4 - h, w, h, expected, &bottom);
-                EXPECT_GT(top, 40) << card.ToString();
-                EXPECT_LT(ColorDistance(topInk, expected), 30.0f) << card.ToString();
+                EXPECT_GT(top, 40) << NameOf(card);
+                EXPECT_LT(ColorDistance(topInk, expected), 30.0f) << NameOf(card);
                 // The lower corner is the same index turned round: about as much ink, same colour.
-                EXPECT_NEAR(bottom, top, top / 5) << card.ToString();
-                EXPECT_LT(ColorDistance(bottomInk, expected), 30.0f) << card.ToString();
+                EXPECT_NEAR(bottom, top, top / 5) << NameOf(card);
+                EXPECT_LT(ColorDistance(bottomInk, expected), 30.0f) << NameOf(card);
             }
         }
     }
@@ -142,11 +140,11 @@ TEST_F(CardFaceArtTest, NumberCardsCarryAsManyPipsAsTheirRank) {
     for (FrontStyle style : {FrontStyle::Classic, FrontStyle::FourColor}) {
         for (Suits suit : kSuits) {
             for (int r = 2; r <= 10; ++r) {
-                const CardData card(suit, static_cast<Ranks>(r));
+                const CardIndex card(suit, static_cast<Ranks>(r));
                 const Surface face = art_.Paint(card, style, kW, kH);
                 // The pip field lies between the two corner indices.
                 EXPECT_EQ(InkBlobs(face, kW / 5, kH * 12 / 100, kW * 3 / 5, kH * 76 / 100), r)
-                    << card.ToString();
+                    << NameOf(card);
             }
         }
     }
@@ -154,9 +152,9 @@ TEST_F(CardFaceArtTest, NumberCardsCarryAsManyPipsAsTheirRank) {
 
 TEST_F(CardFaceArtTest, CourtCardsDifferFromEachOther) {
     for (Suits suit : kSuits) {
-        const Surface j = art_.Paint(CardData(suit, Ranks::JACK), FrontStyle::Classic, kW, kH);
-        const Surface q = art_.Paint(CardData(suit, Ranks::QUEEN), FrontStyle::Classic, kW, kH);
-        const Surface k = art_.Paint(CardData(suit, Ranks::KING), FrontStyle::Classic, kW, kH);
+        const Surface j = art_.Paint(CardIndex(suit, Ranks::JACK), FrontStyle::Classic, kW, kH);
+        const Surface q = art_.Paint(CardIndex(suit, Ranks::QUEEN), FrontStyle::Classic, kW, kH);
+        const Surface k = art_.Paint(CardIndex(suit, Ranks::KING), FrontStyle::Classic, kW, kH);
         // Share of the portrait's upper half that differs clearly between two ranks.
         auto differing = [](const Surface& a, const Surface& b) {
             int n = 0, total = 0;
@@ -173,13 +171,13 @@ TEST_F(CardFaceArtTest, CourtCardsDifferFromEachOther) {
 }
 
 TEST_F(CardFaceArtTest, PaintsAtTheRequestedSizeAndRepeatsItself) {
-    const CardData card(Suits::SPADES, Ranks::ACE);
+    const CardIndex card(Suits::SPADES, Ranks::ACE);
     const Surface big = art_.Paint(card, FrontStyle::Classic, 280, 392);
     EXPECT_EQ(big.Width(), 280);
     EXPECT_EQ(big.Height(), 392);
     EXPECT_FALSE(art_.Paint(card, FrontStyle::Classic, 0, 196));
     for (FrontStyle style : kStyles) {
-        const CardData king(Suits::HEARTS, Ranks::KING);
+        const CardIndex king(Suits::HEARTS, Ranks::KING);
         EXPECT_TRUE(SamePixels(art_.Paint(king, style, kW, kH), art_.Paint(king, style, kW, kH)));
     }
 }
@@ -197,10 +195,11 @@ TEST(FontLookupFallback, FacesStillPaintWhenNoFontIsFound) {
     // but the card is still drawn.
     if (!none.Find(FontFace::SerifBold).empty()) GTEST_SKIP();
     CardFaceArt art(none);
-    const Surface face = art.Paint(CardData(Suits::CLUBS, Ranks::TWO), FrontStyle::Classic, kW, kH);
+    const Surface face =
+        art.Paint(CardIndex(Suits::CLUBS, Ranks::TWO), FrontStyle::Classic, kW, kH);
     ASSERT_TRUE(face);
     EXPECT_EQ(face.PixelAt(kW / 2, kH / 2).a, 255);
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "table/art/font_lookup.h"
-#include "table/art/rgba.h"
-#include "table/art/sdf.h"
-#include "table/art/surface.h"
+#include "foundation/art/font_lookup.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/sdf.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
@@ -100,4 +100,4 @@ std::vector<Vec2> RoundedRectPoints(const RectF& rect, float radius, int segment
 std::vector<Vec2> QuadBezier(Vec2 a, Vec2 control, Vec2 b, int steps);
 std::vector<Vec2> CubicBezier(Vec2 a, Vec2 c1, Vec2 c2, Vec2 b, int steps);
 
-}  // namespace table::art
+}  // namespace foundation::art

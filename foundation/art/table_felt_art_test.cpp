@@ -1,10 +1,10 @@
-#include "table/art/table_felt_art.h"
+#include "foundation/art/table_felt_art.h"
 
 #include <gtest/gtest.h>
 
-#include "table/art/art_test_util.h"
+#include "foundation/art/art_test_util.h"
 
-namespace table::art {
+namespace foundation::art {
 namespace {
 
 using testing::ColorDistance;
@@ -57,4 +57,4 @@ TEST(TableFeltArt, HeaderBarIsSolidAboveItsFadingShadow) {
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

@@ -7,19 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "table/art/card_back_art.h"
-#include "table/art/card_face_art.h"
-#include "table/art/effect_art.h"
-#include "table/art/surface.h"
-#include "table/art/table_felt_art.h"
-#include "table/art/widget_art.h"
+#include "foundation/art/card_back_art.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/effect_art.h"
+#include "foundation/art/surface.h"
+#include "foundation/art/table_felt_art.h"
+#include "foundation/art/widget_art.h"
 
-namespace table::art {
+namespace foundation::art {
 namespace {
-
-using engine::CardData;
-using engine::Ranks;
-using engine::Suits;
 
 class Sheet {
 public:
@@ -61,8 +57,9 @@ TEST_F(ContactSheet, CardFacesOfEveryStyle) {
         Sheet sheet(13 * (w + gap) + gap, 4 * (h + gap) + gap, Rgba::Hex(0x1E6B3A));
         for (int s = 0; s < 4; ++s) {
             for (int r = 2; r <= 14; ++r) {
-                const Surface face = faces.Paint(
-                    CardData(static_cast<Suits>(s + 1), static_cast<Ranks>(r)), design.style, w, h);
+                const Surface face =
+                    faces.Paint(CardIndex(static_cast<Suits>(s + 1), static_cast<Ranks>(r)),
+                                design.style, w, h);
                 ASSERT_TRUE(face);
                 sheet.Put(face, gap + (r - 2) * (w + gap), gap + s * (h + gap));
             }
@@ -76,13 +73,13 @@ TEST_F(ContactSheet, CardFacesAtTwiceTheSize) {
     CardFaceArt faces(fonts);
     const int w = 280, h = 392, gap = 12;
     Sheet sheet(5 * (w + gap) + gap, h + 2 * gap, Rgba::Hex(0x1E6B3A));
-    const CardData cards[] = {{Suits::SPADES, Ranks::ACE},
-                              {Suits::HEARTS, Ranks::KING},
-                              {Suits::DIAMONDS, Ranks::QUEEN},
-                              {Suits::CLUBS, Ranks::JACK},
-                              {Suits::HEARTS, Ranks::TEN}};
+    const CardIndex cards[] = {{Suits::SPADES, Ranks::ACE},
+                               {Suits::HEARTS, Ranks::KING},
+                               {Suits::DIAMONDS, Ranks::QUEEN},
+                               {Suits::CLUBS, Ranks::JACK},
+                               {Suits::HEARTS, Ranks::TEN}};
     int x = gap;
-    for (const CardData& c : cards) {
+    for (const CardIndex& c : cards) {
         sheet.Put(faces.Paint(c, FrontStyle::Classic, w, h), x, gap);
         x += w + gap;
     }
@@ -91,7 +88,7 @@ TEST_F(ContactSheet, CardFacesAtTwiceTheSize) {
     // The same at 1x, small enough to be seen pixel for pixel.
     Sheet small(5 * (140 + 8) + 8, 196 + 16, Rgba::Hex(0x1E6B3A));
     x = 8;
-    for (const CardData& c : cards) {
+    for (const CardIndex& c : cards) {
         small.Put(faces.Paint(c, FrontStyle::Classic, 140, 196), x, 8);
         x += 148;
     }
@@ -137,16 +134,16 @@ TEST_F(ContactSheet, TableArt) {
     FontLookup fonts;
     CardFaceArt faces(fonts);
     sheet.Put(EffectArt::PaintHintGlow(w, h, 16, Rgba::Hex(0xFFD54A)), 40 - 16, 680 - 16);
-    sheet.Put(faces.Paint(CardData(Suits::SPADES, Ranks::QUEEN), FrontStyle::Classic, w, h), 40,
+    sheet.Put(faces.Paint(CardIndex(Suits::SPADES, Ranks::QUEEN), FrontStyle::Classic, w, h), 40,
               680);
     sheet.Put(CardBackArt::PaintShadow(w, h, 12), 220 - 12 + 4, 680 - 12 + 6);
-    sheet.Put(faces.Paint(CardData(Suits::HEARTS, Ranks::SEVEN), FrontStyle::Classic, w, h), 220,
+    sheet.Put(faces.Paint(CardIndex(Suits::HEARTS, Ranks::SEVEN), FrontStyle::Classic, w, h), 220,
               680);
     sheet.Put(CardBackArt::PaintShadow(w, h, 12), 400 - 12 + 4, 680 - 12 + 6);
-    sheet.Put(faces.Paint(CardData(Suits::DIAMONDS, Ranks::KING), FrontStyle::EasyRead, w, h), 400,
+    sheet.Put(faces.Paint(CardIndex(Suits::DIAMONDS, Ranks::KING), FrontStyle::EasyRead, w, h), 400,
               680);
     sheet.Put(CardBackArt::PaintShadow(w, h, 12), 580 - 12 + 4, 680 - 12 + 6);
-    sheet.Put(faces.Paint(CardData(Suits::CLUBS, Ranks::ACE), FrontStyle::FourColor, w, h), 580,
+    sheet.Put(faces.Paint(CardIndex(Suits::CLUBS, Ranks::ACE), FrontStyle::FourColor, w, h), 580,
               680);
     SaveIfAsked(sheet, "table_art.png");
 }
@@ -161,13 +158,13 @@ TEST_F(ContactSheet, TableScene) {
     sheet.Put(TableFeltArt::PaintHeaderBar(TableDesigns()[0], w, 72), 0, 0);
     const Surface shadow = CardBackArt::PaintShadow(cw, ch, 10);
     const Surface back = CardBackArt::Paint(BackDesigns()[0], cw, ch);
-    const CardData hand[] = {{Suits::DIAMONDS, Ranks::FOUR}, {Suits::DIAMONDS, Ranks::JACK},
-                             {Suits::CLUBS, Ranks::TWO},     {Suits::CLUBS, Ranks::NINE},
-                             {Suits::CLUBS, Ranks::QUEEN},   {Suits::HEARTS, Ranks::SIX},
-                             {Suits::HEARTS, Ranks::TEN},    {Suits::HEARTS, Ranks::ACE},
-                             {Suits::SPADES, Ranks::THREE},  {Suits::SPADES, Ranks::EIGHT},
-                             {Suits::SPADES, Ranks::JACK},   {Suits::SPADES, Ranks::KING},
-                             {Suits::SPADES, Ranks::ACE}};
+    const CardIndex hand[] = {{Suits::DIAMONDS, Ranks::FOUR}, {Suits::DIAMONDS, Ranks::JACK},
+                              {Suits::CLUBS, Ranks::TWO},     {Suits::CLUBS, Ranks::NINE},
+                              {Suits::CLUBS, Ranks::QUEEN},   {Suits::HEARTS, Ranks::SIX},
+                              {Suits::HEARTS, Ranks::TEN},    {Suits::HEARTS, Ranks::ACE},
+                              {Suits::SPADES, Ranks::THREE},  {Suits::SPADES, Ranks::EIGHT},
+                              {Suits::SPADES, Ranks::JACK},   {Suits::SPADES, Ranks::KING},
+                              {Suits::SPADES, Ranks::ACE}};
     int x = (w - (12 * 56 + cw)) / 2;
     for (int i = 0; i < 13; ++i) {
         const int y = i == 9 ? h - ch - 40 : h - ch - 14;
@@ -187,7 +184,7 @@ TEST_F(ContactSheet, TableScene) {
         sheet.Put(shadow, w - 30 - cw - 7, 170 + i * 18 - 5);
         sheet.Put(back, w - 30 - cw, 170 + i * 18);
     }
-    const CardData trick[] = {
+    const CardIndex trick[] = {
         {Suits::HEARTS, Ranks::KING}, {Suits::HEARTS, Ranks::TWO}, {Suits::SPADES, Ranks::FIVE}};
     const int tx[] = {520, 590, 660}, ty[] = {300, 270, 300};
     for (int i = 0; i < 3; ++i) {
@@ -222,4 +219,4 @@ TEST_F(ContactSheet, WidgetsLarge) {
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,11 +1,11 @@
 // The widget backgrounds and effect sprites: shape and colour where it matters.
 #include <gtest/gtest.h>
 
-#include "table/art/art_test_util.h"
-#include "table/art/effect_art.h"
-#include "table/art/widget_art.h"
+#include "foundation/art/art_test_util.h"
+#include "foundation/art/effect_art.h"
+#include "foundation/art/widget_art.h"
 
-namespace table::art {
+namespace foundation::art {
 namespace {
 
 using testing::SamePixels;
@@ -100,4 +100,4 @@ TEST(EffectArt, HintGlowIsBrightOnTheCardEdgeAndFadesOutwards) {
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

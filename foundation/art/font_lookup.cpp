@@ -1,4 +1,4 @@
-#include "table/art/font_lookup.h"
+#include "foundation/art/font_lookup.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/resources.h"
 
-namespace table::art {
+namespace foundation::art {
 
 FontLookup::FontLookup(std::vector<std::filesystem::path> searchDirs)
     : dirs_(std::move(searchDirs)) {
@@ -87,4 +87,4 @@ TTF_Font* FontLookup::Get(FontFace face, int pixelSize) {
     return font;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,18 +1,15 @@
-#include "table/art/card_face_art.h"
+#include "foundation/art/card_face_art.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "table/art/canvas.h"
-#include "table/art/court_figure.h"
-#include "table/art/suit_shape.h"
+#include "foundation/art/canvas.h"
+#include "foundation/art/court_figure.h"
+#include "foundation/art/suit_shape.h"
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
-
-using engine::Ranks;
-using engine::Suits;
 
 bool IsRed(Suits s) {
     return s == Suits::HEARTS || s == Suits::DIAMONDS;
@@ -63,7 +60,7 @@ std::vector<Pip> PipLayout(Ranks rank) {
 
 class FacePainter {
 public:
-    FacePainter(FontLookup& fonts, const engine::CardData& card, FrontStyle style, int w, int h)
+    FacePainter(FontLookup& fonts, const CardIndex& card, FrontStyle style, int w, int h)
         : fonts_(fonts),
           card_(card),
           style_(style),
@@ -129,7 +126,7 @@ private:
         }
     }
 
-    std::string RankText() const { return engine::RankToString(card_.Rank); }
+    std::string RankText() const { return art::RankText(card_.Rank); }
 
     void Index() {
         const std::string rank = RankText();
@@ -244,7 +241,7 @@ private:
     }
 
     FontLookup& fonts_;
-    engine::CardData card_;
+    CardIndex card_;
     FrontStyle style_;
     float w_, h_;
     Canvas canvas_;
@@ -288,10 +285,10 @@ float CardCornerRadius(float cardWidth) {
     return cardWidth * 0.075f;
 }
 
-Surface CardFaceArt::Paint(const engine::CardData& card, FrontStyle style, int width, int height) {
+Surface CardFaceArt::Paint(const CardIndex& card, FrontStyle style, int width, int height) {
     if (width <= 0 || height <= 0) return Surface();
     FacePainter painter(fonts_, card, style, width, height);
     return painter.Paint();
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

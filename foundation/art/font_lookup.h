@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace table::art {
+namespace foundation::art {
 
 // The faces the art uses; all come from the DejaVu family.
 enum class FontFace { Sans, SansBold, SerifBold, SansCondensedBold, SerifCondensedBold };
@@ -46,4 +46,4 @@ private:
     bool ttfReady_ = false;
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,11 +1,11 @@
-#include "table/art/suit_shape.h"
+#include "foundation/art/suit_shape.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -88,15 +88,15 @@ std::vector<std::vector<Vec2>> BuildDiamond() {
     return {pts};
 }
 
-int Index(engine::Suits suit) {
+int Index(Suits suit) {
     switch (suit) {
-        case engine::Suits::DIAMONDS:
+        case Suits::DIAMONDS:
             return 0;
-        case engine::Suits::CLUBS:
+        case Suits::CLUBS:
             return 1;
-        case engine::Suits::HEARTS:
+        case Suits::HEARTS:
             return 2;
-        case engine::Suits::SPADES:
+        case Suits::SPADES:
             return 3;
     }
     return 3;
@@ -104,27 +104,27 @@ int Index(engine::Suits suit) {
 
 }  // namespace
 
-const std::vector<std::vector<Vec2>>& SuitShape::Outlines(engine::Suits suit) {
+const std::vector<std::vector<Vec2>>& SuitShape::Outlines(Suits suit) {
     static const std::array<std::vector<std::vector<Vec2>>, 4> shapes = {
         BuildDiamond(), BuildClub(), BuildHeart(), BuildSpade()};
     return shapes[Index(suit)];
 }
 
-float SuitShape::AspectRatio(engine::Suits suit) {
+float SuitShape::AspectRatio(Suits suit) {
     switch (suit) {
-        case engine::Suits::DIAMONDS:
+        case Suits::DIAMONDS:
             return 0.76f;
-        case engine::Suits::CLUBS:
+        case Suits::CLUBS:
             return 0.92f;
-        case engine::Suits::HEARTS:
+        case Suits::HEARTS:
             return 1.06f;
-        case engine::Suits::SPADES:
+        case Suits::SPADES:
             return 0.98f;
     }
     return 1.0f;
 }
 
-void SuitShape::Draw(Canvas& canvas, engine::Suits suit, Vec2 center, float height, Rgba color,
+void SuitShape::Draw(Canvas& canvas, Suits suit, Vec2 center, float height, Rgba color,
                      bool turned) {
     for (const auto& outline : Outlines(suit)) {
         std::vector<Vec2> pts;
@@ -135,11 +135,11 @@ void SuitShape::Draw(Canvas& canvas, engine::Suits suit, Vec2 center, float heig
     }
 }
 
-float SuitShape::Distance(engine::Suits suit, Vec2 p) {
+float SuitShape::Distance(Suits suit, Vec2 p) {
     float d = 1e9f;
     for (const auto& outline : Outlines(suit))
         d = std::min(d, SdPolygon(p, outline));
     return d;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,13 +1,13 @@
-#include "table/art/effect_art.h"
+#include "foundation/art/effect_art.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "table/art/canvas.h"
-#include "table/art/card_face_art.h"
-#include "table/art/suit_shape.h"
+#include "foundation/art/canvas.h"
+#include "foundation/art/card_face_art.h"
+#include "foundation/art/suit_shape.h"
 
-namespace table::art {
+namespace foundation::art {
 
 namespace {
 
@@ -112,9 +112,9 @@ Surface EffectArt::PaintCoin(int size) {
         Rgba::Hex(0xC98E22));
     // A struck spade: a darker shape with a light edge below it.
     const float spade = r * 0.85f;
-    SuitShape::Draw(c, engine::Suits::SPADES, center + Vec2(s * 0.012f, s * 0.015f), spade,
+    SuitShape::Draw(c, Suits::SPADES, center + Vec2(s * 0.012f, s * 0.015f), spade,
                     Shade(light, 1.1f));
-    SuitShape::Draw(c, engine::Suits::SPADES, center, spade, Rgba::Hex(0xC68A1E));
+    SuitShape::Draw(c, Suits::SPADES, center, spade, Rgba::Hex(0xC68A1E));
     // Shine.
     c.FillSdf(
         all,
@@ -125,4 +125,4 @@ Surface EffectArt::PaintCoin(int size) {
     return c.Resolve();
 }
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art {
+namespace foundation::art {
 
 enum class BackPattern { DiamondLattice, Stripes, Dots };
 
@@ -34,4 +34,4 @@ public:
     static Surface PaintShadow(int cardWidth, int cardHeight, int blur, float opacity = 0.45f);
 };
 
-}  // namespace table::art
+}  // namespace foundation::art

@@ -1,10 +1,10 @@
-#include "table/art/card_back_art.h"
+#include "foundation/art/card_back_art.h"
 
 #include <gtest/gtest.h>
 
-#include "table/art/art_test_util.h"
+#include "foundation/art/art_test_util.h"
 
-namespace table::art {
+namespace foundation::art {
 namespace {
 
 using testing::ColorDistance;
@@ -71,4 +71,4 @@ TEST(CardBackArt, ShadowIsASoftBlackRoundedRectangle) {
 }
 
 }  // namespace
-}  // namespace table::art
+}  // namespace foundation::art

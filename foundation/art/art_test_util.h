@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
-#include "table/art/rgba.h"
-#include "table/art/surface.h"
+#include "foundation/art/card_index.h"
+#include "foundation/art/rgba.h"
+#include "foundation/art/surface.h"
 
-namespace table::art::testing {
+namespace foundation::art::testing {
 
 inline float ColorDistance(Rgba a, Rgba b) {
     const float dr = static_cast<float>(a.r) - b.r;
@@ -31,6 +33,11 @@ inline Rgba MeanColor(const Surface& s, int x0, int y0, int w, int h) {
                 static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / (w * h)));
 }
 
+// "SA", "H10": a card named in a failure message.
+inline std::string NameOf(CardIndex card) {
+    return std::string(1, "?DCHS"[static_cast<int>(card.Suit)]) + RankText(card.Rank);
+}
+
 inline bool SamePixels(const Surface& a, const Surface& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
     for (int y = 0; y < a.Height(); ++y)
@@ -39,4 +46,4 @@ inline bool SamePixels(const Surface& a, const Surface& b) {
     return true;
 }
 
-}  // namespace table::art::testing
+}  // namespace foundation::art::testing

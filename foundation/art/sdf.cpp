@@ -1,11 +1,11 @@
-#include "table/art/sdf.h"
+#include "foundation/art/sdf.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-namespace table::art {
+namespace foundation::art {
 
 float SdRoundedBox(Vec2 p, Vec2 center, Vec2 halfSize, float radius) {
     radius = std::min({radius, halfSize.x, halfSize.y});
@@ -80,4 +80,4 @@ float ValueNoise(float x, float y, unsigned seed) {
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
-}  // namespace table::art
+}  // namespace foundation::art
