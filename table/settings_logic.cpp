@@ -86,29 +86,39 @@ void SettingsLogic::OnDestroy() {
 }
 
 void SettingsLogic::SubscribeSettingsHandlers() {
+    // Each switch of the screen and what a change of it does.
+    struct SwitchHandler {
+        void (ISettingsPanelView::*subscribe)(ISettingsPanelView::BoolHandler);
+        void (SettingsLogic::*handler)(bool);
+    };
+    static constexpr SwitchHandler kSwitchHandlers[] = {
+        {&ISettingsPanelView::SubscribeOnBlindNilChanged, &SettingsLogic::OnBlindNilChanged},
+        {&ISettingsPanelView::SubscribeOnSoundsChanged, &SettingsLogic::OnSoundsChanged},
+        {&ISettingsPanelView::SubscribeOnCardFormation, &SettingsLogic::OnCardFormation},
+        {&ISettingsPanelView::SubscribeOnMusicChanged, &SettingsLogic::OnMusicChanged},
+        {&ISettingsPanelView::SubscribeOnHapticChanged, &SettingsLogic::OnHapticChanged},
+        {&ISettingsPanelView::SubscribeOnConfirmCardSelectionChanged,
+         &SettingsLogic::OnConfirmCardSelectionChanged},
+        {&ISettingsPanelView::SubscribeOnSlowCardAnimChanged,
+         &SettingsLogic::OnSlowCardAnimChanged},
+        {&ISettingsPanelView::SubscribeOnSandbagPenaltyChanged,
+         &SettingsLogic::OnSandbagPenaltyChanged},
+        {&ISettingsPanelView::SubscribeOnPlayedCardsChanged, &SettingsLogic::OnPlayedCardsChanged},
+        {&ISettingsPanelView::SubscribeOnBidHintChanged, &SettingsLogic::OnBidHintChanged},
+        {&ISettingsPanelView::SubscribeOnPlayHintChanged, &SettingsLogic::OnPlayHintChanged},
+    };
     ISettingsPanelView* view = View();
     if (view == nullptr) return;
+    // The handlers reach the logic through the hub, which may go before the screen does.
     platform::WeakRef<UIManager> self(&hub_);
-    auto forward = [self](void (SettingsLogic::*handler)(bool)) {
-        return [self, handler](bool value) {
+    for (const SwitchHandler& row : kSwitchHandlers) {
+        (view->*row.subscribe)([self, handler = row.handler](bool value) {
             if (SettingsLogic* logic = LogicOf(self)) (logic->*handler)(value);
-        };
-    };
-    view->SubscribeOnBlindNilChanged(forward(&SettingsLogic::OnBlindNilChanged));
-    view->SubscribeOnSoundsChanged(forward(&SettingsLogic::OnSoundsChanged));
-    view->SubscribeOnCardFormation(forward(&SettingsLogic::OnCardFormation));
-    view->SubscribeOnMusicChanged(forward(&SettingsLogic::OnMusicChanged));
-    view->SubscribeOnHapticChanged(forward(&SettingsLogic::OnHapticChanged));
-    view->SubscribeOnConfirmCardSelectionChanged(
-        forward(&SettingsLogic::OnConfirmCardSelectionChanged));
-    view->SubscribeOnSlowCardAnimChanged(forward(&SettingsLogic::OnSlowCardAnimChanged));
+        });
+    }
     view->SubscribeOnMatchScoreToggles([self](int score) {
         if (SettingsLogic* logic = LogicOf(self)) logic->OnMatchScoreToggles(score);
     });
-    view->SubscribeOnSandbagPenaltyChanged(forward(&SettingsLogic::OnSandbagPenaltyChanged));
-    view->SubscribeOnPlayedCardsChanged(forward(&SettingsLogic::OnPlayedCardsChanged));
-    view->SubscribeOnBidHintChanged(forward(&SettingsLogic::OnBidHintChanged));
-    view->SubscribeOnPlayHintChanged(forward(&SettingsLogic::OnPlayHintChanged));
 }
 
 void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
