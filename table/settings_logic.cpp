@@ -7,10 +7,8 @@
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
 #include "engine/human.h"
-#include "engine/spades_manager_helper.h"
 #include "foundation/analytic_params.h"
 #include "foundation/game_events_logger.h"
-#include "foundation/game_manager.h"
 #include "foundation/global_settings_manager.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
@@ -31,11 +29,6 @@ namespace {
 engine::GameplaySettings* LiveSettings() {
     engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
     return manager != nullptr ? &manager->GetSettings() : nullptr;
-}
-
-engine::Player* HumanSeat() {
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    return helper != nullptr ? helper->Human() : nullptr;
 }
 
 // The settings logic of a hub that may have gone by the time the player answers.
@@ -130,8 +123,8 @@ void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
     window->SubscribeOnSelection([self, window, design](bool change) {
         window->UnsubscribeFromSelection();
         if (change) {
-            if (foundation::GameManager* manager = foundation::GameManager::Existing())
-                manager->ChangeDesign(design);
+            if (SettingsLogic* logic = LogicOf(self); logic != nullptr && logic->changeDesign)
+                logic->changeDesign(design);
             return;
         }
         if (SettingsLogic* logic = LogicOf(self); logic != nullptr && logic->View() != nullptr)
@@ -147,12 +140,11 @@ void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
 
 void SettingsLogic::ReloadGame() {
     hub_.ForgetWaitingBidType();
-    if (hub_.reloadGame) {
-        hub_.reloadGame();
+    if (!hub_.reloadGame) {
+        platform::Log::Warning("[UIManager] no restart: the game goes on with the old rules");
         return;
     }
-    if (engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing())
-        helper->ReloadGame();
+    hub_.reloadGame();
 }
 
 bool SettingsLogic::AskNewGame(NewGameReason reason, std::function<void()> yes,
@@ -265,10 +257,10 @@ void SettingsLogic::OnSoundsChanged(bool value) {
 void SettingsLogic::OnCardFormation(bool fan) {
     if (fan != engine::SpadesSettings::IsFanFormation()) {
         engine::SpadesSettings::SetIsFanFormation(fan);
-        if (engine::Player* human = HumanSeat()) {
-            if (engine::Hand* hand = human->Hand()) hand->ClearRotateCards();
+        if (engine::Human* south = human.Get()) {
+            if (engine::Hand* hand = south->Hand()) hand->ClearRotateCards();
             // On the hub, which lives as long as the table.
-            hub_.StartCoroutine(human->DisableNotLegalCards());
+            hub_.StartCoroutine(south->DisableNotLegalCards());
         }
     }
     foundation::GameEventsLogger::LogEvent(
@@ -293,7 +285,7 @@ void SettingsLogic::OnConfirmCardSelectionChanged(bool value) {
     if (engine::GameplaySettings* settings = LiveSettings())
         settings->gameSettings->EnableConfirmCardSelection(value);
     if (!value) {
-        if (engine::Player* human = HumanSeat()) human->EnablePlayPoint(false);
+        if (engine::Human* south = human.Get()) south->EnablePlayPoint(false);
     }
 }
 
@@ -318,8 +310,8 @@ void SettingsLogic::OnBidHintChanged(bool value) {
 void SettingsLogic::OnPlayHintChanged(bool value) {
     if (engine::GameplaySettings* settings = LiveSettings())
         settings->gameSettings->EnablePlayHint(value);
-    auto* human = dynamic_cast<engine::Human*>(HumanSeat());
-    if (human != nullptr && human->IsSelectingAllowed) human->EnableHintButton(value);
+    engine::Human* south = human.Get();
+    if (south != nullptr && south->IsSelectingAllowed) south->EnableHintButton(value);
 }
 
 }  // namespace table
