@@ -1,10 +1,12 @@
 #include "menus/settings_panel_controller_ui.h"
 #include "foundation/back_key_closer.h"
 
+#include <span>
 #include <utility>
 
 #include "engine/gameplay_settings.h"
 #include "engine/spades_manager_helper.h"
+#include "engine/spades_settings.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/save_manager.h"
 #include "menus/design_selector_view.h"
@@ -28,6 +30,61 @@ using table::PanelKit;
 
 // ---- View operations -----------------------------------------------------------------------
 
+namespace {
+
+using engine::GameplaySettings;
+using table::SettingsSwitch;
+using ToggleField = platform::WeakRef<platform::Toggle> SettingsPanelControllerUI::*;
+
+// One on/off row of the screen: its switch, its toggle, and the stored option it shows.
+struct SwitchRow {
+    SettingsSwitch which;
+    ToggleField toggle;
+    // The other toggle of a two-way choice, set to the opposite first; null for a lone switch.
+    ToggleField opposite;
+    bool (*stored)(const GameplaySettings&);
+};
+
+// In the order the stored options fill the screen (the match score comes second, after blind
+// nil). Vibration is the stored preference, not the settings record's.
+constexpr SwitchRow kSwitchRows[] = {
+    {SettingsSwitch::BlindNil, &SettingsPanelControllerUI::blindNilToggle, nullptr,
+     [](const GameplaySettings& s) { return s.gameSettings->BlindNil(); }},
+    {SettingsSwitch::Sounds, &SettingsPanelControllerUI::enableSoundsToggle, nullptr,
+     [](const GameplaySettings& s) { return s.soundSettings->isSoundEffectsOn; }},
+    {SettingsSwitch::Music, &SettingsPanelControllerUI::enableMusicToggle, nullptr,
+     [](const GameplaySettings& s) { return s.soundSettings->isMusicOn; }},
+    {SettingsSwitch::Haptic, &SettingsPanelControllerUI::enableHapticToggle, nullptr,
+     [](const GameplaySettings&) {
+         const foundation::HapticManager* haptics = foundation::HapticManager::Instance();
+         return haptics != nullptr && haptics->IsHaptic();
+     }},
+    {SettingsSwitch::SlowCardAnim, &SettingsPanelControllerUI::slowCardAnimationToggle, nullptr,
+     [](const GameplaySettings& s) { return s.animSettings->SlowCardAnimation(); }},
+    {SettingsSwitch::ConfirmCardSelection, &SettingsPanelControllerUI::confirmCardSelectionToggle,
+     nullptr, [](const GameplaySettings& s) { return s.gameSettings->ConfirmCardSelection(); }},
+    {SettingsSwitch::CardFormation, &SettingsPanelControllerUI::fanToggle,
+     &SettingsPanelControllerUI::straightToggle,
+     [](const GameplaySettings&) { return engine::SpadesSettings::IsFanFormation(); }},
+    {SettingsSwitch::SandbagPenalty, &SettingsPanelControllerUI::sandbagPenaltyToggle, nullptr,
+     [](const GameplaySettings& s) { return s.gameSettings->SandbagPenalty(); }},
+    {SettingsSwitch::PlayedCards, &SettingsPanelControllerUI::playedCardsToggle, nullptr,
+     [](const GameplaySettings& s) { return s.gameSettings->PlayedCards(); }},
+    {SettingsSwitch::BidHint, &SettingsPanelControllerUI::bidHintToggle, nullptr,
+     [](const GameplaySettings& s) { return s.gameSettings->BidHint(); }},
+    {SettingsSwitch::PlayHint, &SettingsPanelControllerUI::playHintToggle, nullptr,
+     [](const GameplaySettings& s) { return s.gameSettings->PlayHint(); }},
+};
+static_assert(kSwitchRows[0].which == SettingsSwitch::BlindNil);
+
+const SwitchRow* RowOf(SettingsSwitch which) {
+    for (const SwitchRow& row : kSwitchRows)
+        if (row.which == which) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
 platform::GameObject* SettingsPanelControllerUI::PanelObject() {
     return gameObject();
 }
@@ -38,42 +95,19 @@ void SettingsPanelControllerUI::Set(platform::Toggle* toggle, bool value) {
 
 void SettingsPanelControllerUI::Subscribe(platform::Toggle* toggle, BoolHandler handler) {
     if (toggle == nullptr || !handler) return;
-    const auto id = toggle->onValueChanged().AddListener(std::move(handler));
-    handlers_.emplace_back(toggle, id);
+    handlers_.push_back(toggle->onValueChanged().Subscribe(std::move(handler)));
 }
 
-void SettingsPanelControllerUI::SubscribeOnBlindNilChanged(BoolHandler handler) {
-    Subscribe(blindNilToggle.Get(), std::move(handler));
+void SettingsPanelControllerUI::SubscribeOn(SettingsSwitch which, BoolHandler handler) {
+    if (const SwitchRow* row = RowOf(which))
+        Subscribe((this->*row->toggle).Get(), std::move(handler));
 }
-void SettingsPanelControllerUI::SubscribeOnSoundsChanged(BoolHandler handler) {
-    Subscribe(enableSoundsToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnCardFormation(BoolHandler handler) {
-    Subscribe(fanToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnMusicChanged(BoolHandler handler) {
-    Subscribe(enableMusicToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnHapticChanged(BoolHandler handler) {
-    Subscribe(enableHapticToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnConfirmCardSelectionChanged(BoolHandler handler) {
-    Subscribe(confirmCardSelectionToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnSlowCardAnimChanged(BoolHandler handler) {
-    Subscribe(slowCardAnimationToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnSandbagPenaltyChanged(BoolHandler handler) {
-    Subscribe(sandbagPenaltyToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnPlayedCardsChanged(BoolHandler handler) {
-    Subscribe(playedCardsToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnBidHintChanged(BoolHandler handler) {
-    Subscribe(bidHintToggle.Get(), std::move(handler));
-}
-void SettingsPanelControllerUI::SubscribeOnPlayHintChanged(BoolHandler handler) {
-    Subscribe(playHintToggle.Get(), std::move(handler));
+
+void SettingsPanelControllerUI::SetSwitchValue(SettingsSwitch which, bool value) {
+    const SwitchRow* row = RowOf(which);
+    if (row == nullptr) return;
+    if (row->opposite != nullptr) Set((this->*row->opposite).Get(), !value);
+    Set((this->*row->toggle).Get(), value);
 }
 
 void SettingsPanelControllerUI::SubscribeOnMatchScoreToggles(std::function<void(int)> handler) {
@@ -91,8 +125,6 @@ void SettingsPanelControllerUI::SubscribeOnDesignChanged(
 }
 
 void SettingsPanelControllerUI::ClearAllListeners() {
-    for (auto& [ref, id] : handlers_)
-        if (platform::Toggle* toggle = ref.Get()) toggle->onValueChanged().RemoveListener(id);
     handlers_.clear();
     designChanged_.Clear();
 }
@@ -105,57 +137,12 @@ void SettingsPanelControllerUI::SetMatchScoresValue(int value) {
     }
 }
 
-void SettingsPanelControllerUI::SetBlindNilValue(bool value) {
-    Set(blindNilToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetSandbagPenaltyValue(bool value) {
-    Set(sandbagPenaltyToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetSoundsEnabledValue(bool value) {
-    Set(enableSoundsToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetMusicEnabledValue(bool value) {
-    Set(enableMusicToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetHapticEnabledValue(bool value) {
-    Set(enableHapticToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetSlowCardAnimationValue(bool value) {
-    Set(slowCardAnimationToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetConfirmCardSelectionValue(bool value) {
-    Set(confirmCardSelectionToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetPlayedCardsValue(bool value) {
-    Set(playedCardsToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetBidHintValue(bool value) {
-    Set(bidHintToggle.Get(), value);
-}
-void SettingsPanelControllerUI::SetPlayHintValue(bool value) {
-    Set(playHintToggle.Get(), value);
-}
-
-void SettingsPanelControllerUI::SetCardFormation(bool fan) {
-    Set(straightToggle.Get(), !fan);
-    Set(fanToggle.Get(), fan);
-}
-
 void SettingsPanelControllerUI::ApplySettigs(const engine::GameplaySettings& settings) {
-    engine::SpadesSettings& game = *settings.gameSettings;
-    SetBlindNilValue(game.BlindNil());
-    SetMatchScoresValue(game.MatchScore());
-    SetSoundsEnabledValue(settings.soundSettings->isSoundEffectsOn);
-    SetMusicEnabledValue(settings.soundSettings->isMusicOn);
-    const foundation::HapticManager* haptics = foundation::HapticManager::Instance();
-    SetHapticEnabledValue(haptics != nullptr && haptics->IsHaptic());
-    SetSlowCardAnimationValue(settings.animSettings->SlowCardAnimation());
-    SetConfirmCardSelectionValue(game.ConfirmCardSelection());
-    SetCardFormation(engine::SpadesSettings::IsFanFormation());
-    SetSandbagPenaltyValue(game.SandbagPenalty());
-    SetPlayedCardsValue(game.PlayedCards());
-    SetBidHintValue(game.BidHint());
-    SetPlayHintValue(game.PlayHint());
+    const std::span<const SwitchRow> rows(kSwitchRows);
+    SetSwitchValue(rows.front().which, rows.front().stored(settings));
+    SetMatchScoresValue(settings.gameSettings->MatchScore());
+    for (const SwitchRow& row : rows.subspan(1))
+        SetSwitchValue(row.which, row.stored(settings));
 }
 
 void SettingsPanelControllerUI::InitDesignSelector(
@@ -211,11 +198,10 @@ void SettingsPanelControllerUI::Awake() {
     if (DesignSelectorView* selector = designSelector.Get()) {
         platform::WeakRef<SettingsPanelControllerUI> self(this);
         designForward_ =
-            selector->designSelectedEvent.AddListener([self](foundation::GameDesign design) {
+            selector->designSelectedEvent.Subscribe([self](foundation::GameDesign design) {
                 if (SettingsPanelControllerUI* view = self.Get())
                     view->designChanged_.Raise(design);
             });
-        designForwarded_ = true;
     }
 }
 
@@ -237,11 +223,7 @@ void SettingsPanelControllerUI::OnDisable() {
 }
 
 void SettingsPanelControllerUI::OnDestroy() {
-    if (designForwarded_) {
-        if (DesignSelectorView* selector = designSelector.Get())
-            selector->designSelectedEvent.RemoveListener(designForward_);
-        designForwarded_ = false;
-    }
+    designForward_.Reset();
 }
 
 // ---- Building ------------------------------------------------------------------------------

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "foundation/game_design.h"
@@ -82,43 +80,19 @@ public:
     void ClearAllListeners() override;
     platform::Event<foundation::GameDesign>& onDesignSelected() override { return designChanged_; }
     void ApplySettigs(const engine::GameplaySettings& settings) override;
-    void SubscribeOnBlindNilChanged(BoolHandler handler) override;
-    void SubscribeOnSoundsChanged(BoolHandler handler) override;
-    void SubscribeOnCardFormation(BoolHandler handler) override;
-    void SubscribeOnMusicChanged(BoolHandler handler) override;
-    void SubscribeOnHapticChanged(BoolHandler handler) override;
-    void SubscribeOnConfirmCardSelectionChanged(BoolHandler handler) override;
-    void SubscribeOnSlowCardAnimChanged(BoolHandler handler) override;
+    void SubscribeOn(table::SettingsSwitch which, BoolHandler handler) override;
+    void SetSwitchValue(table::SettingsSwitch which, bool value) override;
     void SubscribeOnMatchScoreToggles(std::function<void(int)> handler) override;
-    void SubscribeOnSandbagPenaltyChanged(BoolHandler handler) override;
-    void SubscribeOnPlayedCardsChanged(BoolHandler handler) override;
-    void SubscribeOnBidHintChanged(BoolHandler handler) override;
-    void SubscribeOnPlayHintChanged(BoolHandler handler) override;
-    void SetBlindNilValue(bool value) override;
-    void SetSandbagPenaltyValue(bool value) override;
     void SetMatchScoresValue(int value) override;
     void InitDesignSelector(const std::vector<foundation::GameDesign>& togglesToRemove) override;
     void ActivateSelectorItem(foundation::GameDesign design) override;
 
     void SubscribeOnDesignChanged(std::function<void(foundation::GameDesign)> handler);
 
-    void SetSoundsEnabledValue(bool value);
-    void SetMusicEnabledValue(bool value);
-    void SetHapticEnabledValue(bool value);
-    void SetSlowCardAnimationValue(bool value);
-    void SetConfirmCardSelectionValue(bool value);
-    void SetPlayedCardsValue(bool value);
-    void SetBidHintValue(bool value);
-    void SetPlayHintValue(bool value);
-    void SetCardFormation(bool fan);
-
     void ShowRulesPanel();
     void HideRulesPanel();
     void ShowStatisticsPanel();
     void HideStatisticsPanel();
-    // The back key on the open screen: closes what is open on top of it and returns true, or
-    // returns false when the screen itself should close.
-
     // Puts `panel` (the seat names panel) in its place on the screen.
     void AttachNamesPanel(platform::GameObject* panel);
 
@@ -135,10 +109,9 @@ private:
     static void Set(platform::Toggle* toggle, bool value);
 
     // Every handler added through the Subscribe operations, to take them off again.
-    std::vector<std::pair<platform::WeakRef<platform::Toggle>, std::uint64_t>> handlers_;
+    std::vector<platform::Subscription> handlers_;
     platform::Event<foundation::GameDesign> designChanged_;
-    std::uint64_t designForward_{};
-    bool designForwarded_ = false;
+    platform::Subscription designForward_;
 };
 
 }  // namespace menus

@@ -103,6 +103,56 @@ protected:
     platform::InputPump pump_;
 };
 
+// The screen on its own, without the hub's handlers.
+using SettingsScreenTest = table::testing::PanelTest;
+
+// Each switch shows its own stored option, whatever the others hold.
+TEST_F(SettingsScreenTest, EachSwitchShowsItsOwnStoredOption) {
+    using Field = platform::WeakRef<platform::Toggle> SettingsPanelControllerUI::*;
+    using View = SettingsPanelControllerUI;
+    struct Case {
+        const char* name;
+        Field toggle;
+        std::function<void(GameplaySettings&, bool)> store;
+    };
+    const Case cases[] = {
+        {"blind nil", &View::blindNilToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnableBlindNil(v); }},
+        {"sounds", &View::enableSoundsToggle,
+         [](GameplaySettings& s, bool v) { s.soundSettings->isSoundEffectsOn = v; }},
+        {"music", &View::enableMusicToggle,
+         [](GameplaySettings& s, bool v) { s.soundSettings->isMusicOn = v; }},
+        {"vibration", &View::enableHapticToggle,
+         [](GameplaySettings&, bool v) { foundation::HapticManager::Instance()->SetIsHaptic(v); }},
+        {"slow", &View::slowCardAnimationToggle,
+         [](GameplaySettings& s, bool v) { s.animSettings->EnableSlowCardAnimation(v); }},
+        {"confirm", &View::confirmCardSelectionToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnableConfirmCardSelection(v); }},
+        {"fan", &View::fanToggle,
+         [](GameplaySettings&, bool v) { engine::SpadesSettings::SetIsFanFormation(v); }},
+        {"sandbag", &View::sandbagPenaltyToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnableSandbagPenalty(v); }},
+        {"played", &View::playedCardsToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnablePlayedCards(v); }},
+        {"bid hint", &View::bidHintToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnableBidHint(v); }},
+        {"play hint", &View::playHintToggle,
+         [](GameplaySettings& s, bool v) { s.gameSettings->EnablePlayHint(v); }},
+    };
+    engine::SpadesSettings::SetIsFetchedRemoteSettings(true);
+    View* view = View::Create(canvasRoot);
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        GameplaySettings settings;
+        for (const Case& c : cases)
+            c.store(settings, &c == &shown);
+        view->ApplySettigs(settings);
+        for (const Case& c : cases)
+            EXPECT_EQ((view->*c.toggle)->isOn(), &c == &shown) << c.name;
+        EXPECT_NE(view->straightToggle->isOn(), view->fanToggle->isOn());
+    }
+}
+
 TEST_F(SettingsLogicTest, TheScreenShowsTheStoredOptionsWithoutAskingOrReporting) {
     EXPECT_TRUE(Match(500)->isOn());
     EXPECT_FALSE(Match(250)->isOn());

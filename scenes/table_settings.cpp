@@ -1,6 +1,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/human.h"
+#include "engine/spades.h"
 #include "foundation/event_button_id.h"
 #include "foundation/game_manager.h"
 #include "menus/change_design_window.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/toggle.h"
+#include "platform/weak_ref.h"
 #include "scenes/table_scene_parts.h"
 #include "services/ads_provider.h"
 #include "services/button_event.h"
@@ -87,6 +90,19 @@ void InstallSettings(TableSceneParts& parts) {
     hub->settingsPanelController = settings;
     hub->newGameBilPanel = confirmation;
     hub->changeDesignWindow = designWindow;
+    // What a settings change reaches beyond the table: South's seat, the restart of this
+    // table's game, and the shell that switches designs (looked up when asked: a reloaded
+    // table's own copy of the shell gives way to the one kept).
+    table::SettingsLogic& logic = hub->Settings();
+    logic.human = dynamic_cast<engine::Human*>(parts.seats[0]);
+    platform::WeakRef<engine::Spades> game(parts.spades);
+    hub->reloadGame = [game] {
+        if (engine::Spades* spades = game.Get()) spades->ReloadGame();
+    };
+    logic.changeDesign = [](foundation::GameDesign design) {
+        if (foundation::GameManager* shell = foundation::GameManager::Existing())
+            shell->ChangeDesign(design);
+    };
 
     if (parts.ui.scoreButton != nullptr)
         OnClick(parts.ui.scoreButton->newGameButton.Get(), [weakHub] {

@@ -3,11 +3,15 @@
 
 #include <vector>
 
+#include "engine/human.h"
 #include "engine/player.h"
+#include "engine/playing_card_area_handler.h"
 #include "engine/spades.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/game_design.h"
 #include "foundation/game_events_logger.h"
 #include "foundation/singleton_base.h"
+#include "menus/change_design_window.h"
 #include "menus/customization_panel_controller_ui.h"
 #include "menus/league_menu.h"
 #include "menus/modification_panel_controller_ui.h"
@@ -22,6 +26,7 @@
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
+#include "platform/player_prefs.h"
 #include "platform/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -114,6 +119,28 @@ TEST_F(TableSettingsTest, TheGearOpensTheScreenWithTheNamesAndItsButtonsWork) {
     auto* menu = platform::FindObjectOfType<menus::LeagueMenu>(true);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->playButton->gameObject()->name(), menus::LeagueMenu::kPlayButtonName);
+}
+
+// Turning card confirmation off hides South's play area on this table.
+TEST_F(TableSettingsTest, TurningCardConfirmationOffHidesSouthsPlayArea) {
+    auto* south = platform::FindObjectOfType<engine::Human>();
+    ASSERT_NE(south, nullptr);
+    ASSERT_NE(south->playPoint, nullptr);
+    south->EnablePlayPoint(true);
+    ASSERT_TRUE(south->playPoint->IsShown());
+    Hub()->Settings().OnConfirmCardSelectionChanged(false);
+    EXPECT_FALSE(south->playPoint->IsShown());
+}
+
+// Confirming another table design hands it to the application shell, which stores it.
+TEST_F(TableSettingsTest, ConfirmingAnotherDesignStoresIt) {
+    auto* window = platform::FindObjectOfType<menus::ChangeDesignWindow>(true);
+    ASSERT_NE(window, nullptr);
+    Hub()->Settings().OnDesignChangedSettings(foundation::GameDesign::New);
+    Frames(30);
+    ASSERT_TRUE(Tap(window->changeButton.Get()));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("gametype", -1),
+              static_cast<int>(foundation::GameDesign::New));
 }
 
 // A restart loads the table anew while the customization collections live on: the grids of the

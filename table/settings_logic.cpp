@@ -7,10 +7,8 @@
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand.h"
 #include "engine/human.h"
-#include "engine/spades_manager_helper.h"
 #include "foundation/analytic_params.h"
 #include "foundation/game_events_logger.h"
-#include "foundation/game_manager.h"
 #include "foundation/global_settings_manager.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
@@ -31,11 +29,6 @@ namespace {
 engine::GameplaySettings* LiveSettings() {
     engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
     return manager != nullptr ? &manager->GetSettings() : nullptr;
-}
-
-engine::Player* HumanSeat() {
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    return helper != nullptr ? helper->Human() : nullptr;
 }
 
 // The settings logic of a hub that may have gone by the time the player answers.
@@ -86,29 +79,39 @@ void SettingsLogic::OnDestroy() {
 }
 
 void SettingsLogic::SubscribeSettingsHandlers() {
+    // Each switch of the screen and what a change of it does.
+    struct SwitchHandler {
+        void (ISettingsPanelView::*subscribe)(ISettingsPanelView::BoolHandler);
+        void (SettingsLogic::*handler)(bool);
+    };
+    static constexpr SwitchHandler kSwitchHandlers[] = {
+        {&ISettingsPanelView::SubscribeOnBlindNilChanged, &SettingsLogic::OnBlindNilChanged},
+        {&ISettingsPanelView::SubscribeOnSoundsChanged, &SettingsLogic::OnSoundsChanged},
+        {&ISettingsPanelView::SubscribeOnCardFormation, &SettingsLogic::OnCardFormation},
+        {&ISettingsPanelView::SubscribeOnMusicChanged, &SettingsLogic::OnMusicChanged},
+        {&ISettingsPanelView::SubscribeOnHapticChanged, &SettingsLogic::OnHapticChanged},
+        {&ISettingsPanelView::SubscribeOnConfirmCardSelectionChanged,
+         &SettingsLogic::OnConfirmCardSelectionChanged},
+        {&ISettingsPanelView::SubscribeOnSlowCardAnimChanged,
+         &SettingsLogic::OnSlowCardAnimChanged},
+        {&ISettingsPanelView::SubscribeOnSandbagPenaltyChanged,
+         &SettingsLogic::OnSandbagPenaltyChanged},
+        {&ISettingsPanelView::SubscribeOnPlayedCardsChanged, &SettingsLogic::OnPlayedCardsChanged},
+        {&ISettingsPanelView::SubscribeOnBidHintChanged, &SettingsLogic::OnBidHintChanged},
+        {&ISettingsPanelView::SubscribeOnPlayHintChanged, &SettingsLogic::OnPlayHintChanged},
+    };
     ISettingsPanelView* view = View();
     if (view == nullptr) return;
+    // The handlers reach the logic through the hub, which may go before the screen does.
     platform::WeakRef<UIManager> self(&hub_);
-    auto forward = [self](void (SettingsLogic::*handler)(bool)) {
-        return [self, handler](bool value) {
+    for (const SwitchHandler& row : kSwitchHandlers) {
+        (view->*row.subscribe)([self, handler = row.handler](bool value) {
             if (SettingsLogic* logic = LogicOf(self)) (logic->*handler)(value);
-        };
-    };
-    view->SubscribeOnBlindNilChanged(forward(&SettingsLogic::OnBlindNilChanged));
-    view->SubscribeOnSoundsChanged(forward(&SettingsLogic::OnSoundsChanged));
-    view->SubscribeOnCardFormation(forward(&SettingsLogic::OnCardFormation));
-    view->SubscribeOnMusicChanged(forward(&SettingsLogic::OnMusicChanged));
-    view->SubscribeOnHapticChanged(forward(&SettingsLogic::OnHapticChanged));
-    view->SubscribeOnConfirmCardSelectionChanged(
-        forward(&SettingsLogic::OnConfirmCardSelectionChanged));
-    view->SubscribeOnSlowCardAnimChanged(forward(&SettingsLogic::OnSlowCardAnimChanged));
+        });
+    }
     view->SubscribeOnMatchScoreToggles([self](int score) {
         if (SettingsLogic* logic = LogicOf(self)) logic->OnMatchScoreToggles(score);
     });
-    view->SubscribeOnSandbagPenaltyChanged(forward(&SettingsLogic::OnSandbagPenaltyChanged));
-    view->SubscribeOnPlayedCardsChanged(forward(&SettingsLogic::OnPlayedCardsChanged));
-    view->SubscribeOnBidHintChanged(forward(&SettingsLogic::OnBidHintChanged));
-    view->SubscribeOnPlayHintChanged(forward(&SettingsLogic::OnPlayHintChanged));
 }
 
 void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
@@ -120,8 +123,8 @@ void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
     window->SubscribeOnSelection([self, window, design](bool change) {
         window->UnsubscribeFromSelection();
         if (change) {
-            if (foundation::GameManager* manager = foundation::GameManager::Existing())
-                manager->ChangeDesign(design);
+            if (SettingsLogic* logic = LogicOf(self); logic != nullptr && logic->changeDesign)
+                logic->changeDesign(design);
             return;
         }
         if (SettingsLogic* logic = LogicOf(self); logic != nullptr && logic->View() != nullptr)
@@ -137,12 +140,11 @@ void SettingsLogic::OnDesignChangedSettings(foundation::GameDesign design) {
 
 void SettingsLogic::ReloadGame() {
     hub_.ForgetWaitingBidType();
-    if (hub_.reloadGame) {
-        hub_.reloadGame();
+    if (!hub_.reloadGame) {
+        platform::Log::Warning("[UIManager] no restart: the game goes on with the old rules");
         return;
     }
-    if (engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing())
-        helper->ReloadGame();
+    hub_.reloadGame();
 }
 
 bool SettingsLogic::AskNewGame(NewGameReason reason, std::function<void()> yes,
@@ -255,10 +257,10 @@ void SettingsLogic::OnSoundsChanged(bool value) {
 void SettingsLogic::OnCardFormation(bool fan) {
     if (fan != engine::SpadesSettings::IsFanFormation()) {
         engine::SpadesSettings::SetIsFanFormation(fan);
-        if (engine::Player* human = HumanSeat()) {
-            if (engine::Hand* hand = human->Hand()) hand->ClearRotateCards();
+        if (engine::Human* south = human.Get()) {
+            if (engine::Hand* hand = south->Hand()) hand->ClearRotateCards();
             // On the hub, which lives as long as the table.
-            hub_.StartCoroutine(human->DisableNotLegalCards());
+            hub_.StartCoroutine(south->DisableNotLegalCards());
         }
     }
     foundation::GameEventsLogger::LogEvent(
@@ -283,7 +285,7 @@ void SettingsLogic::OnConfirmCardSelectionChanged(bool value) {
     if (engine::GameplaySettings* settings = LiveSettings())
         settings->gameSettings->EnableConfirmCardSelection(value);
     if (!value) {
-        if (engine::Player* human = HumanSeat()) human->EnablePlayPoint(false);
+        if (engine::Human* south = human.Get()) south->EnablePlayPoint(false);
     }
 }
 
@@ -308,8 +310,8 @@ void SettingsLogic::OnBidHintChanged(bool value) {
 void SettingsLogic::OnPlayHintChanged(bool value) {
     if (engine::GameplaySettings* settings = LiveSettings())
         settings->gameSettings->EnablePlayHint(value);
-    auto* human = dynamic_cast<engine::Human*>(HumanSeat());
-    if (human != nullptr && human->IsSelectingAllowed) human->EnableHintButton(value);
+    engine::Human* south = human.Get();
+    if (south != nullptr && south->IsSelectingAllowed) south->EnableHintButton(value);
 }
 
 }  // namespace table

@@ -4,8 +4,10 @@
 
 #include "foundation/game_design.h"
 #include "platform/event.h"
+#include "platform/weak_ref.h"
 
 namespace engine {
+class Human;
 class SpadesSettings;
 }  // namespace engine
 
@@ -33,6 +35,12 @@ public:
 
     // The panels, the screen and the restart are the hub's scene data, read when a handler runs.
     explicit SettingsLogic(UIManager& hub);
+
+    // Handed in by the scene. South's seat, whose hand, play area and hint follow the options;
+    // none: only the options change.
+    platform::WeakRef<engine::Human> human;
+    // Stores another table design and loads its scene; empty: the design stays.
+    std::function<void(foundation::GameDesign)> changeDesign;
 
     // As the hub is created: the design selection is listened to and the selector set up.
     void InitDesignSelection();

@@ -78,7 +78,7 @@ public:
     // Whether the running game is the tutorial game; empty: the game facade's answer.
     std::function<bool()> isTutorialGame;
     // Abandons the running game and starts a new one with the options as stored (after a rule
-    // change); empty: the game facade's ReloadGame.
+    // change); filled by the scene. Empty: the game goes on.
     std::function<void()> reloadGame;
 
     UIManager();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/game_design.h"
@@ -20,6 +21,21 @@ namespace table {
 
 // What the UI hub relies on of the screens and services that join the table later. Each is
 // observed (owned by its own scene object or service); a hub without one skips its calls.
+
+// The settings screen's on/off switches, in the order the stored options fill them.
+enum class SettingsSwitch {
+    BlindNil,
+    Sounds,
+    Music,
+    Haptic,
+    SlowCardAnim,
+    ConfirmCardSelection,
+    CardFormation,  // on: fan layout, off: straight
+    SandbagPenalty,
+    PlayedCards,
+    BidHint,
+    PlayHint,
+};
 
 // The settings screen view. It only shows the options and reports the player's changes; the
 // hub decides what a change does. Setting a toggle through a setter reports the change like a
@@ -41,25 +57,64 @@ public:
     // Fills every toggle from the stored settings.
     virtual void ApplySettigs(const engine::GameplaySettings& /*settings*/) {}
 
-    virtual void SubscribeOnBlindNilChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnSoundsChanged(BoolHandler /*handler*/) {}
-    // true: fan layout.
-    virtual void SubscribeOnCardFormation(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnMusicChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnHapticChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnConfirmCardSelectionChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnSlowCardAnimChanged(BoolHandler /*handler*/) {}
+    // Adds a handler of one switch's changes; it receives the switch's new on/off value.
+    virtual void SubscribeOn(SettingsSwitch /*which*/, BoolHandler /*handler*/) {}
+    // Sets one switch.
+    virtual void SetSwitchValue(SettingsSwitch /*which*/, bool /*value*/) {}
     // Called with a match-score toggle's score on every change of that toggle, on or off.
     virtual void SubscribeOnMatchScoreToggles(std::function<void(int)> /*handler*/) {}
-    virtual void SubscribeOnSandbagPenaltyChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnPlayedCardsChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnBidHintChanged(BoolHandler /*handler*/) {}
-    virtual void SubscribeOnPlayHintChanged(BoolHandler /*handler*/) {}
-
-    virtual void SetBlindNilValue(bool /*value*/) {}
-    virtual void SetSandbagPenaltyValue(bool /*value*/) {}
     // Turns on the match-score toggle of `value`; a score no toggle carries changes nothing.
     virtual void SetMatchScoresValue(int /*value*/) {}
+
+    // The switches' operations by name.
+    void SubscribeOnBlindNilChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::BlindNil, std::move(h));
+    }
+    void SubscribeOnSoundsChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::Sounds, std::move(h));
+    }
+    void SubscribeOnCardFormation(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::CardFormation, std::move(h));
+    }
+    void SubscribeOnMusicChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::Music, std::move(h));
+    }
+    void SubscribeOnHapticChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::Haptic, std::move(h));
+    }
+    void SubscribeOnConfirmCardSelectionChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::ConfirmCardSelection, std::move(h));
+    }
+    void SubscribeOnSlowCardAnimChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::SlowCardAnim, std::move(h));
+    }
+    void SubscribeOnSandbagPenaltyChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::SandbagPenalty, std::move(h));
+    }
+    void SubscribeOnPlayedCardsChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::PlayedCards, std::move(h));
+    }
+    void SubscribeOnBidHintChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::BidHint, std::move(h));
+    }
+    void SubscribeOnPlayHintChanged(BoolHandler h) {
+        SubscribeOn(SettingsSwitch::PlayHint, std::move(h));
+    }
+
+    void SetBlindNilValue(bool v) { SetSwitchValue(SettingsSwitch::BlindNil, v); }
+    void SetSoundsEnabledValue(bool v) { SetSwitchValue(SettingsSwitch::Sounds, v); }
+    void SetMusicEnabledValue(bool v) { SetSwitchValue(SettingsSwitch::Music, v); }
+    void SetHapticEnabledValue(bool v) { SetSwitchValue(SettingsSwitch::Haptic, v); }
+    void SetSlowCardAnimationValue(bool v) { SetSwitchValue(SettingsSwitch::SlowCardAnim, v); }
+    void SetConfirmCardSelectionValue(bool v) {
+        SetSwitchValue(SettingsSwitch::ConfirmCardSelection, v);
+    }
+    void SetSandbagPenaltyValue(bool v) { SetSwitchValue(SettingsSwitch::SandbagPenalty, v); }
+    void SetPlayedCardsValue(bool v) { SetSwitchValue(SettingsSwitch::PlayedCards, v); }
+    void SetBidHintValue(bool v) { SetSwitchValue(SettingsSwitch::BidHint, v); }
+    void SetPlayHintValue(bool v) { SetSwitchValue(SettingsSwitch::PlayHint, v); }
+    // The straight toggle goes to the opposite first, then the fan toggle to `fan`.
+    void SetCardFormation(bool fan) { SetSwitchValue(SettingsSwitch::CardFormation, fan); }
 
     // Takes the designs listed out of the selector, then readies it.
     virtual void InitDesignSelector(const std::vector<foundation::GameDesign>& /*remove*/) {}
