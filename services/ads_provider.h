@@ -70,6 +70,8 @@ private:
     void EndRunInter(const std::function<void()>& onCompleted);
     void Rewarded(int sourceID, std::function<void()> onCompleted);
     void ExtraRewarded(std::function<void()> onCompleted);
+    // What the layer calls when a rewarded ad closes; it does nothing once this facade has gone.
+    std::function<void()> EndRunRewardedLater();
     void EndRunRewarded();
     void BannerShow();
     void BannerHide();
