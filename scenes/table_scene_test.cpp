@@ -16,6 +16,7 @@
 #include "engine/table_ports.h"
 #include "engine/team_score.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/ads_port.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_manager_services.h"
 #include "foundation/haptic_manager.h"
@@ -175,6 +176,44 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     EXPECT_TRUE(ports.IsRewardBidActive());
     table::RewardBidButton::isActive = false;
     EXPECT_FALSE(ports.IsRewardBidActive());
+
+    // The offers, the debug view and the customization collections ask for their ads through
+    // the scene's one port, every call filled, and it reaches the ad layer.
+    std::vector<const foundation::AdsPortUser*> askers;
+    for (platform::Component* c : platform::FindObjectsOfType<platform::Component>(true))
+        if (auto* user = dynamic_cast<const foundation::AdsPortUser*>(c)) askers.push_back(user);
+    ASSERT_FALSE(askers.empty());
+    menus::ModificationsManager* collections = menus::ModificationsManager::Existing();
+    ASSERT_NE(collections, nullptr);
+    askers.insert(askers.end(),
+                  {&collections->TableCollection(), &collections->FrontsCardCollection(),
+                   &collections->CardBackCollection(), &collections->MusicCollection(),
+                   &collections->AvatarModification()});
+    const std::shared_ptr<const foundation::AdsPort> ads = askers.front()->ads;
+    ASSERT_NE(ads, nullptr);
+    for (const foundation::AdsPortUser* asker : askers)
+        EXPECT_EQ(asker->ads, ads);
+    EXPECT_TRUE(ads->isRewardedReady);
+    EXPECT_TRUE(ads->isExtraRewardedReady);
+    EXPECT_TRUE(ads->runRewarded);
+    EXPECT_TRUE(ads->runExtraRewarded);
+    EXPECT_TRUE(ads->runInterstitial);
+    layer.rewardedReady = true;
+    layer.extraReady = true;
+    EXPECT_TRUE(ads->IsRewardedReady());
+    EXPECT_TRUE(ads->IsExtraRewardedReady());
+    int rewards = 0;
+    ads->RunRewarded(7, [&rewards] { ++rewards; });
+    layer.FinishAd();
+    ads->RunExtraRewarded([&rewards] { ++rewards; });
+    layer.FinishAd();
+    EXPECT_EQ(layer.shownSources, (std::vector<int>{7, -1}));
+    EXPECT_EQ(rewards, 2);
+    platform::Clocks::SetCalendar(std::make_unique<platform::FakeCalendarClock>(
+        std::chrono::system_clock::now() + std::chrono::hours(24)));
+    ads->RunInterstitial("customization");
+    EXPECT_EQ(layer.interstitialShows, 2);
+    platform::Clocks::Reset();
 
     services::AdsProvider::Instance()->AttachAdsManager(nullptr);
     // The seats show one set of names, and the panels read the seats.

@@ -67,6 +67,20 @@ void AdsProvider::HideBanner() {
     if (AdsProvider* self = Existing()) self->BannerHide();
 }
 
+std::shared_ptr<const foundation::AdsPort> AdsProvider::Port() {
+    // The calls go to whichever facade lives at the time, so one port serves every table.
+    static const std::shared_ptr<const foundation::AdsPort> port = [] {
+        auto made = std::make_shared<foundation::AdsPort>();
+        made->isRewardedReady = &AdsProvider::IsRewardedReady;
+        made->isExtraRewardedReady = &AdsProvider::IsExtraRewardedReady;
+        made->runRewarded = &AdsProvider::RunRewarded;
+        made->runExtraRewarded = &AdsProvider::RunExtraRewarded;
+        made->runInterstitial = &AdsProvider::RunInterstitial;
+        return made;
+    }();
+    return port;
+}
+
 platform::Event<>& AdsProvider::OnRewardedLoaded() {
     static platform::Event<> event;
     return event;
