@@ -41,8 +41,7 @@ GameObject* ChildNamed(GameObject* parent, const std::string& name) {
 // The offers ask the ads facade for their ads through this port.
 using Ads = std::shared_ptr<const foundation::AdsPort>;
 
-void InstallHandOffers(TableSceneParts& parts, const Ads& ads,
-                       table::RootPowerHandButton*& power) {
+void InstallHandOffers(TableSceneParts& parts, const Ads& ads, table::RootPowerHandButton*& power) {
     table::SetBidPanelControllerUI* bidPanel = parts.ui.bidPanel;
     if (bidPanel == nullptr) return;
     GameObject* body = ChildNamed(bidPanel->gameObject(), "Dialog");

@@ -86,8 +86,7 @@ void RewardBidButton::HandleBidDiff(int diff, int /*playerBid*/, int teamBid) {
     }
     if (uiController != nullptr)
         uiController->UpdateBidText(teamBid - RewardBidLogic::REWARD_BID_DIFFERENCE);
-    if (Ads().IsRewardedReady() &&
-        RewardBidLogic::CanPlayerUseReward(HumanPlayer()))
+    if (Ads().IsRewardedReady() && RewardBidLogic::CanPlayerUseReward(HumanPlayer()))
         ShowRewardContent();
 }
 
