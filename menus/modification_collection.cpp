@@ -6,7 +6,6 @@
 #include "platform/game_analytics_sdk.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "services/ads_provider.h"
 
 namespace menus {
 
@@ -39,7 +38,7 @@ std::int32_t ModificationCollectionBase::SetFirst() {
 void ModificationCollectionBase::SetCurrent(std::int32_t id, bool withAds) {
     platform::PlayerPrefs::SetInt(CurrentKey(), id);
     onCurrentChanged_.Invoke(id);
-    if (withAds && IsAds()) services::AdsProvider::RunInterstitial("customization");
+    if (withAds && IsAds()) Ads().RunInterstitial("customization");
     const std::string text = std::to_string(id);
     foundation::GameEventsLogger::LogEvent(
         "select_customization", foundation::AnalyticParams::New(_ppItemPrefix, text), false);

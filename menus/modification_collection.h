@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ads_port.h"
 #include "menus/i_modification_collection.h"
 #include "menus/item_close_state.h"
 #include "menus/modification_item.h"
@@ -15,7 +16,7 @@ namespace menus {
 // One customization collection: its items, the current one (preference "CURRENT_" + prefix)
 // and the seen flags of its items (preference "CLOSE_STATE_" + item id, shared by every
 // collection). The item list itself lives in the typed subclass.
-class ModificationCollectionBase : public IModificationCollection {
+class ModificationCollectionBase : public IModificationCollection, public foundation::AdsPortUser {
 public:
     static constexpr const char* PP_CURRENT_PREFIX = "CURRENT_";
     static constexpr const char* PP_CLOSE_STATE_PREFIX = "CLOSE_STATE_";

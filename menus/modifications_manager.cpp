@@ -8,6 +8,14 @@ void ModificationsManager::OnBecameInstance() {
     Init();
 }
 
+void ModificationsManager::HandAds(const std::shared_ptr<const foundation::AdsPort>& ads) {
+    tableCollection.ads = ads;
+    frontsCardCollection.ads = ads;
+    cardBackCollection.ads = ads;
+    musicCollection.ads = ads;
+    avatarModification.ads = ads;
+}
+
 void ModificationsManager::Init() {
     tableCollection.Init();
     frontsCardCollection.Init();

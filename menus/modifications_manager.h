@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "foundation/ads_port.h"
 #include "foundation/i_local_singleton.h"
 #include "foundation/singleton.h"
 #include "menus/modification_collections.h"
@@ -22,6 +25,9 @@ public:
     CardBackModificationCollection& CardBackCollection() { return cardBackCollection; }
     MusicModificationCollection& MusicCollection() { return musicCollection; }
     AvatarModificationCollection& AvatarModification() { return avatarModification; }
+
+    // Hands `ads` to every collection (the scene's port to the ads facade).
+    void HandAds(const std::shared_ptr<const foundation::AdsPort>& ads);
 
     // Initialises the collections: table, card fronts, card backs, music, avatars.
     void Init();

@@ -18,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "scenes/table_scene_parts.h"
+#include "services/ads_provider.h"
 #include "table/panel_kit.h"
 #include "table/ui_manager.h"
 
@@ -88,6 +89,8 @@ menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, 
 void InstallCustomization(TableSceneParts& parts) {
     menus::ModificationArt::Register();
     menus::ModificationsManager* manager = EnsureManager();
+    // A kept manager gets it again, so a table never depends on the one before it.
+    manager->HandAds(services::AdsProvider::Port());
     menus::InstallCustomizationHooks();
     menus::ModificationCardSkins::Instance().Attach(manager);
     // The background and the music read this table's collections; the sound manager outlives the

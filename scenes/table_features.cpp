@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "scenes/table_scene_parts.h"
+#include "services/ads_provider.h"
 #include "table/features/admin_panel.h"
 #include "table/features/debug_config_info_panel.h"
 #include "table/features/debug_info_show_button.h"
@@ -37,7 +38,10 @@ GameObject* ChildNamed(GameObject* parent, const std::string& name) {
     return nullptr;
 }
 
-void InstallHandOffers(TableSceneParts& parts, table::RootPowerHandButton*& power) {
+// The offers ask the ads facade for their ads through this port.
+using Ads = std::shared_ptr<const foundation::AdsPort>;
+
+void InstallHandOffers(TableSceneParts& parts, const Ads& ads, table::RootPowerHandButton*& power) {
     table::SetBidPanelControllerUI* bidPanel = parts.ui.bidPanel;
     if (bidPanel == nullptr) return;
     GameObject* body = ChildNamed(bidPanel->gameObject(), "Dialog");
@@ -45,33 +49,38 @@ void InstallHandOffers(TableSceneParts& parts, table::RootPowerHandButton*& powe
     power = table::RootPowerHandButton::Create(body, kOfferPos, kOfferSize);
     table::RootChangeHandButton* change =
         table::RootChangeHandButton::Create(body, kOfferPos, kOfferSize);
+    power->ads = ads;
+    power->hooks = bidPanel->hooks;  // the running game's scores
+    change->ads = ads;
     bidPanel->rootPowerHandButton = power;
     bidPanel->rootChangeHandButton = change;
 }
 
-void InstallRewardBid(TableSceneParts& parts) {
+void InstallRewardBid(TableSceneParts& parts, const Ads& ads) {
     if (parts.table == nullptr) return;
     // Right of the player's hand, above the hint button and clear of the bottom banner.
     GameObject* corner = PanelKit::Rect("RewardBidPlace", parts.table, glm::vec2(0.0f));
     corner->rectTransform()->SetAnchors(glm::vec2(1.0f, 0.0f), glm::vec2(1.0f, 0.0f));
     corner->rectTransform()->SetAnchoredPosition(glm::vec2(-480.0f, 380.0f));
-    table::RewardBidButton::Create(corner, glm::vec2(0.0f), parts.us);
+    table::RewardBidButton::Create(corner, glm::vec2(0.0f), parts.us)->ads = ads;
 }
 
-void InstallSaveNil(TableSceneParts& parts) {
+void InstallSaveNil(TableSceneParts& parts, const Ads& ads) {
     engine::Player* south = parts.seats[0];
     if (south == nullptr) return;
     // Above the player's name plate, clear of West's cards and of the player's hand.
     table::SaveNilPanelView* view =
         table::SaveNilPanelView::Create(south->gameObject(), glm::vec2(95.0f, 190.0f));
     view->SetEnabledSource([] { return table::SaveNilStorage::IsEnabled; });
+    view->ads = ads;
     south->saveNilPanelView = view;
 }
 
-void InstallDebug(TableSceneParts& parts, table::RootPowerHandButton* power) {
+void InstallDebug(TableSceneParts& parts, const Ads& ads, table::RootPowerHandButton* power) {
     if (parts.ui.canvas == nullptr) return;
     GameObject* canvasRoot = parts.ui.canvas->gameObject();
     table::DebugConfigInfoPanel* panel = table::DebugConfigInfoPanel::Create(canvasRoot, power);
+    panel->highRewardPropertyDebugView->ads = ads;
     table::Admin* admin = table::Admin::Create(panel->gameObject(), parts.ui.scoreButton);
     // The admin panel waits behind a button of the configuration panel.
     GameObject* body = ChildNamed(panel->gameObject(), "Dialog");
@@ -95,11 +104,12 @@ void InstallDebug(TableSceneParts& parts, table::RootPowerHandButton* power) {
 }  // namespace
 
 void InstallFeatures(TableSceneParts& parts) {
+    const Ads ads = services::AdsProvider::Port();
     table::RootPowerHandButton* power = nullptr;
-    InstallHandOffers(parts, power);
-    InstallRewardBid(parts);
-    InstallSaveNil(parts);
-    InstallDebug(parts, power);
+    InstallHandOffers(parts, ads, power);
+    InstallRewardBid(parts, ads);
+    InstallSaveNil(parts, ads);
+    InstallDebug(parts, ads, power);
 }
 
 }  // namespace scenes

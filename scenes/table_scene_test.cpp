@@ -16,6 +16,7 @@
 #include "engine/table_ports.h"
 #include "engine/team_score.h"
 #include "engine/testing_data_folder.h"
+#include "foundation/ads_port.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_manager_services.h"
 #include "foundation/haptic_manager.h"
@@ -82,6 +83,26 @@ TEST(TableSceneTest, TheShellGetsTheServicesTheSceneWasRegisteredWith) {
     foundation::SingletonBase::ResetFlags();
 }
 
+// The scene's components (inactive ones too) that are a `U`.
+template <class U>
+std::vector<const U*> ComponentsThatAre() {
+    std::vector<const U*> found;
+    for (platform::Component* c : platform::FindObjectsOfType<platform::Component>(true))
+        if (auto* user = dynamic_cast<const U*>(c)) found.push_back(user);
+    return found;
+}
+
+// The one instance every user holds in `member`; null when there is none or they differ.
+template <class U, class T>
+std::shared_ptr<const T> OneShared(const std::vector<const U*>& users,
+                                   std::shared_ptr<const T> U::*member) {
+    if (users.empty()) return nullptr;
+    const std::shared_ptr<const T> first = users.front()->*member;
+    for (const U* user : users)
+        if (user->*member != first) return nullptr;
+    return first;
+}
+
 TEST(TableSceneTest, BuildsTheWiredTable) {
     engine::TestingDataFolder folder;
     foundation::SingletonBase::ResetFlags();
@@ -118,14 +139,9 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
 
     // Every panel that reads the table's hooks has the scene's one set, filled where the table
     // cannot reach by itself.
-    std::vector<table::TableHooksUser*> users;
-    for (platform::Component* c : platform::FindObjectsOfType<platform::Component>(true))
-        if (auto* user = dynamic_cast<table::TableHooksUser*>(c)) users.push_back(user);
-    ASSERT_FALSE(users.empty());
-    const std::shared_ptr<const table::TableHooks> hooks = users.front()->hooks;
+    const std::shared_ptr<const table::TableHooks> hooks =
+        OneShared(ComponentsThatAre<table::TableHooksUser>(), &table::TableHooksUser::hooks);
     ASSERT_NE(hooks, nullptr);
-    for (table::TableHooksUser* user : users)
-        EXPECT_EQ(user->hooks, hooks);
     // Every hook is filled: an empty one would only give its default.
     EXPECT_TRUE(hooks->showBanner);
     EXPECT_TRUE(hooks->gameData);
@@ -175,6 +191,42 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     EXPECT_TRUE(ports.IsRewardBidActive());
     table::RewardBidButton::isActive = false;
     EXPECT_FALSE(ports.IsRewardBidActive());
+
+    // The offers, the debug view and the customization collections ask for their ads through
+    // the scene's one port, every call filled, and it reaches the ad layer.
+    std::vector<const foundation::AdsPortUser*> askers =
+        ComponentsThatAre<foundation::AdsPortUser>();
+    ASSERT_FALSE(askers.empty());
+    menus::ModificationsManager* collections = menus::ModificationsManager::Existing();
+    ASSERT_NE(collections, nullptr);
+    askers.insert(askers.end(),
+                  {&collections->TableCollection(), &collections->FrontsCardCollection(),
+                   &collections->CardBackCollection(), &collections->MusicCollection(),
+                   &collections->AvatarModification()});
+    const std::shared_ptr<const foundation::AdsPort> ads =
+        OneShared(askers, &foundation::AdsPortUser::ads);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->isRewardedReady);
+    EXPECT_TRUE(ads->isExtraRewardedReady);
+    EXPECT_TRUE(ads->runRewarded);
+    EXPECT_TRUE(ads->runExtraRewarded);
+    EXPECT_TRUE(ads->runInterstitial);
+    layer.rewardedReady = true;
+    layer.extraReady = true;
+    EXPECT_TRUE(ads->IsRewardedReady());
+    EXPECT_TRUE(ads->IsExtraRewardedReady());
+    int rewards = 0;
+    ads->RunRewarded(7, [&rewards] { ++rewards; });
+    layer.FinishAd();
+    ads->RunExtraRewarded([&rewards] { ++rewards; });
+    layer.FinishAd();
+    EXPECT_EQ(layer.shownSources, (std::vector<int>{7, -1}));
+    EXPECT_EQ(rewards, 2);
+    platform::Clocks::SetCalendar(std::make_unique<platform::FakeCalendarClock>(
+        std::chrono::system_clock::now() + std::chrono::hours(24)));
+    ads->RunInterstitial("customization");
+    EXPECT_EQ(layer.interstitialShows, 2);
+    platform::Clocks::Reset();
 
     services::AdsProvider::Instance()->AttachAdsManager(nullptr);
     // The seats show one set of names, and the panels read the seats.

@@ -14,6 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "services/ad_revenue_tracker.h"
+#include "services/ads_provider.h"
 #include "services/banner_ad_service.h"
 #include "services/interstitial_ad_service.h"
 #include "services/rewarded_ad_service.h"
@@ -293,6 +294,59 @@ TEST_F(AdLayerTest, PaidImpressionSendsTheRevenueEvent) {
           "\"currency\",\"type\":\"string\",\"value\":\"USD\""})
         EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log;
 }
+
+// An ad on screen outlives the parts that asked for it: the SDK keeps it until the player closes
+// it, and the ad layer or the facade may go first. Closing it then runs nothing of the part that
+// went; the caller's interstitial continuation still runs, since the game waits on it.
+struct OwnerGoes {
+    const char* name;
+    enum class Wait { Interstitial, Rewarded } wait;
+    bool facadeGoes;  // else the ad layer goes
+};
+
+class OwnerGoneTest : public AdLayerTest, public ::testing::WithParamInterface<OwnerGoes> {};
+
+TEST_P(OwnerGoneTest, NothingRunsOnIt) {
+    using Wait = OwnerGoes::Wait;
+    const OwnerGoes& c = GetParam();
+    Start();
+    AdsProvider* facade = AdsProvider::Instance();
+    facade->AttachAdsManager(manager);
+    Advance(61.0);  // past the facade's cooldown and the layer's delay
+    int completions = 0;
+    const auto done = [&completions] { ++completions; };
+    if (c.wait == Wait::Rewarded)
+        AdsProvider::RunRewarded(7, done);
+    else
+        AdsProvider::RunInterstitial("round_ended", done);
+    ASSERT_NE(AdsSdk::ShowingAd(), nullptr);
+
+    if (c.facadeGoes)
+        platform::Object::DestroyImmediate(facade);
+    else
+        platform::Object::DestroyImmediate(manager);
+    const std::string unit =
+        c.wait == Wait::Rewarded ? AdsSdk::kTestRewardedId : AdsSdk::kTestHighInterstitialId;
+    const int loads = AdsSdk::LoadRequests(unit);
+    // By then the one that went has been freed.
+    CloseShownAd(c.wait == Wait::Rewarded ? platform::FullScreenAd::kRewardedCountdown + 0.2 : 1.1);
+    Seconds(0.1);
+
+    if (c.facadeGoes) {
+        EXPECT_FALSE(manager->ShownBanner()) << "the facade that went showed the banner again";
+        EXPECT_EQ(completions, c.wait == Wait::Interstitial ? 1 : 0);
+    } else {
+        EXPECT_EQ(AdsSdk::LoadRequests(unit), loads) << "the layer that went asked for an ad";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdOnScreen, OwnerGoneTest,
+    ::testing::Values(OwnerGoes{"interstitial_facade", OwnerGoes::Wait::Interstitial, true},
+                      OwnerGoes{"rewarded_facade", OwnerGoes::Wait::Rewarded, true},
+                      OwnerGoes{"interstitial_layer", OwnerGoes::Wait::Interstitial, false},
+                      OwnerGoes{"rewarded_layer", OwnerGoes::Wait::Rewarded, false}),
+    [](const ::testing::TestParamInfo<OwnerGoes>& info) { return std::string(info.param.name); });
 
 TEST(AdRevenueTrackerTest, AdSourceFallsBackToAdapterClassThenUnknown) {
     platform::ResponseInfo info;

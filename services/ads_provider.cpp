@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/log.h"
+#include "platform/weak_ref.h"
 #include "services/ad_mob_manager.h"
 
 namespace services {
@@ -66,6 +67,20 @@ void AdsProvider::HideBanner() {
     if (AdsProvider* self = Existing()) self->BannerHide();
 }
 
+std::shared_ptr<const foundation::AdsPort> AdsProvider::Port() {
+    // The calls go to whichever facade lives at the time, so one port serves every table.
+    static const std::shared_ptr<const foundation::AdsPort> port = [] {
+        auto made = std::make_shared<foundation::AdsPort>();
+        made->isRewardedReady = &AdsProvider::IsRewardedReady;
+        made->isExtraRewardedReady = &AdsProvider::IsExtraRewardedReady;
+        made->runRewarded = &AdsProvider::RunRewarded;
+        made->runExtraRewarded = &AdsProvider::RunExtraRewarded;
+        made->runInterstitial = &AdsProvider::RunInterstitial;
+        return made;
+    }();
+    return port;
+}
+
 platform::Event<>& AdsProvider::OnRewardedLoaded() {
     static platform::Event<> event;
     return event;
@@ -76,7 +91,10 @@ platform::Event<>& AdsProvider::OnRewardedLoaded() {
 void AdsProvider::Init() {
     AttachAdsManager(AdMobManager::Instance());
     if (isInit_ || currentAdsManager_ == nullptr) return;
-    currentAdsManager_->Init([this] { InitializedCallback(); });
+    platform::WeakRef<AdsProvider> self(this);
+    currentAdsManager_->Init([self] {
+        if (AdsProvider* facade = self.Get()) facade->InitializedCallback();
+    });
     _interCooldown = 100.0f;
     _nextInterCooldown = 60.0f;
 }
@@ -117,9 +135,16 @@ void AdsProvider::Interstitial(const std::string& placement, std::function<void(
     if (!cooling && ready) {
         _interCooldown = _nextInterCooldown;
         BannerHide();
-        // The layer calls back exactly once, possibly before this returns.
+        // The layer calls back exactly once, possibly before this returns, and possibly after
+        // this facade has gone: the caller still gets its continuation.
+        platform::WeakRef<AdsProvider> self(this);
         currentAdsManager_->ShowInterstitialAd(
-            placement, [this, onCompleted = std::move(onCompleted)] { EndRunInter(onCompleted); });
+            placement, [self, onCompleted = std::move(onCompleted)] {
+                if (AdsProvider* facade = self.Get())
+                    facade->EndRunInter(onCompleted);
+                else
+                    RunSafely(onCompleted, "interstitial completion");
+            });
         return;
     }
     platform::Log::Info(std::string("Interstitial not started: isInterstitialReady = ") +
@@ -140,7 +165,7 @@ void AdsProvider::Rewarded(int sourceID, std::function<void()> onCompleted) {
     if (currentAdsManager_->IsRewardedVideoAvailable()) {
         _onRewardedCompleted = std::move(onCompleted);
         BannerHide();
-        currentAdsManager_->ShowRewarded(sourceID, [this] { EndRunRewarded(); }, {}, {});
+        currentAdsManager_->ShowRewarded(sourceID, EndRunRewardedLater(), {}, {});
         return;
     }
     currentAdsManager_->LoadRewarded();
@@ -151,10 +176,18 @@ void AdsProvider::ExtraRewarded(std::function<void()> onCompleted) {
     if (currentAdsManager_->IsExtraRewardedAvailable()) {
         _onRewardedCompleted = std::move(onCompleted);
         BannerHide();
-        currentAdsManager_->ShowExtraRewardedAd([this] { EndRunRewarded(); }, {});
+        currentAdsManager_->ShowExtraRewardedAd(EndRunRewardedLater(), {});
         return;
     }
     currentAdsManager_->LoadExtraRewarded();
+}
+
+std::function<void()> AdsProvider::EndRunRewardedLater() {
+    // The completion is kept here: with this facade gone, the closed ad grants nothing.
+    platform::WeakRef<AdsProvider> self(this);
+    return [self] {
+        if (AdsProvider* facade = self.Get()) facade->EndRunRewarded();
+    };
 }
 
 void AdsProvider::EndRunRewarded() {

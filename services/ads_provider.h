@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "foundation/ads_port.h"
 #include "foundation/i_essential_service.h"
 #include "foundation/singleton.h"
 #include "platform/event.h"
@@ -40,6 +42,8 @@ public:
     static bool IsExtraRewardedReady();
     static void ShowBanner();
     static void HideBanner();
+    // The calls above as one port for the parts below this layer (the table scene hands it out).
+    static std::shared_ptr<const foundation::AdsPort> Port();
     // Raised each time the ad layer reports a rewarded ad loaded. Kept for the whole run, so
     // handlers may be added before the facade exists.
     static platform::Event<>& OnRewardedLoaded();
@@ -70,6 +74,8 @@ private:
     void EndRunInter(const std::function<void()>& onCompleted);
     void Rewarded(int sourceID, std::function<void()> onCompleted);
     void ExtraRewarded(std::function<void()> onCompleted);
+    // What the layer calls when a rewarded ad closes; it does nothing once this facade has gone.
+    std::function<void()> EndRunRewardedLater();
     void EndRunRewarded();
     void BannerShow();
     void BannerHide();

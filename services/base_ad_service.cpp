@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "platform/ads_sdk.h"
 #include "platform/log.h"
 
 namespace services {
@@ -46,6 +47,13 @@ platform::RoutineHandle BaseAdService::Run(platform::Routine routine) {
     platform::RoutineHandle handle = host->StartRoutine(std::move(routine));
     started_.push_back(handle);
     return handle;
+}
+
+void BaseAdService::KeepHandlers(const std::shared_ptr<platform::FullScreenAd>& ad,
+                                 std::vector<platform::Subscription> handlers) {
+    // The handlers of ads that are gone have nothing left to remove.
+    std::erase_if(adHandlers_, [](const AdHandlers& kept) { return kept.ad.expired(); });
+    adHandlers_.push_back({ad, std::move(handlers)});
 }
 
 void BaseAdService::After(float seconds, std::function<void()> action) {

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/time.h"
 #include "services/ad_mob_config.h"
+
+namespace platform {
+class FullScreenAd;
+}  // namespace platform
 
 namespace services {
 
@@ -53,6 +58,10 @@ protected:
     void After(float seconds, std::function<void()> action);
     // Starts `routine` on the host, remembered so that it stops with this service.
     platform::RoutineHandle Run(platform::Routine routine);
+    // Keeps the handlers added to `ad`'s events until the ad or this service goes: the SDK keeps
+    // an ad on screen after the service let it go, and its close must not reach a dead service.
+    void KeepHandlers(const std::shared_ptr<platform::FullScreenAd>& ad,
+                      std::vector<platform::Subscription> handlers);
 
     std::shared_ptr<const AdMobConfig> config;
     IRoutineHost* host;
@@ -64,6 +73,11 @@ private:
     TimePoint lastLoadTime_ = kNever;
     platform::RoutineHandle expiration_;
     std::vector<platform::RoutineHandle> started_;
+    struct AdHandlers {
+        std::weak_ptr<const platform::FullScreenAd> ad;
+        std::vector<platform::Subscription> tokens;
+    };
+    std::vector<AdHandlers> adHandlers_;
 };
 
 }  // namespace services

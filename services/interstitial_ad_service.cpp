@@ -147,28 +147,31 @@ void InterstitialAdService::AttachHandlers(const std::shared_ptr<platform::Inter
     const std::string unitId =
         high ? config->HighInterstitialAdUnitId() : config->InterstitialAdUnitId();
     platform::InterstitialAd* raw = ad.get();
-    ad->OnAdPaid.Add([this, kind, unitId, raw](platform::AdValue value) {
+    std::vector<platform::Subscription> handlers;
+    handlers.push_back(ad->OnAdPaid.Subscribe([this, kind, unitId, raw](platform::AdValue value) {
         platform::Log::Info(kind + " ad paid " + std::to_string(value.valueMicros) + " " +
                             value.currencyCode + ".");
         AdRevenueTracker::LogAdRevenue(value, "interstitial", unitId, &raw->GetResponseInfo());
         OnAdPaid.Raise(value);
-    });
-    ad->OnAdImpressionRecorded.Add(
-        [kind] { platform::Log::Info(kind + " ad recorded an impression."); });
-    ad->OnAdClicked.Add([kind] { platform::Log::Info(kind + " ad was clicked."); });
-    ad->OnAdFullScreenContentOpened.Add(
-        [kind] { platform::Log::Info(kind + " ad full screen content opened."); });
-    ad->OnAdFullScreenContentClosed.Add([this, kind] {
+    }));
+    handlers.push_back(ad->OnAdImpressionRecorded.Subscribe(
+        [kind] { platform::Log::Info(kind + " ad recorded an impression."); }));
+    handlers.push_back(
+        ad->OnAdClicked.Subscribe([kind] { platform::Log::Info(kind + " ad was clicked."); }));
+    handlers.push_back(ad->OnAdFullScreenContentOpened.Subscribe(
+        [kind] { platform::Log::Info(kind + " ad full screen content opened."); }));
+    handlers.push_back(ad->OnAdFullScreenContentClosed.Subscribe([this, kind] {
         platform::Log::Info(kind + " Ad full screen content closed.");
         OnInterstitialClosed.Raise();
         Load();
-    });
-    ad->OnAdFullScreenContentFailed.Add([this](platform::AdError error) {
+    }));
+    handlers.push_back(ad->OnAdFullScreenContentFailed.Subscribe([this](platform::AdError error) {
         platform::Log::Error("Interstitial ad failed to open full screen content with error : " +
                              error.ToString());
         OnInterstitialClosed.Raise();
         Load();
-    });
+    }));
+    KeepHandlers(ad, std::move(handlers));
 }
 
 void InterstitialAdService::Destroy() {

@@ -30,7 +30,10 @@ void OtherGamesLoaderView::Begin() {
         loader_ = std::make_unique<OtherGamesLoader>(std::move(source));
     }
     if (platform::GameObject* busy = loader.Get()) busy->SetActive(true);
-    loader_->Load(this, [this] { OnLoaded(); });
+    platform::WeakRef<OtherGamesLoaderView> self(this);
+    loader_->Load(this, [self] {
+        if (OtherGamesLoaderView* view = self.Get()) view->OnLoaded();
+    });
 }
 
 void OtherGamesLoaderView::OnDestroy() {

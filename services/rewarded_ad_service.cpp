@@ -79,7 +79,9 @@ void RewardedAdService::ShowRewardedAd(const std::shared_ptr<platform::RewardedA
         if (onFinish) onFinish();
     });
     std::shared_ptr<platform::RewardedAd> keep = ad;
-    keep->Show([this](platform::Reward reward) {
+    std::weak_ptr<bool> alive = alive_;
+    keep->Show([this, alive](platform::Reward reward) {
+        if (alive.expired() || !*alive.lock()) return;
         OnRewardedShown.Raise();
         platform::Log::Info("Rewarded ad rewarded the user. Type: " + reward.type +
                             ", amount: " + std::to_string(reward.amount) + ".");
@@ -155,36 +157,40 @@ void RewardedAdService::AttachHandlers(const std::shared_ptr<platform::RewardedA
                                        bool extra) {
     const std::string unitId = extra ? config->HighRewardAdUnitId() : config->RewardedAdUnitId();
     platform::RewardedAd* raw = ad.get();
-    ad->OnAdPaid.Add([this, unitId, raw](platform::AdValue value) {
+    std::vector<platform::Subscription> handlers;
+    handlers.push_back(ad->OnAdPaid.Subscribe([this, unitId, raw](platform::AdValue value) {
         platform::Log::Info("Rewarded ad paid " + std::to_string(value.valueMicros) + " " +
                             value.currencyCode + ".");
         AdRevenueTracker::LogAdRevenue(value, "rewarded", unitId, &raw->GetResponseInfo());
         OnAdPaid.Raise(value);
-    });
-    ad->OnAdImpressionRecorded.Add(
-        [] { platform::Log::Info("Rewarded ad recorded an impression."); });
-    ad->OnAdClicked.Add([] { platform::Log::Info("Rewarded ad was clicked."); });
-    ad->OnAdFullScreenContentOpened.Add(
-        [] { platform::Log::Info("Rewarded ad full screen content opened."); });
-    ad->OnAdFullScreenContentClosed.Add([this, extra] {
+    }));
+    handlers.push_back(ad->OnAdImpressionRecorded.Subscribe(
+        [] { platform::Log::Info("Rewarded ad recorded an impression."); }));
+    handlers.push_back(
+        ad->OnAdClicked.Subscribe([] { platform::Log::Info("Rewarded ad was clicked."); }));
+    handlers.push_back(ad->OnAdFullScreenContentOpened.Subscribe(
+        [] { platform::Log::Info("Rewarded ad full screen content opened."); }));
+    handlers.push_back(ad->OnAdFullScreenContentClosed.Subscribe([this, extra] {
         platform::Log::Info("Rewarded Ad full screen content closed.");
         OnRewardedClosed.Raise();
         if (extra)
             LoadExtraRewardedAd();
         else
             LoadRewardedAd();
-    });
-    ad->OnAdFullScreenContentFailed.Add([this, extra](platform::AdError error) {
-        platform::Log::Error("Rewarded ad failed to open full screen content with error : " +
-                             error.ToString());
-        // No reward: the waiter goes without running.
-        if (waiter_ != 0) OnRewardedClosed.Remove(waiter_);
-        waiter_ = 0;
-        if (extra)
-            LoadExtraRewardedAd();
-        else
-            LoadRewardedAd();
-    });
+    }));
+    handlers.push_back(
+        ad->OnAdFullScreenContentFailed.Subscribe([this, extra](platform::AdError error) {
+            platform::Log::Error("Rewarded ad failed to open full screen content with error : " +
+                                 error.ToString());
+            // No reward: the waiter goes without running.
+            if (waiter_ != 0) OnRewardedClosed.Remove(waiter_);
+            waiter_ = 0;
+            if (extra)
+                LoadExtraRewardedAd();
+            else
+                LoadRewardedAd();
+        }));
+    KeepHandlers(ad, std::move(handlers));
 }
 
 void RewardedAdService::StopExtraExpirationCheck() {

@@ -9,17 +9,6 @@ set(layer_engine_exceptions
   engine/player.cpp>table/bid_message_controller.h
   engine/spades.cpp>table/spades_start_anim_handler.h)
 
-# Still to untie: the table's offers and the customization screen ask the ads facade for
-# rewarded and interstitial ads; none may be added.
-set(layer_table_exceptions
-  table/features/debug_config_info_panel.cpp>services/ads_provider.h
-  table/features/reward_bid_button.cpp>services/ads_provider.h
-  table/features/root_change_hand_button.cpp>services/ads_provider.h
-  table/features/root_power_hand_button.cpp>services/ads_provider.h
-  table/features/save_nil_panel_view.cpp>services/ads_provider.h)
-set(layer_menus_exceptions
-  menus/modification_collection.cpp>services/ads_provider.h)
-
 # One test per folder: FOLDER_includes_nothing_above_it.
 function(spades_add_layer_checks)
   set(below "")

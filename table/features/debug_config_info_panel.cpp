@@ -9,7 +9,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "services/ads_provider.h"
 #include "table/features/power_hand_storage.h"
 #include "table/features/root_power_hand_button.h"
 #include "table/features/save_nil_storage.h"
@@ -40,13 +39,13 @@ void PowerHandIsActiveDebugView::OnEnable() {
 void PowerHandIsActiveDebugView::UpdateView() {
     SetFlag(isActiveText, powerHandButton != nullptr && powerHandButton->CanShow());
     SetFlag(isLeverLowerThanMinimum, RootPowerHandButton::IsLeverLowerThanMinimum());
-    SetFlag(isCloseToWin, RootPowerHandButton::IsCloseToWin());
+    SetFlag(isCloseToWin, powerHandButton != nullptr && powerHandButton->IsCloseToWin());
     SetFlag(isCooldownPassed, RootPowerHandButton::IsCooldownPassed());
     SetFlag(isOutUsesLimit, RootPowerHandButton::IsOutUsesLimit());
 }
 
 void HighRewardPropertyDebugView::UpdateView() {
-    SetFlag(textField, services::AdsProvider::IsExtraRewardedReady());
+    SetFlag(textField, Ads().IsExtraRewardedReady());
 }
 
 void DebugConfigInfoPanel::Awake() {

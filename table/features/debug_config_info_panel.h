@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/ads_port.h"
 #include "platform/component.h"
 #include "platform/event.h"
 
@@ -32,7 +33,7 @@ public:
 };
 
 // Whether a high-reward ad is ready.
-class HighRewardPropertyDebugView : public platform::Component {
+class HighRewardPropertyDebugView : public platform::Component, public foundation::AdsPortUser {
 public:
     platform::Text* textField = nullptr;
     void UpdateView();

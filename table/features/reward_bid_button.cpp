@@ -9,7 +9,6 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "services/ads_provider.h"
 #include "table/features/ad_offer_kit.h"
 #include "table/features/reward_bid_analytics.h"
 #include "table/features/reward_bid_button_ui_controller.h"
@@ -71,7 +70,7 @@ bool RewardBidButton::IsRewardFeatureEnabled() const {
 }
 
 void RewardBidButton::CheckPlayerCards() {
-    if (!IsRewardFeatureEnabled() || !services::AdsProvider::IsRewardedReady() || isActive) return;
+    if (!IsRewardFeatureEnabled() || !Ads().IsRewardedReady() || isActive) return;
     engine::Player* human = HumanPlayer();
     if (human == nullptr || !RewardBidLogic::CanPlayerUseReward(human)) return;
     const auto [teamBid, teamTricks] = RewardBidLogic::GetTeamBidData(teamScore);
@@ -87,8 +86,7 @@ void RewardBidButton::HandleBidDiff(int diff, int /*playerBid*/, int teamBid) {
     }
     if (uiController != nullptr)
         uiController->UpdateBidText(teamBid - RewardBidLogic::REWARD_BID_DIFFERENCE);
-    if (services::AdsProvider::IsRewardedReady() &&
-        RewardBidLogic::CanPlayerUseReward(HumanPlayer()))
+    if (Ads().IsRewardedReady() && RewardBidLogic::CanPlayerUseReward(HumanPlayer()))
         ShowRewardContent();
 }
 
@@ -105,7 +103,7 @@ void RewardBidButton::HideRewardContent() {
 void RewardBidButton::ShowRewardAd() {
     if (!isActive) return;
     platform::WeakRef<RewardBidButton> self(this);
-    services::AdsProvider::RunRewarded(REWARD_AD_PLACEMENT_ID, [self] {
+    Ads().RunRewarded(REWARD_AD_PLACEMENT_ID, [self] {
         if (RewardBidButton* offer = self.Get()) offer->ExecuteReward();
     });
     RewardBidAnalytics::TrackRewardBidEvent();

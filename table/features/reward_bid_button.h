@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "foundation/ads_port.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -25,7 +26,7 @@ class RewardBidButtonUIController;
 // short of a team bid of 2 or more and the player holds at most two cards, a rewarded ad
 // lowers the team's bid by one. While the offer is up the last trick is played by hand.
 // Switched on by remote configuration, off in the tutorial.
-class RewardBidButton : public platform::Component {
+class RewardBidButton : public platform::Component, public foundation::AdsPortUser {
 public:
     static constexpr int REWARD_AD_PLACEMENT_ID = 8;
 

@@ -21,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/features/reward_bid_button_ui_controller.h"
 #include "table/features/reward_bid_logic.h"
@@ -84,6 +85,7 @@ protected:
             ->AddComponent<foundation::FirebaseInitializer>()
             ->Init();
         offer_ = RewardBidButton::Create(canvasRoot, glm::vec2(0.0f), plate_);
+        offer_->ads = services::AdsProvider::Port();
         for (int i = 0; i < 600 && !foundation::FirebaseInitializer::IsInitialized(); ++i)
             Frames(1);
         Frames(2);

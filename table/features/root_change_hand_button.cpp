@@ -2,7 +2,6 @@
 
 #include "engine/deck.h"
 #include "engine/player_log_history.h"
-#include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
 #include "foundation/haptic_manager.h"
 #include "platform/engine.h"
@@ -11,7 +10,6 @@
 #include "platform/transform.h"
 #include "platform/tweens.h"
 #include "platform/ui/button.h"
-#include "services/ads_provider.h"
 #include "table/features/ad_offer_kit.h"
 #include "table/features/change_hand_storage.h"
 #include "table/features/offer_analytics.h"
@@ -54,7 +52,7 @@ void RootChangeHandButton::Click() {
     // One re-deal at a time (the power hand's may still be moving the cards).
     if (IsHandRedealRunning()) return;
     platform::WeakRef<RootChangeHandButton> self(this);
-    services::AdsProvider::RunRewarded(kRewardedSourceId, [self] {
+    Ads().RunRewarded(kRewardedSourceId, [self] {
         if (RootChangeHandButton* button = self.Get()) button->ChangeHand();
     });
 }

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "foundation/ads_port.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
@@ -19,7 +20,9 @@ namespace table {
 
 // The change-hand offer on the bid panel: one rewarded ad shuffles all 52 cards and deals
 // them again. No counter and no cooldown: the player may change again and again, one ad each.
-class RootChangeHandButton : public platform::Component, public IRootChangeHandButton {
+class RootChangeHandButton : public platform::Component,
+                             public IRootChangeHandButton,
+                             public foundation::AdsPortUser {
 public:
     static constexpr int kRewardedSourceId = 4;
     // The button rises back into place from this far below after a change.

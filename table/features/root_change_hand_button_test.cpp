@@ -7,6 +7,7 @@
 #include "foundation/game_events_logger.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/features/change_hand_storage.h"
 #include "table/table_test_support.h"
@@ -24,6 +25,7 @@ protected:
         ads_.rewardedReady = true;
         foundation::GameEventsLogger::ClearLogged();
         button_ = RootChangeHandButton::Create(canvasRoot, glm::vec2(0.0f));
+        button_->ads = services::AdsProvider::Port();
     }
 
     services::testing::FakeAdsManager ads_;

@@ -8,7 +8,7 @@
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/player_log_history.h"
-#include "engine/spades_manager_helper.h"
+#include "engine/spades_data.h"
 #include "engine/stats_manager.h"
 #include "foundation/haptic_manager.h"
 #include "platform/engine.h"
@@ -17,7 +17,6 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/weak_ref.h"
-#include "services/ads_provider.h"
 #include "table/features/ad_offer_kit.h"
 #include "table/features/offer_analytics.h"
 #include "table/features/power_hand_storage.h"
@@ -48,10 +47,10 @@ std::string Fixed1(double value) {
     return text;
 }
 
-// Team US's latest total and the threshold it is measured against, when there is a scored hand.
-std::optional<std::pair<int, int>> UsTotalAndThreshold() {
-    engine::SpadesManagerHelper* facade = engine::SpadesManagerHelper::Existing();
-    const engine::SpadesData* data = facade != nullptr ? facade->Data() : nullptr;
+}  // namespace
+
+std::optional<std::pair<int, int>> RootPowerHandButton::UsTotalAndThreshold() const {
+    const engine::SpadesData* data = Hooks().GameData();
     if (data == nullptr) return std::nullopt;
     const std::optional<engine::Team::Stats> last =
         data->GetTeamLastRoundStats(engine::Team::SideType::Us);
@@ -61,13 +60,11 @@ std::optional<std::pair<int, int>> UsTotalAndThreshold() {
     return std::make_pair(last->TotalScore, matchScore - 100);
 }
 
-}  // namespace
-
-bool RootPowerHandButton::IsHighRewardReady() {
-    return services::AdsProvider::IsExtraRewardedReady();
+bool RootPowerHandButton::IsHighRewardReady() const {
+    return Ads().IsExtraRewardedReady();
 }
 
-bool RootPowerHandButton::IsCloseToWin() {
+bool RootPowerHandButton::IsCloseToWin() const {
     const auto total = UsTotalAndThreshold();
     return total && total->first >= total->second;
 }
@@ -122,7 +119,7 @@ bool RootPowerHandButton::CanShow() {
     }
     const double remaining = PowerHandStorage::TimerInterval - SecondsSinceLastUse();
     Log("Cooldown not passed. Seconds remaining : " + Fixed1(remaining));
-    if (!IsOutUsesLimit()) return services::AdsProvider::IsRewardedReady();
+    if (!IsOutUsesLimit()) return Ads().IsRewardedReady();
     Log("Is out of uses limit: " + std::to_string(PowerHandStorage::UsedCount()) + " / " +
         std::to_string(PowerHandStorage::UseCount) + " ");
     return false;
@@ -168,10 +165,10 @@ void RootPowerHandButton::Click() {
     };
     if (byHighReward) {
         Log("HighReward ad available");
-        services::AdsProvider::RunExtraRewarded(reward);
+        Ads().RunExtraRewarded(reward);
     } else {
         Log("Standard ad shown");
-        services::AdsProvider::RunRewarded(kRewardedSourceId, reward);
+        Ads().RunRewarded(kRewardedSourceId, reward);
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "foundation/ads_port.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/weak_ref.h"
 #include "table/root_hand_offers.h"
+#include "table/table_hooks.h"
 
 namespace platform {
 class Button;
@@ -20,8 +24,11 @@ namespace table {
 // The power-hand offer on the bid panel: one rewarded ad re-deals all four hands so that the
 // player holds the four aces, five more spades and four other cards. Whether it is offered
 // follows a fixed order: a high-reward ad, the team close to winning, the cooldown, and the
-// use counter with a rewarded ad ready.
-class RootPowerHandButton : public platform::Component, public IRootPowerHandButton {
+// use counter with a rewarded ad ready. It reads the running game through the table's hooks.
+class RootPowerHandButton : public platform::Component,
+                            public IRootPowerHandButton,
+                            public foundation::AdsPortUser,
+                            public TableHooksUser {
 public:
     static constexpr int kRewardedSourceId = 7;
 
@@ -35,9 +42,9 @@ public:
     // The availability test, with its effects: a passed cooldown resets the use counter and
     // the very first cooldown test ever stores the first-test flag.
     bool CanShow();
-    static bool IsHighRewardReady();
+    bool IsHighRewardReady() const;
     // Team US's latest total is at least the match score minus 100.
-    static bool IsCloseToWin();
+    bool IsCloseToWin() const;
     static bool IsCooldownPassed() { return HasPowerHandCooldownPassed(); }
     static bool HasPowerHandCooldownPassed();
     static bool IsOutUsesLimit();
@@ -62,6 +69,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Team US's latest total and the threshold it is measured against, when there is a scored
+    // hand.
+    std::optional<std::pair<int, int>> UsTotalAndThreshold() const;
     void SetButtonShown(bool shown);
     void RemoveClicks();
 

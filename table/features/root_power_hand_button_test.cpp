@@ -14,6 +14,7 @@
 #include "platform/player_prefs.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/features/power_hand_storage.h"
 #include "table/table_test_support.h"
@@ -36,6 +37,8 @@ protected:
         ads_.Attach();
         foundation::GameEventsLogger::ClearLogged();
         button_ = RootPowerHandButton::Create(canvasRoot, glm::vec2(0.0f));
+        button_->ads = services::AdsProvider::Port();
+        button_->hooks = hooks;
     }
     void TearDown() override {
         platform::Clocks::Reset();
@@ -59,6 +62,10 @@ protected:
         engine::Team::Stats stats;
         stats.TotalScore = total;
         spades->GetData() = GameWith({stats}, {engine::Team::Stats{}});
+        platform::WeakRef<engine::Spades> game(spades);
+        hooks->gameData = [game]() -> const engine::SpadesData* {
+            return game ? &game->GetData() : nullptr;
+        };
     }
 
     services::testing::FakeAdsManager ads_;
@@ -110,10 +117,10 @@ TEST_F(PowerHandTest, TeamCloseToWinIsOfferedWithoutAnyAd) {
     PowerHandStorage::TimerInterval = -1;
     UsedBefore(2, 0.0);
     UsTotal(400);  // match score 500
-    EXPECT_TRUE(RootPowerHandButton::IsCloseToWin());
+    EXPECT_TRUE(button_->IsCloseToWin());
     EXPECT_TRUE(button_->CanShow());
     UsTotal(399);
-    EXPECT_FALSE(RootPowerHandButton::IsCloseToWin());
+    EXPECT_FALSE(button_->IsCloseToWin());
 }
 
 TEST_F(PowerHandTest, UnreadableLastUseCountsAsNeverUsed) {

@@ -11,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/weak_ref.h"
-#include "services/ads_provider.h"
 #include "table/features/ad_offer_kit.h"
 #include "table/features/save_nil_storage.h"
 #include "table/panel_kit.h"
@@ -77,7 +76,7 @@ void SaveNilPanelView::OnSaveButton() {
     saveTapped_ = true;
     platform::WeakRef<SaveNilPanelView> self(this);
     const int offer = offer_;
-    services::AdsProvider::RunRewarded(kRewardedSourceId, [self, offer] {
+    Ads().RunRewarded(kRewardedSourceId, [self, offer] {
         SaveNilPanelView* panel = self.Get();
         // A reward for an offer that already ended (or a later one) saves nothing.
         if (panel != nullptr && panel->offer_ == offer && !panel->decided_) panel->SaveNil();

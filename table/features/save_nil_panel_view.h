@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/i_save_nil_panel_view.h"
+#include "foundation/ads_port.h"
 #include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
@@ -20,7 +21,7 @@ namespace table {
 // The save-nil offer by the player's seat: when a nil takes its first trick, a small panel
 // pops up with a draining time bar. A rewarded ad watched in time turns the nil into a bid of
 // 1 (outcome true); a bar that runs out loses it (outcome false). Play goes on meanwhile.
-class SaveNilPanelView : public engine::ISaveNilPanelView {
+class SaveNilPanelView : public engine::ISaveNilPanelView, public foundation::AdsPortUser {
 public:
     static constexpr int kRewardedSourceId = 9;
 

@@ -13,6 +13,7 @@
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/features/save_nil_storage.h"
 #include "table/table_test_support.h"
@@ -30,6 +31,7 @@ protected:
         rig_ = std::make_unique<engine::SeatRig<engine::Human>>(engine::PlayerPosition::South);
         rig_->seat->Init(0, engine::PlayerData{}, nullptr);
         panel_ = SaveNilPanelView::Create(canvasRoot, glm::vec2(0.0f));
+        panel_->ads = services::AdsProvider::Port();
         panel_->SetEnabledSource([] { return SaveNilStorage::IsEnabled; });
         rig_->seat->saveNilPanelView = panel_;
         panel_->OnSaveNilUsed.Add([this](bool saved) {
