@@ -1,7 +1,5 @@
 // A headless picture of the customization screen as a player sees it: chosen spots hold the
 // colours of the frame, the badges and the tabs that should be there.
-#include <SDL.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

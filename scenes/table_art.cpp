@@ -1,7 +1,5 @@
 #include "scenes/table_art.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 

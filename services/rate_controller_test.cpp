@@ -1,6 +1,5 @@
 #include "services/rate_controller.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/player_prefs.h"

@@ -1,7 +1,5 @@
 #include "table/table_effects_art.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "foundation/art/effect_art.h"

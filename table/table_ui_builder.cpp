@@ -1,7 +1,5 @@
 #include "table/table_ui_builder.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include <glm/vec2.hpp>

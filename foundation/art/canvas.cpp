@@ -1,5 +1,6 @@
 #include "foundation/art/canvas.h"
 
+#include <SDL.h>
 #include <SDL2_gfxPrimitives.h>
 
 #include <algorithm>
