@@ -25,10 +25,10 @@ namespace {
 
 using namespace platform;
 
-SDL_Surface* Plain(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
-    return s;
+Bitmap Plain(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    Bitmap picture = Bitmap::Create(w, h);
+    picture.Fill(Rgba(r, g, b));
+    return picture;
 }
 
 void Add(GameObject* root, const char* sprite, glm::vec2 at, glm::vec2 size, float tilt) {
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idle_window: no window\n");
         return 1;
     }
-    TextureRegistry::RegisterSurface("felt", Plain(1280, 720, 20, 110, 60));
-    TextureRegistry::RegisterSurface("face", Plain(140, 196, 250, 250, 245));
+    TextureRegistry::RegisterBitmap("felt", Plain(1280, 720, 20, 110, 60));
+    TextureRegistry::RegisterBitmap("face", Plain(140, 196, 250, 250, 245));
     GameObject* root = GameObject::Create("Canvas", nullptr, true);
     root->AddComponent<Canvas>();
     Add(root, "felt", {640, 360}, {1280, 720}, 0);

@@ -24,21 +24,20 @@ namespace {
 using namespace platform;
 
 // An opaque picture, or a card: a light face with transparent rounded-off corners.
-SDL_Surface* Picture(int w, int h, Uint8 r, Uint8 g, Uint8 b, bool card) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+Bitmap Picture(int w, int h, Uint8 r, Uint8 g, Uint8 b, bool card) {
+    Bitmap picture = Bitmap::Create(w, h);
+    picture.Fill(Rgba(r, g, b));
     if (card) {
         const int radius = 10;
-        auto* px = static_cast<Uint32*>(s->pixels);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 int dx = x < radius ? radius - x : (x >= w - radius ? x - (w - radius - 1) : 0);
                 int dy = y < radius ? radius - y : (y >= h - radius ? y - (h - radius - 1) : 0);
-                if (dx * dx + dy * dy > radius * radius) px[y * (s->pitch / 4) + x] = 0;
+                if (dx * dx + dy * dy > radius * radius) picture.SetPixel(x, y, Rgba(0, 0, 0, 0));
             }
         }
     }
-    return s;
+    return picture;
 }
 
 class Table {
@@ -47,9 +46,9 @@ public:
         Engine::Instance().Reset();
         TextureRegistry::Clear();
         renderer = Renderer::CreateHeadless(1280, 720);
-        TextureRegistry::RegisterSurface("felt", Picture(1280, 720, 20, 110, 60, false));
-        TextureRegistry::RegisterSurface("face", Picture(140, 196, 250, 250, 245, true));
-        TextureRegistry::RegisterSurface("back", Picture(140, 196, 40, 60, 160, true));
+        TextureRegistry::RegisterBitmap("felt", Picture(1280, 720, 20, 110, 60, false));
+        TextureRegistry::RegisterBitmap("face", Picture(140, 196, 250, 250, 245, true));
+        TextureRegistry::RegisterBitmap("back", Picture(140, 196, 40, 60, 160, true));
         GameObject* root = GameObject::Create("Canvas", nullptr, true);
         root->AddComponent<Canvas>();
         Add(root, "felt", {640, 360}, {1280, 720}, 0);

@@ -1,8 +1,5 @@
 // A headless picture of the customization screen as a player sees it: chosen spots hold the
 // colours of the frame, the badges and the tabs that should be there.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -33,13 +30,13 @@ protected:
     // Draws one frame and keeps it.
     void Capture() {
         frame = table::testing::DrawFrame(*renderer);
-        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame);
         if (const char* out = std::getenv("SPADES_SCREENSHOT_DIR"))
-            IMG_SavePNG(frame.get(), (std::string(out) + "/customization.png").c_str());
+            frame.SavePng(std::string(out) + "/customization.png");
     }
     // The colour at the centre of `object` plus `offset` (screen pixels, y up).
     Rgb At(platform::GameObject* object, glm::vec2 offset = glm::vec2(0.0f)) {
-        return table::testing::ColourAt(frame.get(), object, offset);
+        return table::testing::ColourAt(frame, object, offset);
     }
     static void ExpectGold(Rgb c) {
         EXPECT_GT(c.r, 180);
@@ -48,7 +45,7 @@ protected:
     }
 
     std::unique_ptr<platform::Renderer> renderer;
-    table::testing::Frame frame{nullptr, SDL_FreeSurface};
+    table::testing::Frame frame;
 };
 
 TEST_F(CustomizationScreenshotTest, TableGridShowsSelectionNewAndLockedCells) {

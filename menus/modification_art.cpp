@@ -79,18 +79,18 @@ bool HasDesign(const List& list, const std::string& text) {
 
 // ---- previews -------------------------------------------------------------------------------
 
-art::Surface PaintTablePreview(int id) {
+platform::Bitmap PaintTablePreview(int id) {
     const art::TableDesign& design = art::TableDesignForId(id);
     const int w = 300, h = 200;
-    art::Surface felt = art::TableFeltArt::PaintFelt(design, w, h);
-    art::Surface bar = art::TableFeltArt::PaintHeaderBar(design, w, 34);
+    platform::Bitmap felt = art::TableFeltArt::PaintFelt(design, w, h);
+    platform::Bitmap bar = art::TableFeltArt::PaintHeaderBar(design, w, 34);
     felt.BlendFrom(bar, 0, 0);
     // Rounded corners and a thin light rim, like a framed swatch.
     art::Canvas mask(w, h, 2);
     mask.Clear(Rgba(0, 0, 0, 0));
     mask.FillRoundedRect(art::RectF{0, 0, float(w), float(h)}, 18.0f, Rgba(255, 255, 255));
-    const art::Surface m = mask.Resolve();
-    art::Surface out = art::Surface::Create(w, h);
+    const platform::Bitmap m = mask.Resolve();
+    platform::Bitmap out = platform::Bitmap::Create(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             Rgba c = felt.PixelAt(x, y);
@@ -101,12 +101,12 @@ art::Surface PaintTablePreview(int id) {
     return out;
 }
 
-art::Surface PaintFrontsPreview(int id) {
+platform::Bitmap PaintFrontsPreview(int id) {
     const art::FrontStyle style = art::FrontStyleForId(id);
     art::CardFaceArt painter(Fonts());
     const int cw = 120, ch = 168;
     const int w = 300, h = 210;
-    art::Surface out = art::Surface::Create(w, h);
+    platform::Bitmap out = platform::Bitmap::Create(w, h);
     const art::CardIndex cards[] = {
         art::CardIndex(art::Suits::HEARTS, art::Ranks::KING),
         art::CardIndex(art::Suits::DIAMONDS, art::Ranks::TEN),
@@ -116,22 +116,22 @@ art::Surface PaintFrontsPreview(int id) {
     const int xs[] = {14, 90, 166};
     const int ys[] = {34, 22, 10};
     for (int i = 0; i < 3; ++i) {
-        art::Surface shadow = art::CardBackArt::PaintShadow(cw, ch, 6, 0.35f);
+        platform::Bitmap shadow = art::CardBackArt::PaintShadow(cw, ch, 6, 0.35f);
         out.BlendFrom(shadow, xs[i] - 6 + 2, ys[i] - 6 + 4);
         out.BlendFrom(painter.Paint(cards[i], style, cw, ch), xs[i], ys[i]);
     }
     return out;
 }
 
-art::Surface PaintBackPreview(int id) {
+platform::Bitmap PaintBackPreview(int id) {
     const int cw = 150, ch = 210;
-    art::Surface out = art::Surface::Create(cw + 12, ch + 14);
+    platform::Bitmap out = platform::Bitmap::Create(cw + 12, ch + 14);
     out.BlendFrom(art::CardBackArt::PaintShadow(cw, ch, 6, 0.35f), 2, 6);
     out.BlendFrom(art::CardBackArt::Paint(art::BackDesignForId(id), cw, ch), 6, 4);
     return out;
 }
 
-art::Surface PaintMusicPreview(const std::string& track) {
+platform::Bitmap PaintMusicPreview(const std::string& track) {
     const int w = 240, h = 240;
     struct Look {
         const char* name;
@@ -204,7 +204,7 @@ AvatarLook LookOf(int index) {
 
 // ---- cell badges ----------------------------------------------------------------------------
 
-art::Surface PaintLock() {
+platform::Bitmap PaintLock() {
     art::Canvas c(96, 112);
     c.Clear(Rgba(0, 0, 0, 0));
     const Rgba metal = Rgba::Hex(0xE9C46A);
@@ -222,7 +222,7 @@ art::Surface PaintLock() {
     return c.Resolve();
 }
 
-art::Surface PaintCheck() {
+platform::Bitmap PaintCheck() {
     art::Canvas c(80, 80);
     c.Clear(Rgba(0, 0, 0, 0));
     c.FillCircle(Vec2(40, 40), 38, Rgba(255, 255, 255));
@@ -231,7 +231,7 @@ art::Surface PaintCheck() {
     return c.Resolve();
 }
 
-art::Surface PaintNewBadge() {
+platform::Bitmap PaintNewBadge() {
     art::Canvas c(132, 60);
     c.Clear(Rgba(0, 0, 0, 0));
     c.FillRoundedRect(art::RectF{2, 4, 128, 54}, 27, Rgba::Hex(0x7A1020, 160));
@@ -241,7 +241,7 @@ art::Surface PaintNewBadge() {
     return c.Resolve();
 }
 
-art::Surface PaintDot() {
+platform::Bitmap PaintDot() {
     art::Canvas c(48, 48);
     c.Clear(Rgba(0, 0, 0, 0));
     c.FillCircle(Vec2(24, 25), 22, Rgba(0, 0, 0, 70));
@@ -253,7 +253,7 @@ art::Surface PaintDot() {
 
 }  // namespace
 
-art::Surface ModificationArt::PaintAvatar(int index, int size) {
+platform::Bitmap ModificationArt::PaintAvatar(int index, int size) {
     const AvatarLook look = LookOf(index);
     const float s = size / 256.0f;
     art::Canvas c(size, size);
@@ -387,7 +387,7 @@ bool ModificationArt::Knows(const std::string& path) {
     return false;
 }
 
-art::Surface ModificationArt::Paint(const std::string& path) {
+platform::Bitmap ModificationArt::Paint(const std::string& path) {
     if (!Knows(path)) return {};
     const Key key = *ParseKey(path);
     if (key.kind == "music") return PaintMusicPreview(key.id);
@@ -406,7 +406,7 @@ art::Surface ModificationArt::Paint(const std::string& path) {
 
 void ModificationArt::Register() {
     platform::TextureRegistry::RegisterProvider(
-        "custom", [](const std::string& rest) { return Paint("custom/" + rest).Release(); });
+        "custom", [](const std::string& rest) { return Paint("custom/" + rest); });
 }
 
 }  // namespace menus

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/art/surface.h"
+#include "platform/render/bitmap.h"
 
 namespace menus {
 
@@ -19,9 +19,9 @@ public:
     static void Register();
     // Whether `path` names one of these pictures (nothing is painted).
     static bool Knows(const std::string& path);
-    // The picture of `path` (an empty surface when unknown).
-    static foundation::art::Surface Paint(const std::string& path);
-    static foundation::art::Surface PaintAvatar(int index, int size);
+    // The picture of `path` (an empty bitmap when unknown).
+    static platform::Bitmap Paint(const std::string& path);
+    static platform::Bitmap PaintAvatar(int index, int size);
 };
 
 }  // namespace menus

@@ -1,7 +1,5 @@
 #include "menus/settings_art.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,10 +13,10 @@ namespace {
 constexpr int kGearPixels = 128;
 constexpr int kTeeth = 8;
 
-// A gear filling a square surface: a ring of teeth round a disc with a hole.
-SDL_Surface* PaintGear() {
+// A gear filling a square picture: a ring of teeth round a disc with a hole.
+platform::Bitmap PaintGear() {
     foundation::art::Canvas canvas(kGearPixels, kGearPixels);
-    if (!canvas.Valid()) return nullptr;
+    if (!canvas.Valid()) return {};
     canvas.Clear(foundation::art::Rgba(0, 0, 0, 0));
     const float half = kGearPixels * 0.5f;
     const foundation::art::Vec2 centre(half, half);
@@ -38,14 +36,14 @@ SDL_Surface* PaintGear() {
     };
     canvas.FillSdf(foundation::art::RectF{0.0f, 0.0f, float(kGearPixels), float(kGearPixels)}, sd,
                    foundation::art::Rgba(255, 255, 255, 255));
-    return canvas.Resolve().Release();
+    return canvas.Resolve();
 }
 
-SDL_Surface* Paint(const std::string& key) {
+platform::Bitmap Paint(const std::string& key) {
     const std::size_t slash = key.find('/');
     const std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
     if (name == "gear") return PaintGear();
-    return nullptr;
+    return {};
 }
 
 }  // namespace

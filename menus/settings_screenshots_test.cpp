@@ -38,7 +38,7 @@ protected:
     // The colour drawn at the centre of `c` plus `offset` (screen pixels, y up).
     Rgb At(platform::Component* c, glm::vec2 offset = glm::vec2(0.0f)) {
         const table::testing::Frame frame = table::testing::DrawFrame(*renderer);
-        return table::testing::ColourAt(frame.get(), c->gameObject(), offset);
+        return table::testing::ColourAt(frame, c->gameObject(), offset);
     }
     static void ExpectGreen(Rgb c) {
         EXPECT_GT(c.g, c.r + 40);

@@ -1,7 +1,5 @@
 #include "scenes/table_art.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -76,35 +74,34 @@ int ParseId(const std::string& text) {
 }
 
 // "<design>/<card>"
-SDL_Surface* PaintFront(const std::string& key) {
+platform::Bitmap PaintFront(const std::string& key) {
     const std::size_t slash = key.find('/');
-    if (slash == std::string::npos) return nullptr;
+    if (slash == std::string::npos) return {};
     engine::CardData card(engine::Suits::SPADES, engine::Ranks::ACE);
-    if (!ParseCard(key.substr(slash + 1), card)) return nullptr;
+    if (!ParseCard(key.substr(slash + 1), card)) return {};
     static art::FontLookup fonts;
     art::CardFaceArt painter(fonts);
     const glm::ivec2 px = CardPixels();
-    return painter
-        .Paint(IndexOf(card), art::FrontStyleForId(ParseId(key.substr(0, slash))), px.x, px.y)
-        .Release();
+    return painter.Paint(IndexOf(card), art::FrontStyleForId(ParseId(key.substr(0, slash))), px.x,
+                         px.y);
 }
 
 // "<design>"
-SDL_Surface* PaintBack(const std::string& key) {
+platform::Bitmap PaintBack(const std::string& key) {
     const glm::ivec2 px = CardPixels();
-    return art::CardBackArt::Paint(art::BackDesignForId(ParseId(key)), px.x, px.y).Release();
+    return art::CardBackArt::Paint(art::BackDesignForId(ParseId(key)), px.x, px.y);
 }
 
-SDL_Surface* PaintShadow(const std::string&) {
+platform::Bitmap PaintShadow(const std::string&) {
     const glm::ivec2 px = CardPixels();
-    return art::CardBackArt::PaintShadow(px.x, px.y, ShadowBlur(px.x), 0.5f).Release();
+    return art::CardBackArt::PaintShadow(px.x, px.y, ShadowBlur(px.x), 0.5f);
 }
 
 // "<origin|skin>/<landscape|portrait>": the original wooden bar, or the bar of the skin in use.
-SDL_Surface* PaintHeader(const std::string& key,
-                         const platform::WeakRef<table::TableController>& background) {
+platform::Bitmap PaintHeader(const std::string& key,
+                             const platform::WeakRef<table::TableController>& background) {
     const std::size_t slash = key.find('/');
-    if (slash == std::string::npos) return nullptr;
+    if (slash == std::string::npos) return {};
     const std::string which = key.substr(0, slash);
     const bool landscape = key.substr(slash + 1) == "landscape";
     int id = 0;
@@ -117,31 +114,31 @@ SDL_Surface* PaintHeader(const std::string& key,
         id = item != nullptr ? item->id() : 0;
     }
     const art::TableDesign& design = art::TableDesignForId(id);
-    return landscape ? art::TableFeltArt::PaintHeaderBar(design, 1920, 132).Release()
-                     : art::TableFeltArt::PaintHeaderBar(design, 1080, 168).Release();
+    return landscape ? art::TableFeltArt::PaintHeaderBar(design, 1920, 132)
+                     : art::TableFeltArt::PaintHeaderBar(design, 1080, 168);
 }
 
 // "<us|them>/<w>x<h>"
-SDL_Surface* PaintPlate(const std::string& key) {
+platform::Bitmap PaintPlate(const std::string& key) {
     const std::size_t slash = key.find('/');
     int w = 0, h = 0;
-    if (slash == std::string::npos || !ParseSize(key.substr(slash + 1), w, h)) return nullptr;
+    if (slash == std::string::npos || !ParseSize(key.substr(slash + 1), w, h)) return {};
     const art::PlateSide side =
         key.substr(0, slash) == "us" ? art::PlateSide::Us : art::PlateSide::Them;
-    return art::WidgetArt::PaintScorePlate(side, w, h).Release();
+    return art::WidgetArt::PaintScorePlate(side, w, h);
 }
 
 // "<down|up|left|right>/<w>x<h>"
-SDL_Surface* PaintBubble(const std::string& key) {
+platform::Bitmap PaintBubble(const std::string& key) {
     const std::size_t slash = key.find('/');
     int w = 0, h = 0;
-    if (slash == std::string::npos || !ParseSize(key.substr(slash + 1), w, h)) return nullptr;
+    if (slash == std::string::npos || !ParseSize(key.substr(slash + 1), w, h)) return {};
     const std::string tail = key.substr(0, slash);
     const art::TailSide side = tail == "up"      ? art::TailSide::Up
                                : tail == "left"  ? art::TailSide::Left
                                : tail == "right" ? art::TailSide::Right
                                                  : art::TailSide::Down;
-    return art::WidgetArt::PaintBidBubble(side, w, h).Release();
+    return art::WidgetArt::PaintBidBubble(side, w, h);
 }
 
 std::string SizeText(glm::ivec2 size) {

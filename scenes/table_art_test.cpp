@@ -32,11 +32,11 @@ TEST(TableArtTest, PaintsEveryPictureTheTableNames) {
         {"card_shadow", {0, 0}},
     };
     for (const Case& c : painted) {
-        platform::SurfacePtr s = platform::TextureRegistry::Resolve(c.name);
+        platform::BitmapPtr s = platform::TextureRegistry::Resolve(c.name);
         ASSERT_NE(s, nullptr) << c.name;
         if (c.size != glm::ivec2(0)) {
-            EXPECT_EQ(s->w, c.size.x) << c.name;
-            EXPECT_EQ(s->h, c.size.y) << c.name;
+            EXPECT_EQ(s->Width(), c.size.x) << c.name;
+            EXPECT_EQ(s->Height(), c.size.y) << c.name;
         }
     }
     for (const char* bad : {"card_front/0/X9", "card_front/0", "score_plate/us/0x10",

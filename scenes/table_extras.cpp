@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -54,11 +52,10 @@ public:
 };
 
 // "nilbanner/red": the ribbon behind the busted-nil banner.
-SDL_Surface* PaintNilBanner(const std::string& /*key*/) {
+platform::Bitmap PaintNilBanner(const std::string& /*key*/) {
     return foundation::art::WidgetArt::PaintBanner(foundation::art::Rgba::Hex(0xC03A3A),
                                                    static_cast<int>(kNilBannerSize.x),
-                                                   static_cast<int>(kNilBannerSize.y))
-        .Release();
+                                                   static_cast<int>(kNilBannerSize.y));
 }
 
 // The round play-hint button beside South's hand, mirroring the seat's name plate.

@@ -1,8 +1,5 @@
 #include "services/other_game_data.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -78,19 +75,16 @@ platform::SpritePtr OtherGameData::GetImage() {
     // Base64 holds three bytes in four characters: a text this long cannot be a small image.
     std::optional<std::string> bytes;
     if (Image.size() / 4 * 3 <= kMaxImageBytes + 3) bytes = Base64::Decode(Image);
-    SDL_Surface* surface = nullptr;
-    if (bytes && ImageWithinLimits(*bytes)) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (stream != nullptr) surface = IMG_Load_RW(stream, 1);
-    }
-    if (surface == nullptr) {
+    platform::Bitmap picture;
+    if (bytes && ImageWithinLimits(*bytes)) picture = platform::Bitmap::Decode(*bytes);
+    if (!picture) {
         platform::Log::Warning("Can`t Decode Image");
         return nullptr;
     }
     static int serial = 0;
     const std::string name = "othergame/" + std::to_string(++serial);
-    const glm::vec2 size(surface->w, surface->h);
-    platform::TextureRegistry::RegisterSurface(name, surface);
+    const glm::vec2 size(picture.Width(), picture.Height());
+    platform::TextureRegistry::RegisterBitmap(name, std::move(picture));
     texture_ = platform::MakeSprite(name, size);
     return texture_;
 }

@@ -1,7 +1,5 @@
 #include "services/other_games_loader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/rect_transform.h"
+#include "platform/render/bitmap.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/raw_image.h"
@@ -25,13 +24,11 @@ namespace {
 
 // A small PNG, as Base64.
 std::string PngBase64() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-    std::string bytes;
+    platform::Bitmap tile = platform::Bitmap::Create(4, 4);
+    tile.Fill(platform::Rgba(10, 200, 30));
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "og_tile_test.png";
-    IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
-    bytes = platform::Files::ReadText(path).value_or("");
+    tile.SavePng(path.string());
+    const std::string bytes = platform::Files::ReadText(path).value_or("");
     std::filesystem::remove(path);
     return Base64::Encode(bytes);
 }

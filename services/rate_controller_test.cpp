@@ -1,6 +1,5 @@
 #include "services/rate_controller.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/player_prefs.h"
@@ -117,19 +116,15 @@ TEST_F(RateControllerTest, NotNowDelaysTheNextOfferUnlessTheRatingWasGood) {
 }
 
 TEST(RateStarArtTest, PaintsBothStatesAndRefusesBadKeys) {
-    SDL_Surface* on = RateStarArt::Paint("64/on");
-    ASSERT_NE(on, nullptr);
-    auto* pixels = static_cast<Uint8*>(on->pixels);
-    const Uint8* centre = pixels + 32 * on->pitch + 32 * 4;
-    EXPECT_EQ(centre[3], 255);
-    EXPECT_GT(centre[0], centre[2]) << "gold";
-    EXPECT_EQ(pixels[3], 0) << "the corner is clear";
-    SDL_FreeSurface(on);
-    SDL_Surface* off = RateStarArt::Paint("64/off");
-    ASSERT_NE(off, nullptr);
-    SDL_FreeSurface(off);
-    EXPECT_EQ(RateStarArt::Paint("64/maybe"), nullptr);
-    EXPECT_EQ(RateStarArt::Paint("2/on"), nullptr);
+    const platform::Bitmap on = RateStarArt::Paint("64/on");
+    ASSERT_TRUE(on);
+    const platform::Rgba centre = on.PixelAt(32, 32);
+    EXPECT_EQ(centre.a, 255);
+    EXPECT_GT(centre.r, centre.b) << "gold";
+    EXPECT_EQ(on.PixelAt(0, 0).a, 0) << "the corner is clear";
+    EXPECT_TRUE(RateStarArt::Paint("64/off"));
+    EXPECT_FALSE(RateStarArt::Paint("64/maybe"));
+    EXPECT_FALSE(RateStarArt::Paint("2/on"));
 }
 
 }  // namespace

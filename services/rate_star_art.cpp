@@ -43,16 +43,14 @@ std::string RateStarArt::SpriteName(int size, bool active) {
     return std::string(kPrefix) + "/" + std::to_string(size) + (active ? "/on" : "/off");
 }
 
-SDL_Surface* RateStarArt::Paint(const std::string& key) {
+platform::Bitmap RateStarArt::Paint(const std::string& key) {
     int size = 0;
     char state[4] = {0};
-    if (std::sscanf(key.c_str(), "%d/%3s", &size, state) != 2 || size < 4 || size > 1024)
-        return nullptr;
+    if (std::sscanf(key.c_str(), "%d/%3s", &size, state) != 2 || size < 4 || size > 1024) return {};
     const bool active = std::strcmp(state, "on") == 0;
-    if (!active && std::strcmp(state, "off") != 0) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
+    if (!active && std::strcmp(state, "off") != 0) return {};
+    platform::Bitmap picture = platform::Bitmap::Create(size, size);
+    if (!picture) return {};
 
     const float c = size / 2.0f;
     const float outer = size * 0.48f;
@@ -67,7 +65,6 @@ SDL_Surface* RateStarArt::Paint(const std::string& key) {
     const std::array<int, 3> fill =
         active ? std::array<int, 3>{255, 200, 50} : std::array<int, 3>{70, 86, 110};
     constexpr int kSamples = 4;
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             int hits = 0;
@@ -75,17 +72,16 @@ SDL_Surface* RateStarArt::Paint(const std::string& key) {
                 for (int sx = 0; sx < kSamples; ++sx)
                     if (Inside(star, x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples))
                         ++hits;
-            Uint8* p = pixels + y * surface->pitch + x * 4;
             // A touch lighter at the top, like the table's plates.
             const float shade = 1.1f - 0.25f * static_cast<float>(y) / static_cast<float>(size);
-            for (int k = 0; k < 3; ++k) {
-                const float v = std::fmin(255.0f, fill[static_cast<std::size_t>(k)] * shade);
-                p[k] = static_cast<Uint8>(v);
-            }
-            p[3] = static_cast<Uint8>(255 * hits / (kSamples * kSamples));
+            auto channel = [&](std::size_t k) {
+                return static_cast<std::uint8_t>(std::fmin(255.0f, fill[k] * shade));
+            };
+            const auto alpha = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
+            picture.SetPixel(x, y, platform::Rgba(channel(0), channel(1), channel(2), alpha));
         }
     }
-    return surface;
+    return picture;
 }
 
 }  // namespace services

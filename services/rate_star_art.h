@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct SDL_Surface;
+#include "platform/render/bitmap.h"
 
 namespace services {
 
@@ -14,8 +14,8 @@ public:
 
     // The sprite name of a star of `size` pixels; registers the painter when needed.
     static std::string SpriteName(int size, bool active);
-    // An RGBA32 surface (the caller owns it), or nullptr for a bad key.
-    static SDL_Surface* Paint(const std::string& key);
+    // The star, or an empty bitmap for a bad key.
+    static platform::Bitmap Paint(const std::string& key);
 };
 
 }  // namespace services

@@ -1,13 +1,12 @@
 #include "services/share_service.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "platform/input/screen.h"
 #include "platform/rect_transform.h"
+#include "platform/render/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "services/screenshot_maker.h"
@@ -41,14 +40,11 @@ TEST_F(ShareServiceTest, EachCaptureWritesANewPngOfWhatTheScreenShows) {
         const std::filesystem::path file(path);
         EXPECT_EQ(file.parent_path(), data_.path());
         EXPECT_TRUE(std::regex_match(file.filename().string(), guid)) << path;
-        SDL_Surface* picture = IMG_Load(path.c_str());
-        ASSERT_NE(picture, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* centre = static_cast<const Uint8*>(rgba->pixels) + 24 * rgba->pitch + 32 * 4;
-        EXPECT_GT(centre[0], 200) << "the dialog is in the picture";
-        EXPECT_LT(centre[1], 60);
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(picture);
+        const platform::Bitmap picture = platform::Bitmap::Load(path);
+        ASSERT_TRUE(picture);
+        const platform::Rgba centre = picture.PixelAt(32, 24);
+        EXPECT_GT(centre.r, 200) << "the dialog is in the picture";
+        EXPECT_LT(centre.g, 60);
     }
 
     share->Share("I WIN this game.", "You can try to win too. ", paths[0]);

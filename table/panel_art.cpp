@@ -1,7 +1,5 @@
 #include "table/panel_art.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -71,18 +69,16 @@ bool PanelArt::Parse(const std::string& key, Plate& plate) {
     return ParseHex(fill, plate.fill) && ParseHex(rim, plate.rim);
 }
 
-SDL_Surface* PanelArt::Paint(const Plate& plate) {
+platform::Bitmap PanelArt::Paint(const Plate& plate) {
     const int w = plate.size.x;
     const int h = plate.size.y;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return {};
+    platform::Bitmap picture = platform::Bitmap::Create(w, h);
+    if (!picture) return {};
     const glm::vec2 half(w * 0.5f, h * 0.5f);
     const float radius = std::min(static_cast<float>(plate.radius), std::min(half.x, half.y));
     const float rimWidth = static_cast<float>(plate.rimWidth);
-    SDL_LockSurface(surface);
     for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         // Shading: a touch lighter at the top, darker at the bottom.
         const float shade = plate.shaded ? 1.12f - 0.22f * (y + 0.5f) / h : 1.0f;
         for (int x = 0; x < w; ++x) {
@@ -98,15 +94,15 @@ SDL_Surface* PanelArt::Paint(const Plate& plate) {
                 const float inner = std::clamp(-d - rimWidth + 0.5f, 0.0f, 1.0f);
                 c = glm::mix(plate.rim, fill, inner);
             }
-            std::uint8_t* px = row + x * 4;
-            px[0] = static_cast<std::uint8_t>(std::lround(c.r * 255.0f));
-            px[1] = static_cast<std::uint8_t>(std::lround(c.g * 255.0f));
-            px[2] = static_cast<std::uint8_t>(std::lround(c.b * 255.0f));
-            px[3] = static_cast<std::uint8_t>(std::lround(c.a * coverage * 255.0f));
+            picture.SetPixel(
+                x, y,
+                platform::Rgba(static_cast<std::uint8_t>(std::lround(c.r * 255.0f)),
+                               static_cast<std::uint8_t>(std::lround(c.g * 255.0f)),
+                               static_cast<std::uint8_t>(std::lround(c.b * 255.0f)),
+                               static_cast<std::uint8_t>(std::lround(c.a * coverage * 255.0f))));
         }
     }
-    SDL_UnlockSurface(surface);
-    return surface;
+    return picture;
 }
 
 void PanelArt::EnsureRegistered() {
@@ -115,7 +111,7 @@ void PanelArt::EnsureRegistered() {
     registered = true;
     platform::TextureRegistry::RegisterProvider(kPrefix, [](const std::string& key) {
         Plate plate;
-        return Parse(key, plate) ? Paint(plate) : nullptr;
+        return Parse(key, plate) ? Paint(plate) : platform::Bitmap();
     });
 }
 

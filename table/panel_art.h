@@ -4,9 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/bitmap.h"
 #include "platform/ui/color.h"
-
-struct SDL_Surface;
 
 namespace table {
 
@@ -31,8 +30,8 @@ public:
     static std::string SpriteName(const Plate& plate);
     // Reads a name made by SpriteName (without the prefix); false when malformed.
     static bool Parse(const std::string& key, Plate& plate);
-    // The plate as an RGBA32 surface (the caller owns it), or nullptr for a bad size.
-    static SDL_Surface* Paint(const Plate& plate);
+    // The plate, or an empty bitmap for a bad size.
+    static platform::Bitmap Paint(const Plate& plate);
 
     // Registers the painter with the texture registry (again after the registry was cleared).
     static void EnsureRegistered();

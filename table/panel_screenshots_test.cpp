@@ -55,7 +55,7 @@ protected:
     // The colour drawn at the centre of `c` plus `offset` (screen pixels, y up).
     Rgb At(platform::Component* c, glm::vec2 offset = glm::vec2(0.0f)) {
         const testing::Frame frame = testing::DrawFrame(*renderer);
-        return testing::ColourAt(frame.get(), c->gameObject(), offset);
+        return testing::ColourAt(frame, c->gameObject(), offset);
     }
     static void ExpectGreen(Rgb c) {
         EXPECT_GT(c.g, c.r + 40);

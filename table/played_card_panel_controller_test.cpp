@@ -209,8 +209,8 @@ TEST_F(PlayedCardPanelTest, OpenPanelScreenshot) {
     platform::Engine::Instance().SetRenderHook([&] { renderer->Draw(); });
     Frames(1);
     platform::Engine::Instance().SetRenderHook(nullptr);
-    auto frame = renderer->CaptureFrame();
-    ASSERT_NE(frame, nullptr);
+    const platform::Bitmap frame = renderer->CaptureFrame();
+    ASSERT_TRUE(frame);
     struct Rgb {
         int r, g, b;
     };
@@ -218,9 +218,9 @@ TEST_F(PlayedCardPanelTest, OpenPanelScreenshot) {
         glm::vec2 centre(0.0f);
         EXPECT_TRUE(platform::EventSystem::ScreenCenter(object, centre));
         const int x = static_cast<int>(centre.x + offset.x);
-        const int y = frame->h - 1 - static_cast<int>(centre.y + offset.y);
-        const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return Rgb{px[0], px[1], px[2]};
+        const int y = frame.Height() - 1 - static_cast<int>(centre.y + offset.y);
+        const platform::Rgba px = frame.PixelAt(x, y);
+        return Rgb{px.r, px.g, px.b};
     };
     // The brightest pixel of a label's row of text (its glyphs, not the plate behind).
     auto brightest = [&](platform::GameObject* object, float from, float to) {

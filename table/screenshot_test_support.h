@@ -1,16 +1,13 @@
 #pragma once
 
 // Reading colours off headless pictures in the panel tests.
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
 
 #include <glm/vec2.hpp>
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/event_system.h"
 
@@ -20,7 +17,7 @@ struct Rgb {
     int r, g, b;
 };
 
-using Frame = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using Frame = platform::Bitmap;
 
 // Runs one frame drawn by `renderer` (only that frame is drawn) and returns its picture.
 inline Frame DrawFrame(platform::Renderer& renderer) {
@@ -32,16 +29,15 @@ inline Frame DrawFrame(platform::Renderer& renderer) {
 }
 
 // The colour in `frame` at the centre of `object` plus `offset` (screen pixels, y up).
-inline Rgb ColourAt(const SDL_Surface* frame, platform::GameObject* object,
+inline Rgb ColourAt(const Frame& frame, platform::GameObject* object,
                     glm::vec2 offset = glm::vec2(0.0f)) {
     glm::vec2 center;
     EXPECT_TRUE(platform::EventSystem::ScreenCenter(object, center));
-    EXPECT_NE(frame, nullptr);
-    if (frame == nullptr) return {0, 0, 0};
+    EXPECT_TRUE(frame);
     const int x = static_cast<int>(center.x + offset.x);
-    const int y = frame->h - 1 - static_cast<int>(center.y + offset.y);
-    const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-    return {px[0], px[1], px[2]};
+    const int y = frame.Height() - 1 - static_cast<int>(center.y + offset.y);
+    const platform::Rgba px = frame.PixelAt(x, y);
+    return {px.r, px.g, px.b};
 }
 
 }  // namespace table::testing

@@ -1,7 +1,5 @@
 #include "table/table_effects_art.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "foundation/art/effect_art.h"
@@ -22,30 +20,30 @@ const art::Rgba kHintGold = art::Rgba::Hex(0xFFD75A);
 const char* const kProbe = "effect/probe";
 
 // Effects are painted white where the images tint them.
-SDL_Surface* PaintEffect(const std::string& key) {
-    if (key == "probe") return art::Surface::Create(1, 1).Release();
-    if (key == "spark") return art::EffectArt::PaintSpark(64, kWhite).Release();
-    if (key == "star") return art::EffectArt::PaintStar(64, kWhite).Release();
-    if (key == "coin") return art::EffectArt::PaintCoin(128).Release();
-    if (key == "hint_glow") return art::EffectArt::PaintHintGlow(140, 196, 14, kHintGold).Release();
-    return nullptr;
+platform::Bitmap PaintEffect(const std::string& key) {
+    if (key == "probe") return platform::Bitmap::Create(1, 1);
+    if (key == "spark") return art::EffectArt::PaintSpark(64, kWhite);
+    if (key == "star") return art::EffectArt::PaintStar(64, kWhite);
+    if (key == "coin") return art::EffectArt::PaintCoin(128);
+    if (key == "hint_glow") return art::EffectArt::PaintHintGlow(140, 196, 14, kHintGold);
+    return {};
 }
 
 // "<id>/landscape" or "<id>/portrait".
-SDL_Surface* PaintTable(const std::string& key) {
+platform::Bitmap PaintTable(const std::string& key) {
     const std::size_t slash = key.find('/');
-    if (slash == std::string::npos) return nullptr;
+    if (slash == std::string::npos) return {};
     int id = 0;
     try {
         id = std::stoi(key.substr(0, slash));
     } catch (...) {
-        return nullptr;
+        return {};
     }
     const std::string shape = key.substr(slash + 1);
     const art::TableDesign& design = art::TableDesignForId(id);
-    if (shape == "landscape") return art::TableFeltArt::PaintFelt(design, 1280, 720).Release();
-    if (shape == "portrait") return art::TableFeltArt::PaintFelt(design, 720, 1280).Release();
-    return nullptr;
+    if (shape == "landscape") return art::TableFeltArt::PaintFelt(design, 1280, 720);
+    if (shape == "portrait") return art::TableFeltArt::PaintFelt(design, 720, 1280);
+    return {};
 }
 
 }  // namespace

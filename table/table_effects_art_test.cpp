@@ -19,10 +19,10 @@ TEST(TableEffectsArt, PaintsEveryNameItGivesOut) {
         {"table/0/landscape", 1280, 720}, {"table/2/portrait", 720, 1280},
     };
     for (const auto& c : cases) {
-        platform::SurfacePtr surface = platform::TextureRegistry::Resolve(c.name);
+        platform::BitmapPtr surface = platform::TextureRegistry::Resolve(c.name);
         ASSERT_NE(surface, nullptr) << c.name;
-        EXPECT_EQ(surface->w, c.width) << c.name;
-        EXPECT_EQ(surface->h, c.height) << c.name;
+        EXPECT_EQ(surface->Width(), c.width) << c.name;
+        EXPECT_EQ(surface->Height(), c.height) << c.name;
     }
     for (const char* unknown : {"effect/nothing", "table/x/landscape", "table/0/sideways"})
         EXPECT_EQ(platform::TextureRegistry::Resolve(unknown), nullptr) << unknown;

@@ -1,7 +1,5 @@
 #include "table/table_ui_builder.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -46,13 +44,12 @@ constexpr int kUiSortingOrder = 10;
 constexpr glm::vec2 kBannerSize{1100.0f, 220.0f};
 
 // "uibanner/gold" and "uibanner/blue": the ribbons behind the two banners.
-SDL_Surface* PaintBanner(const std::string& key) {
+platform::Bitmap PaintBanner(const std::string& key) {
     const std::size_t slash = key.find('/');
     const std::string colour = slash == std::string::npos ? key : key.substr(slash + 1);
     const art::Rgba tint = colour == "blue" ? art::Rgba::Hex(0x2F6FC0) : art::Rgba::Hex(0xD9A431);
     return art::WidgetArt::PaintBanner(tint, static_cast<int>(kBannerSize.x),
-                                       static_cast<int>(kBannerSize.y))
-        .Release();
+                                       static_cast<int>(kBannerSize.y));
 }
 
 // Every build registers again: the registry may have been cleared since the last scene.

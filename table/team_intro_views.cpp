@@ -39,15 +39,13 @@ bool ParseKey(const std::string& key, bool& us, int& w, int& h) {
     return w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
-SDL_Surface* PaintIntroArt(const std::string& key) {
-    if (key == kProbeKey) return art::Surface::Create(1, 1).Release();
+platform::Bitmap PaintIntroArt(const std::string& key) {
+    if (key == kProbeKey) return platform::Bitmap::Create(1, 1);
     bool us = true;
     int w = 0;
     int h = 0;
-    if (!ParseKey(key, us, w, h)) return nullptr;
-    art::Surface s =
-        art::WidgetArt::PaintScorePlate(us ? art::PlateSide::Us : art::PlateSide::Them, w, h);
-    return s ? s.Release() : nullptr;
+    if (!ParseKey(key, us, w, h)) return {};
+    return art::WidgetArt::PaintScorePlate(us ? art::PlateSide::Us : art::PlateSide::Them, w, h);
 }
 
 platform::SpritePtr PlateSprite(bool us, glm::vec2 size) {

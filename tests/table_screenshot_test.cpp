@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "tests/spades_process.h"
 
 namespace tests {
@@ -26,15 +24,10 @@ struct Box {
 
 class Picture {
 public:
-    explicit Picture(const fs::path& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.string().c_str())) {
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
+    explicit Picture(const fs::path& path) : bitmap_(platform::Bitmap::Load(path)) {}
+    bool valid() const { return static_cast<bool>(bitmap_); }
+    int width() const { return bitmap_.Width(); }
+    int height() const { return bitmap_.Height(); }
 
     // The share of the box's pixels for which `test(r, g, b)` holds.
     template <class Test>
@@ -43,20 +36,16 @@ public:
         for (int y = box.y; y < box.y + box.h; ++y) {
             for (int x = box.x; x < box.x + box.w; ++x) {
                 if (x < 0 || y < 0 || x >= width() || y >= height()) continue;
-                const auto* p =
-                    static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+                const platform::Rgba p = bitmap_.PixelAt(x, y);
                 ++count;
-                if (test(int{p[0]}, int{p[1]}, int{p[2]})) ++hits;
+                if (test(int{p.r}, int{p.g}, int{p.b})) ++hits;
             }
         }
         return count == 0 ? 0.0 : static_cast<double>(hits) / count;
     }
 
 private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface_;
+    platform::Bitmap bitmap_;
 };
 
 // A card's paper: light and without hue.

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "tests/saved_game.h"
 #include "tests/session_log.h"
 #include "tests/spades_process.h"
@@ -182,32 +180,28 @@ TEST(WindowBuild, PlaysInAWindowUnderXvfb) {
                   options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << "no screenshot at " << png;
-    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->w, 1280);
-    EXPECT_EQ(frame->h, 720);
+    const platform::Bitmap frame = platform::Bitmap::Load(png);
+    ASSERT_TRUE(frame) << "no screenshot at " << png;
+    EXPECT_EQ(frame.Width(), 1280);
+    EXPECT_EQ(frame.Height(), 720);
     // The felt shows around whatever is on the table: the window runs in real time, so the frame
     // caught may hold a dialog (its shade darkens the felt), a tip bubble or a trick. South's cards
     // lie face up at the bottom (those it cannot play are dimmed).
     int felt = 0, paper = 0, feltCount = 0, paperCount = 0;
-    for (int y = 0; y < frame->h; ++y) {
-        for (int x = 0; x < frame->w; ++x) {
-            const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const platform::Rgba p = frame.PixelAt(x, y);
             ++feltCount;
-            if (p[1] > 12 && p[1] > p[0] * 3 / 2 && p[1] > p[2] + 8) ++felt;
+            if (p.g > 12 && p.g > p.r * 3 / 2 && p.g > p.b + 8) ++felt;
         }
     }
     for (int y = 560; y < 630; ++y) {
         for (int x = 340; x < 940; ++x) {
-            const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
+            const platform::Rgba p = frame.PixelAt(x, y);
             ++paperCount;
-            if (p[0] > 45 && std::abs(p[0] - p[1]) < 14 && std::abs(p[1] - p[2]) < 14) ++paper;
+            if (p.r > 45 && std::abs(p.r - p.g) < 14 && std::abs(p.g - p.b) < 14) ++paper;
         }
     }
-    SDL_FreeSurface(frame);
     EXPECT_GT(felt, feltCount / 3);
     EXPECT_GT(paper, paperCount * 2 / 5);
 }

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "foundation/art/card_index.h"
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art::testing {
 
@@ -17,7 +16,7 @@ inline float ColorDistance(Rgba a, Rgba b) {
 }
 
 // Mean colour of a rectangle of pixels, weighted by alpha; alpha is the plain mean.
-inline Rgba MeanColor(const Surface& s, int x0, int y0, int w, int h) {
+inline Rgba MeanColor(const Bitmap& s, int x0, int y0, int w, int h) {
     double r = 0, g = 0, b = 0, a = 0;
     for (int y = y0; y < y0 + h; ++y) {
         for (int x = x0; x < x0 + w; ++x) {
@@ -38,7 +37,7 @@ inline std::string NameOf(CardIndex card) {
     return std::string(1, "?DCHS"[static_cast<int>(card.Suit)]) + RankText(card.Rank);
 }
 
-inline bool SamePixels(const Surface& a, const Surface& b) {
+inline bool SamePixels(const Bitmap& a, const Bitmap& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)

@@ -1,5 +1,6 @@
 #include "foundation/art/canvas.h"
 
+#include <SDL.h>
 #include <SDL2_gfxPrimitives.h>
 
 #include <algorithm>
@@ -15,22 +16,17 @@ Sint16 ToCoord(float v) {
 }
 
 // The ink box of a rendered text: the rows and columns with any coverage.
-SDL_Rect InkBox(SDL_Surface* s) {
-    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            if (a == 0) continue;
+SDL_Rect InkBox(const Bitmap& text) {
+    int minX = text.Width(), minY = text.Height(), maxX = -1, maxY = -1;
+    for (int y = 0; y < text.Height(); ++y) {
+        for (int x = 0; x < text.Width(); ++x) {
+            if (text.PixelAt(x, y).a == 0) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
         }
     }
-    SDL_UnlockSurface(s);
     if (maxX < 0) return SDL_Rect{0, 0, 0, 0};
     return SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
@@ -39,13 +35,9 @@ SDL_Rect InkBox(SDL_Surface* s) {
 
 Canvas::Canvas(int width, int height, int supersample)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), ss_(std::max(supersample, 1)) {
-    hi_ = Surface::Create(width_ * ss_, height_ * ss_);
-    if (hi_) renderer_ = SDL_CreateSoftwareRenderer(hi_.Get());
+    hi_ = Bitmap::Create(width_ * ss_, height_ * ss_);
+    renderer_ = platform::MakeBitmapRenderer(hi_);
     if (renderer_ == nullptr) SDL_Log("art: no software renderer: %s", SDL_GetError());
-}
-
-Canvas::~Canvas() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
 }
 
 Vec2 Canvas::ToHi(Vec2 local) const {
@@ -53,8 +45,9 @@ Vec2 Canvas::ToHi(Vec2 local) const {
 }
 
 void Canvas::SetColor(Rgba c) {
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_.get(),
+                               c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
 }
 
 void Canvas::Clear(Rgba color) {
@@ -67,11 +60,11 @@ void Canvas::SetClip(const RectF& r) {
     const SDL_Rect clip{
         static_cast<int>(std::floor(r.x * ss_)), static_cast<int>(std::floor(r.y * ss_)),
         static_cast<int>(std::ceil(r.w * ss_)), static_cast<int>(std::ceil(r.h * ss_))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
 void Canvas::ClearClip() {
-    if (Valid()) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (Valid()) SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 void Canvas::FillPolygon(const std::vector<Vec2>& points, Rgba c) {
@@ -84,14 +77,14 @@ void Canvas::FillPolygon(const std::vector<Vec2>& points, Rgba c) {
         xs.push_back(ToCoord(h.x));
         ys.push_back(ToCoord(h.y));
     }
-    filledPolygonRGBA(renderer_, xs.data(), ys.data(), static_cast<int>(xs.size()), c.r, c.g, c.b,
-                      c.a);
+    filledPolygonRGBA(renderer_.get(), xs.data(), ys.data(), static_cast<int>(xs.size()), c.r, c.g,
+                      c.b, c.a);
 }
 
 void Canvas::FillCircle(Vec2 center, float radius, Rgba c) {
     if (!Valid()) return;
     const Vec2 h = ToHi(center);
-    filledCircleRGBA(renderer_, ToCoord(h.x), ToCoord(h.y),
+    filledCircleRGBA(renderer_.get(), ToCoord(h.x), ToCoord(h.y),
                      ToCoord(radius * placement_.scale * ss_), c.r, c.g, c.b, c.a);
 }
 
@@ -99,7 +92,7 @@ void Canvas::FillEllipse(Vec2 center, Vec2 radii, Rgba c) {
     if (!Valid()) return;
     const Vec2 h = ToHi(center);
     const float k = placement_.scale * ss_;
-    filledEllipseRGBA(renderer_, ToCoord(h.x), ToCoord(h.y), ToCoord(radii.x * k),
+    filledEllipseRGBA(renderer_.get(), ToCoord(h.x), ToCoord(h.y), ToCoord(radii.x * k),
                       ToCoord(radii.y * k), c.r, c.g, c.b, c.a);
 }
 
@@ -110,15 +103,15 @@ void Canvas::Line(Vec2 a, Vec2 b, float width, Rgba c) {
     const float w = width * placement_.scale * ss_;
     if (w < 1.5f) {
         SetColor(c);
-        SDL_RenderDrawLineF(renderer_, ha.x, ha.y, hb.x, hb.y);
+        SDL_RenderDrawLineF(renderer_.get(), ha.x, ha.y, hb.x, hb.y);
         return;
     }
-    thickLineRGBA(renderer_, ToCoord(ha.x), ToCoord(ha.y), ToCoord(hb.x), ToCoord(hb.y),
+    thickLineRGBA(renderer_.get(), ToCoord(ha.x), ToCoord(ha.y), ToCoord(hb.x), ToCoord(hb.y),
                   static_cast<Uint8>(std::clamp(std::lround(w), 1L, 255L)), c.r, c.g, c.b, c.a);
     // Round caps keep joints of a polyline closed.
     const Sint16 r = ToCoord(w * 0.5f);
-    filledCircleRGBA(renderer_, ToCoord(ha.x), ToCoord(ha.y), r, c.r, c.g, c.b, c.a);
-    filledCircleRGBA(renderer_, ToCoord(hb.x), ToCoord(hb.y), r, c.r, c.g, c.b, c.a);
+    filledCircleRGBA(renderer_.get(), ToCoord(ha.x), ToCoord(ha.y), r, c.r, c.g, c.b, c.a);
+    filledCircleRGBA(renderer_.get(), ToCoord(hb.x), ToCoord(hb.y), r, c.r, c.g, c.b, c.a);
 }
 
 void Canvas::Polyline(const std::vector<Vec2>& points, float width, Rgba c, bool closed) {
@@ -215,14 +208,13 @@ RectF Canvas::Text(FontLookup& fonts, FontFace face, const std::string& text, fl
     const float targetMaxW = maxWidth * scale;
     // Start from the cap height of DejaVu (about 0.73 em), then correct once by measuring the ink.
     int size = std::max(4, static_cast<int>(std::lround(targetH / 0.73f)));
-    SDL_Surface* rendered = nullptr;
+    Bitmap rendered;
     SDL_Rect ink{};
     for (int attempt = 0; attempt < 3; ++attempt) {
         TTF_Font* font = fonts.Get(face, size);
         if (font == nullptr) return RectF{};
-        if (rendered != nullptr) SDL_FreeSurface(rendered);
-        rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (rendered == nullptr) return RectF{};
+        rendered = Bitmap::RenderText(font, text);
+        if (!rendered) return RectF{};
         ink = InkBox(rendered);
         if (ink.h == 0) break;
         float k = targetH / static_cast<float>(ink.h);
@@ -231,10 +223,7 @@ RectF Canvas::Text(FontLookup& fonts, FontFace face, const std::string& text, fl
         if (std::abs(next - size) <= std::max(1, size / 50)) break;
         size = next;
     }
-    if (ink.w == 0 || ink.h == 0) {
-        SDL_FreeSurface(rendered);
-        return RectF{};
-    }
+    if (ink.w == 0 || ink.h == 0) return RectF{};
     // Ink box in local units, placed against the anchor.
     const float w = ink.w / scale;
     const float h = ink.h / scale;
@@ -245,13 +234,9 @@ RectF Canvas::Text(FontLookup& fonts, FontFace face, const std::string& text, fl
     const int ox = static_cast<int>(std::lround(std::min(c0.x, c1.x)));
     const int oy = static_cast<int>(std::lround(std::min(c0.y, c1.y)));
     const bool turned = placement_.turned;
-    SDL_LockSurface(rendered);
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) {
-            const Uint32 px = static_cast<const Uint32*>(
-                rendered->pixels)[(ink.y + y) * (rendered->pitch / 4) + ink.x + x];
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(px, rendered->format, &r, &g, &b, &a);
+            const std::uint8_t a = rendered.PixelAt(ink.x + x, ink.y + y).a;
             if (a == 0) continue;
             const int dx = turned ? ox + ink.w - 1 - x : ox + x;
             const int dy = turned ? oy + ink.h - 1 - y : oy + y;
@@ -260,14 +245,12 @@ RectF Canvas::Text(FontLookup& fonts, FontFace face, const std::string& text, fl
             hi_.SetPixel(dx, dy, BlendOver(hi_.PixelAt(dx, dy), c));
         }
     }
-    SDL_UnlockSurface(rendered);
-    SDL_FreeSurface(rendered);
     const float inv = 1.0f / ss_;
     return RectF{ox * inv, oy * inv, ink.w * inv, ink.h * inv};
 }
 
-Surface Canvas::Resolve() const {
-    Surface out = Surface::Create(width_, height_);
+Bitmap Canvas::Resolve() const {
+    Bitmap out = Bitmap::Create(width_, height_);
     if (!out || !hi_) return out;
     const int n = ss_ * ss_;
     for (int y = 0; y < height_; ++y) {

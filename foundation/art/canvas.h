@@ -1,15 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/art/font_lookup.h"
-#include "foundation/art/rgba.h"
+#include "foundation/art/pixels.h"
 #include "foundation/art/sdf.h"
-#include "foundation/art/surface.h"
 
 namespace foundation::art {
 
@@ -39,7 +36,6 @@ struct Placement {
 class Canvas {
 public:
     Canvas(int width, int height, int supersample = 4);
-    ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -79,7 +75,7 @@ public:
                Vec2 anchor, Rgba color, Align alignX = Align::Center, Align alignY = Align::Center,
                float maxWidth = 0.0f);
 
-    Surface Resolve() const;
+    Bitmap Resolve() const;
 
 private:
     void SetColor(Rgba c);
@@ -89,8 +85,8 @@ private:
     int width_;
     int height_;
     int ss_;
-    Surface hi_;
-    SDL_Renderer* renderer_ = nullptr;
+    Bitmap hi_;
+    platform::BitmapRenderer renderer_{nullptr, nullptr};
     Placement placement_;
 };
 

@@ -77,11 +77,11 @@ const BackDesign& BackDesignForId(int id) {
     return BackDesigns().front();
 }
 
-Surface CardBackArt::Paint(const BackDesign& design, int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap CardBackArt::Paint(const BackDesign& design, int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     const int ss = width >= 240 ? 2 : 3;
     Canvas canvas(width, height, ss);
-    if (!canvas.Valid()) return Surface();
+    if (!canvas.Valid()) return Bitmap();
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     const RectF card{0, 0, w, h};
@@ -120,9 +120,9 @@ Surface CardBackArt::Paint(const BackDesign& design, int width, int height) {
     return canvas.Resolve();
 }
 
-Surface CardBackArt::PaintShadow(int cardWidth, int cardHeight, int blur, float opacity) {
+Bitmap CardBackArt::PaintShadow(int cardWidth, int cardHeight, int blur, float opacity) {
     blur = std::max(blur, 0);
-    Surface out = Surface::Create(cardWidth + 2 * blur, cardHeight + 2 * blur);
+    Bitmap out = Bitmap::Create(cardWidth + 2 * blur, cardHeight + 2 * blur);
     if (!out) return out;
     const Vec2 center(out.Width() * 0.5f, out.Height() * 0.5f);
     const Vec2 half(cardWidth * 0.5f, cardHeight * 0.5f);

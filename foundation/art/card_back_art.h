@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art {
 
@@ -26,12 +25,12 @@ const BackDesign& BackDesignForId(int id);
 class CardBackArt {
 public:
     // A white-margined card with the design's pattern inside a framed field.
-    static Surface Paint(const BackDesign& design, int width, int height);
+    static Bitmap Paint(const BackDesign& design, int width, int height);
 
     // Soft shadow of a card: a blurred rounded rectangle, `blur` pixels of falloff on each side,
     // black at `opacity` in its middle. The surface is the card plus `blur` on every side, so the
     // card's rectangle sits at (blur, blur).
-    static Surface PaintShadow(int cardWidth, int cardHeight, int blur, float opacity = 0.45f);
+    static Bitmap PaintShadow(int cardWidth, int cardHeight, int blur, float opacity = 0.45f);
 };
 
 }  // namespace foundation::art

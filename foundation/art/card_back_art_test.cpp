@@ -15,7 +15,7 @@ TEST(CardBackArt, EveryDesignShowsItsPatternColourInsideAWhiteMargin) {
     const int w = 140, h = 196;
     ASSERT_GE(BackDesigns().size(), 3u);
     for (const BackDesign& d : BackDesigns()) {
-        const Surface back = CardBackArt::Paint(d, w, h);
+        const Bitmap back = CardBackArt::Paint(d, w, h);
         ASSERT_TRUE(back) << d.name;
         EXPECT_EQ(back.Width(), w);
         EXPECT_EQ(back.Height(), h);
@@ -39,7 +39,7 @@ TEST(CardBackArt, EveryDesignShowsItsPatternColourInsideAWhiteMargin) {
 }
 
 TEST(CardBackArt, DesignsDifferAndRepeat) {
-    const Surface a = CardBackArt::Paint(BackDesigns()[0], 140, 196);
+    const Bitmap a = CardBackArt::Paint(BackDesigns()[0], 140, 196);
     EXPECT_TRUE(SamePixels(a, CardBackArt::Paint(BackDesigns()[0], 140, 196)));
     for (size_t i = 1; i < BackDesigns().size(); ++i)
         EXPECT_FALSE(SamePixels(a, CardBackArt::Paint(BackDesigns()[i], 140, 196))) << i;
@@ -51,7 +51,7 @@ TEST(CardBackArt, DesignsDifferAndRepeat) {
 
 TEST(CardBackArt, ShadowIsASoftBlackRoundedRectangle) {
     const int w = 140, h = 196, blur = 12;
-    const Surface s = CardBackArt::PaintShadow(w, h, blur, 0.5f);
+    const Bitmap s = CardBackArt::PaintShadow(w, h, blur, 0.5f);
     ASSERT_TRUE(s);
     EXPECT_EQ(s.Width(), w + 2 * blur);
     EXPECT_EQ(s.Height(), h + 2 * blur);

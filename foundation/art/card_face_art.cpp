@@ -69,8 +69,8 @@ public:
           canvas_(w, h, SupersampleFor(w)),
           color_(SuitColor(card.Suit, style)) {}
 
-    Surface Paint() {
-        if (!canvas_.Valid()) return Surface();
+    Bitmap Paint() {
+        if (!canvas_.Valid()) return Bitmap();
         Paper();
         switch (style_) {
             case FrontStyle::Classic:
@@ -285,8 +285,8 @@ float CardCornerRadius(float cardWidth) {
     return cardWidth * 0.075f;
 }
 
-Surface CardFaceArt::Paint(const CardIndex& card, FrontStyle style, int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap CardFaceArt::Paint(const CardIndex& card, FrontStyle style, int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     FacePainter painter(fonts_, card, style, width, height);
     return painter.Paint();
 }

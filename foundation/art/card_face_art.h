@@ -5,8 +5,7 @@
 
 #include "foundation/art/card_index.h"
 #include "foundation/art/font_lookup.h"
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art {
 
@@ -40,7 +39,7 @@ class CardFaceArt {
 public:
     explicit CardFaceArt(FontLookup& fonts) : fonts_(fonts) {}
 
-    Surface Paint(const CardIndex& card, FrontStyle style, int width, int height);
+    Bitmap Paint(const CardIndex& card, FrontStyle style, int width, int height);
 
 private:
     FontLookup& fonts_;

@@ -30,7 +30,7 @@ bool IsInk(Rgba p) {
 }
 
 // Mean colour of the fully inked pixels inside a rectangle (edges blend into the paper).
-Rgba InkColor(const Surface& s, int x0, int y0, int w, int h, Rgba expected, int* count) {
+Rgba InkColor(const Bitmap& s, int x0, int y0, int w, int h, Rgba expected, int* count) {
     const Rgba paper = Rgba::Hex(0xF8F6F0);
     const float solid = ColorDistance(expected, paper) * 0.85f;
     long r = 0, g = 0, b = 0;
@@ -51,7 +51,7 @@ Rgba InkColor(const Surface& s, int x0, int y0, int w, int h, Rgba expected, int
 }
 
 // Separate blobs of ink in a rectangle (4-connected).
-int InkBlobs(const Surface& s, int x0, int y0, int w, int h) {
+int InkBlobs(const Bitmap& s, int x0, int y0, int w, int h) {
     std::vector<int> seen(static_cast<size_t>(w * h), 0);
     int blobs = 0;
     for (int y = 0; y < h; ++y) {
@@ -83,9 +83,8 @@ TEST_F(CardFaceArtTest, EveryCardOfEveryStyleIsARoundedOpaqueCard) {
         for (Suits suit : kSuits) {
             for (int r = 2; r <= 14; ++r) {
                 const CardIndex card(suit, static_cast<Ranks>(r));
-                const Surface face = art_.Paint(card, style, kW, kH);
+                const Bitmap face = art_.Paint(card, style, kW, kH);
                 ASSERT_TRUE(face) << NameOf(card);
-                EXPECT_EQ(face.Get()->format->format, SDL_PIXELFORMAT_RGBA32);
                 EXPECT_EQ(face.Width(), kW);
                 EXPECT_EQ(face.Height(), kH);
                 // Rounded corners leave the very corner transparent; the card itself is opaque.
@@ -103,7 +102,7 @@ TEST_F(CardFaceArtTest, CornerIndicesShowTheSuitColourInBothCorners) {
         for (Suits suit : kSuits) {
             for (Ranks rank : {Ranks::SEVEN, Ranks::QUEEN}) {
                 const CardIndex card(suit, rank);
-                const Surface face = art_.Paint(card, style, kW, kH);
+                const Bitmap face = art_.Paint(card, style, kW, kH);
                 // Narrow enough to stay clear of a court card's portrait panel.
                 const int w = kW * 19 / 100, h = kH / 4;
                 const Rgba expected = SuitColor(suit, style);
@@ -141,7 +140,7 @@ TEST_F(CardFaceArtTest, NumberCardsCarryAsManyPipsAsTheirRank) {
         for (Suits suit : kSuits) {
             for (int r = 2; r <= 10; ++r) {
                 const CardIndex card(suit, static_cast<Ranks>(r));
-                const Surface face = art_.Paint(card, style, kW, kH);
+                const Bitmap face = art_.Paint(card, style, kW, kH);
                 // The pip field lies between the two corner indices.
                 EXPECT_EQ(InkBlobs(face, kW / 5, kH * 12 / 100, kW * 3 / 5, kH * 76 / 100), r)
                     << NameOf(card);
@@ -152,11 +151,11 @@ TEST_F(CardFaceArtTest, NumberCardsCarryAsManyPipsAsTheirRank) {
 
 TEST_F(CardFaceArtTest, CourtCardsDifferFromEachOther) {
     for (Suits suit : kSuits) {
-        const Surface j = art_.Paint(CardIndex(suit, Ranks::JACK), FrontStyle::Classic, kW, kH);
-        const Surface q = art_.Paint(CardIndex(suit, Ranks::QUEEN), FrontStyle::Classic, kW, kH);
-        const Surface k = art_.Paint(CardIndex(suit, Ranks::KING), FrontStyle::Classic, kW, kH);
+        const Bitmap j = art_.Paint(CardIndex(suit, Ranks::JACK), FrontStyle::Classic, kW, kH);
+        const Bitmap q = art_.Paint(CardIndex(suit, Ranks::QUEEN), FrontStyle::Classic, kW, kH);
+        const Bitmap k = art_.Paint(CardIndex(suit, Ranks::KING), FrontStyle::Classic, kW, kH);
         // Share of the portrait's upper half that differs clearly between two ranks.
-        auto differing = [](const Surface& a, const Surface& b) {
+        auto differing = [](const Bitmap& a, const Bitmap& b) {
             int n = 0, total = 0;
             for (int y = kH / 10; y < kH / 2; ++y) {
                 for (int x = kW / 4; x < kW * 3 / 4; ++x, ++total)
@@ -172,7 +171,7 @@ TEST_F(CardFaceArtTest, CourtCardsDifferFromEachOther) {
 
 TEST_F(CardFaceArtTest, PaintsAtTheRequestedSizeAndRepeatsItself) {
     const CardIndex card(Suits::SPADES, Ranks::ACE);
-    const Surface big = art_.Paint(card, FrontStyle::Classic, 280, 392);
+    const Bitmap big = art_.Paint(card, FrontStyle::Classic, 280, 392);
     EXPECT_EQ(big.Width(), 280);
     EXPECT_EQ(big.Height(), 392);
     EXPECT_FALSE(art_.Paint(card, FrontStyle::Classic, 0, 196));
@@ -195,8 +194,7 @@ TEST(FontLookupFallback, FacesStillPaintWhenNoFontIsFound) {
     // but the card is still drawn.
     if (!none.Find(FontFace::SerifBold).empty()) GTEST_SKIP();
     CardFaceArt art(none);
-    const Surface face =
-        art.Paint(CardIndex(Suits::CLUBS, Ranks::TWO), FrontStyle::Classic, kW, kH);
+    const Bitmap face = art.Paint(CardIndex(Suits::CLUBS, Ranks::TWO), FrontStyle::Classic, kW, kH);
     ASSERT_TRUE(face);
     EXPECT_EQ(face.PixelAt(kW / 2, kH / 2).a, 255);
 }

@@ -10,7 +10,7 @@
 #include "foundation/art/card_back_art.h"
 #include "foundation/art/card_face_art.h"
 #include "foundation/art/effect_art.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 #include "foundation/art/table_felt_art.h"
 #include "foundation/art/widget_art.h"
 
@@ -19,14 +19,14 @@ namespace {
 
 class Sheet {
 public:
-    Sheet(int w, int h, Rgba background) : surface_(Surface::Create(w, h)) {
+    Sheet(int w, int h, Rgba background) : surface_(Bitmap::Create(w, h)) {
         surface_.Fill(background);
     }
-    void Put(const Surface& s, int x, int y) { surface_.BlendFrom(s, x, y); }
-    const Surface& Get() const { return surface_; }
+    void Put(const Bitmap& s, int x, int y) { surface_.BlendFrom(s, x, y); }
+    const Bitmap& Get() const { return surface_; }
 
 private:
-    Surface surface_;
+    Bitmap surface_;
 };
 
 const char* PreviewDir() {
@@ -57,7 +57,7 @@ TEST_F(ContactSheet, CardFacesOfEveryStyle) {
         Sheet sheet(13 * (w + gap) + gap, 4 * (h + gap) + gap, Rgba::Hex(0x1E6B3A));
         for (int s = 0; s < 4; ++s) {
             for (int r = 2; r <= 14; ++r) {
-                const Surface face =
+                const Bitmap face =
                     faces.Paint(CardIndex(static_cast<Suits>(s + 1), static_cast<Ranks>(r)),
                                 design.style, w, h);
                 ASSERT_TRUE(face);
@@ -104,7 +104,7 @@ TEST_F(ContactSheet, TableArt) {
     int x = 10;
     for (const BackDesign& d : BackDesigns()) {
         sheet.Put(CardBackArt::PaintShadow(w, h, 12), x - 12 + 4, 10 - 12 + 6);
-        const Surface back = CardBackArt::Paint(d, w, h);
+        const Bitmap back = CardBackArt::Paint(d, w, h);
         ASSERT_TRUE(back);
         sheet.Put(back, x, 10);
         x += w + 14;
@@ -156,8 +156,8 @@ TEST_F(ContactSheet, TableScene) {
     Sheet sheet(w, h, Rgba::Hex(0x000000));
     sheet.Put(TableFeltArt::PaintFelt(TableDesigns()[0], w, h), 0, 0);
     sheet.Put(TableFeltArt::PaintHeaderBar(TableDesigns()[0], w, 72), 0, 0);
-    const Surface shadow = CardBackArt::PaintShadow(cw, ch, 10);
-    const Surface back = CardBackArt::Paint(BackDesigns()[0], cw, ch);
+    const Bitmap shadow = CardBackArt::PaintShadow(cw, ch, 10);
+    const Bitmap back = CardBackArt::Paint(BackDesigns()[0], cw, ch);
     const CardIndex hand[] = {{Suits::DIAMONDS, Ranks::FOUR}, {Suits::DIAMONDS, Ranks::JACK},
                               {Suits::CLUBS, Ranks::TWO},     {Suits::CLUBS, Ranks::NINE},
                               {Suits::CLUBS, Ranks::QUEEN},   {Suits::HEARTS, Ranks::SIX},

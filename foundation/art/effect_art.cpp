@@ -22,8 +22,8 @@ Rgba GlowColor(Rgba color, float core, float glow) {
 
 }  // namespace
 
-Surface EffectArt::PaintSpark(int size, Rgba color) {
-    Surface out = Surface::Create(size, size);
+Bitmap EffectArt::PaintSpark(int size, Rgba color) {
+    Bitmap out = Bitmap::Create(size, size);
     if (!out) return out;
     const float c = size * 0.5f;
     for (int y = 0; y < size; ++y) {
@@ -38,8 +38,8 @@ Surface EffectArt::PaintSpark(int size, Rgba color) {
     return out;
 }
 
-Surface EffectArt::PaintStar(int size, Rgba color) {
-    Surface out = Surface::Create(size, size);
+Bitmap EffectArt::PaintStar(int size, Rgba color) {
+    Bitmap out = Bitmap::Create(size, size);
     if (!out) return out;
     const float c = size * 0.5f;
     for (int y = 0; y < size; ++y) {
@@ -64,9 +64,9 @@ Surface EffectArt::PaintStar(int size, Rgba color) {
     return out;
 }
 
-Surface EffectArt::PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color) {
+Bitmap EffectArt::PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color) {
     glow = std::max(glow, 1);
-    Surface out = Surface::Create(cardWidth + 2 * glow, cardHeight + 2 * glow);
+    Bitmap out = Bitmap::Create(cardWidth + 2 * glow, cardHeight + 2 * glow);
     if (!out) return out;
     const Vec2 center(out.Width() * 0.5f, out.Height() * 0.5f);
     const Vec2 half(cardWidth * 0.5f, cardHeight * 0.5f);
@@ -87,8 +87,8 @@ Surface EffectArt::PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba c
     return out;
 }
 
-Surface EffectArt::PaintCoin(int size) {
-    if (size <= 0) return Surface();
+Bitmap EffectArt::PaintCoin(int size) {
+    if (size <= 0) return Bitmap();
     Canvas c(size, size, 3);
     const float s = static_cast<float>(size);
     const Vec2 center(s * 0.5f, s * 0.5f);

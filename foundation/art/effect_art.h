@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art {
 
@@ -9,14 +8,14 @@ namespace foundation::art {
 class EffectArt {
 public:
     // A soft round spark: white core fading through the colour to nothing.
-    static Surface PaintSpark(int size, Rgba color);
+    static Bitmap PaintSpark(int size, Rgba color);
     // A four-pointed glinting star with a glow.
-    static Surface PaintStar(int size, Rgba color);
+    static Bitmap PaintStar(int size, Rgba color);
     // The glowing rounded outline drawn beneath a hinted card. The surface is the card plus
     // `glow` pixels on every side; the card's rectangle sits at (glow, glow).
-    static Surface PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color);
+    static Bitmap PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color);
     // A gold coin with a raised rim and a spade struck in its face.
-    static Surface PaintCoin(int size);
+    static Bitmap PaintCoin(int size);
 };
 
 }  // namespace foundation::art

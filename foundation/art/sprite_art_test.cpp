@@ -11,8 +11,8 @@ namespace {
 using testing::SamePixels;
 
 TEST(WidgetArt, PlatesAreBlueForUsAndRedForThem) {
-    const Surface us = WidgetArt::PaintScorePlate(PlateSide::Us, 200, 72);
-    const Surface them = WidgetArt::PaintScorePlate(PlateSide::Them, 200, 72);
+    const Bitmap us = WidgetArt::PaintScorePlate(PlateSide::Us, 200, 72);
+    const Bitmap them = WidgetArt::PaintScorePlate(PlateSide::Them, 200, 72);
     ASSERT_TRUE(us);
     ASSERT_TRUE(them);
     const Rgba u = us.PixelAt(100, 50);
@@ -44,7 +44,7 @@ TEST(WidgetArt, BubbleTailPointsWhereAsked) {
         {TailSide::Right, right.x + right.w + 3, h * 0.45f, w - 7, 10},
     };
     for (const Case& c : cases) {
-        const Surface bubble = WidgetArt::PaintBidBubble(c.side, w, h);
+        const Bitmap bubble = WidgetArt::PaintBidBubble(c.side, w, h);
         ASSERT_TRUE(bubble);
         const RectF body = WidgetArt::BidBubbleBody(c.side, w, h);
         const Rgba middle =
@@ -59,7 +59,7 @@ TEST(WidgetArt, BubbleTailPointsWhereAsked) {
 
 TEST(WidgetArt, BannerHasItsColourInTheBandAndNotchedEnds) {
     const Rgba red = Rgba::Hex(0xC0392B);
-    const Surface banner = WidgetArt::PaintBanner(red, 400, 100);
+    const Bitmap banner = WidgetArt::PaintBanner(red, 400, 100);
     ASSERT_TRUE(banner);
     const Rgba band = banner.PixelAt(200, 40);
     EXPECT_LT(testing::ColorDistance(band, red), 50.0f);
@@ -70,15 +70,15 @@ TEST(WidgetArt, BannerHasItsColourInTheBandAndNotchedEnds) {
 }
 
 TEST(EffectArt, SparkStarAndCoinAreRoundSpritesWithTheirColour) {
-    const Surface spark = EffectArt::PaintSpark(64, Rgba::Hex(0xFFC83D));
+    const Bitmap spark = EffectArt::PaintSpark(64, Rgba::Hex(0xFFC83D));
     ASSERT_TRUE(spark);
     EXPECT_GT(spark.PixelAt(32, 32).a, 240);
     EXPECT_EQ(spark.PixelAt(0, 0).a, 0);
     EXPECT_GT(spark.PixelAt(32, 32).a, spark.PixelAt(44, 32).a);
-    const Surface star = EffectArt::PaintStar(64, Rgba::Hex(0xFFD54A));
+    const Bitmap star = EffectArt::PaintStar(64, Rgba::Hex(0xFFD54A));
     // Rays along the axes reach further than between them.
     EXPECT_GT(star.PixelAt(32, 8).a, star.PixelAt(16, 16).a + 30);
-    const Surface coin = EffectArt::PaintCoin(64);
+    const Bitmap coin = EffectArt::PaintCoin(64);
     ASSERT_TRUE(coin);
     const Rgba rim = coin.PixelAt(6, 32);
     EXPECT_EQ(rim.a, 255);
@@ -89,7 +89,7 @@ TEST(EffectArt, SparkStarAndCoinAreRoundSpritesWithTheirColour) {
 
 TEST(EffectArt, HintGlowIsBrightOnTheCardEdgeAndFadesOutwards) {
     const int w = 140, h = 196, glow = 16;
-    const Surface hint = EffectArt::PaintHintGlow(w, h, glow, Rgba::Hex(0xFFD54A));
+    const Bitmap hint = EffectArt::PaintHintGlow(w, h, glow, Rgba::Hex(0xFFD54A));
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint.Width(), w + 2 * glow);
     const int y = hint.Height() / 2;

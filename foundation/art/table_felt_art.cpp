@@ -23,8 +23,8 @@ const TableDesign& TableDesignForId(int id) {
     return TableDesigns().front();
 }
 
-Surface TableFeltArt::PaintFelt(const TableDesign& design, int width, int height) {
-    Surface out = Surface::Create(width, height);
+Bitmap TableFeltArt::PaintFelt(const TableDesign& design, int width, int height) {
+    Bitmap out = Bitmap::Create(width, height);
     if (!out) return out;
     const float cx = width * 0.5f;
     const float cy = height * 0.52f;
@@ -50,8 +50,8 @@ Surface TableFeltArt::PaintFelt(const TableDesign& design, int width, int height
     return out;
 }
 
-Surface TableFeltArt::PaintHeaderBar(const TableDesign& design, int width, int height) {
-    Surface out = Surface::Create(width, height);
+Bitmap TableFeltArt::PaintHeaderBar(const TableDesign& design, int width, int height) {
+    Bitmap out = Bitmap::Create(width, height);
     if (!out) return out;
     const float bar = height * 0.875f;  // the solid part; the rest is the shadow on the felt
     const Rgba top = design.isOrigin ? Rgba::Hex(0x6B4326) : Shade(design.felt, 0.55f);

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art {
 
@@ -24,11 +23,11 @@ class TableFeltArt {
 public:
     // Felt with a soft light in the middle, a darker rim and a fine cloth grain; the same design
     // and size always give the same pixels.
-    static Surface PaintFelt(const TableDesign& design, int width, int height);
+    static Bitmap PaintFelt(const TableDesign& design, int width, int height);
 
     // The bar under the top controls: wood with a gold rule for the original skin, a darkened
     // tint of the felt for the others. Its lowest eighth fades out as a soft shadow on the felt.
-    static Surface PaintHeaderBar(const TableDesign& design, int width, int height);
+    static Bitmap PaintHeaderBar(const TableDesign& design, int width, int height);
 };
 
 }  // namespace foundation::art

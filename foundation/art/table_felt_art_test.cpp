@@ -15,7 +15,7 @@ TEST(TableFeltArt, FeltIsTheDesignColourLitInTheMiddle) {
     ASSERT_GE(TableDesigns().size(), 4u);
     const int w = 320, h = 180;
     for (const TableDesign& d : TableDesigns()) {
-        const Surface felt = TableFeltArt::PaintFelt(d, w, h);
+        const Bitmap felt = TableFeltArt::PaintFelt(d, w, h);
         ASSERT_TRUE(felt) << d.name;
         const Rgba centre = MeanColor(felt, w / 2 - 20, h / 2 - 20, 40, 40);
         EXPECT_EQ(centre.a, 255);
@@ -34,7 +34,7 @@ TEST(TableFeltArt, FeltIsTheDesignColourLitInTheMiddle) {
 }
 
 TEST(TableFeltArt, SameDesignSamePixelsOtherDesignOtherPixels) {
-    const Surface a = TableFeltArt::PaintFelt(TableDesigns()[0], 200, 120);
+    const Bitmap a = TableFeltArt::PaintFelt(TableDesigns()[0], 200, 120);
     EXPECT_TRUE(SamePixels(a, TableFeltArt::PaintFelt(TableDesigns()[0], 200, 120)));
     EXPECT_FALSE(SamePixels(a, TableFeltArt::PaintFelt(TableDesigns()[1], 200, 120)));
     EXPECT_EQ(TableDesignForId(3).id, 3);
@@ -44,7 +44,7 @@ TEST(TableFeltArt, SameDesignSamePixelsOtherDesignOtherPixels) {
 
 TEST(TableFeltArt, HeaderBarIsSolidAboveItsFadingShadow) {
     for (const TableDesign& d : TableDesigns()) {
-        const Surface bar = TableFeltArt::PaintHeaderBar(d, 400, 64);
+        const Bitmap bar = TableFeltArt::PaintHeaderBar(d, 400, 64);
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar.PixelAt(200, 10).a, 255);
         EXPECT_EQ(bar.PixelAt(200, 54).a, 255);

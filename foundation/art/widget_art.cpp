@@ -16,8 +16,8 @@ float TailLength(int width, int height) {
 
 }  // namespace
 
-Surface WidgetArt::PaintScorePlate(PlateSide side, int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap WidgetArt::PaintScorePlate(PlateSide side, int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     Canvas c(width, height, 2);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -62,8 +62,8 @@ RectF WidgetArt::BidBubbleBody(TailSide tail, int width, int height) {
     return RectF{1, 1, w - 2, h - 2};
 }
 
-Surface WidgetArt::PaintBidBubble(TailSide tail, int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap WidgetArt::PaintBidBubble(TailSide tail, int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     Canvas c(width, height, 2);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -104,8 +104,8 @@ Surface WidgetArt::PaintBidBubble(TailSide tail, int width, int height) {
     return c.Resolve();
 }
 
-Surface WidgetArt::PaintBanner(Rgba color, int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap WidgetArt::PaintBanner(Rgba color, int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     Canvas c(width, height, 3);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);

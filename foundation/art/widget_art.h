@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/art/canvas.h"
-#include "foundation/art/rgba.h"
-#include "foundation/art/surface.h"
+#include "foundation/art/pixels.h"
 
 namespace foundation::art {
 
@@ -16,15 +15,15 @@ enum class TailSide { Down, Up, Left, Right };
 class WidgetArt {
 public:
     // Glossy rounded plate with a gold rim, blue for us, red for them.
-    static Surface PaintScorePlate(PlateSide side, int width, int height);
+    static Bitmap PaintScorePlate(PlateSide side, int width, int height);
 
     // White speech bubble with a tail; the tail takes a fifth of the short side of the surface.
-    static Surface PaintBidBubble(TailSide tail, int width, int height);
+    static Bitmap PaintBidBubble(TailSide tail, int width, int height);
     // Where the body of the bubble lies in its surface, for placing the text.
     static RectF BidBubbleBody(TailSide tail, int width, int height);
 
     // A ribbon banner: a band across the middle with folded, notched ends behind it.
-    static Surface PaintBanner(Rgba color, int width, int height);
+    static Bitmap PaintBanner(Rgba color, int width, int height);
 };
 
 }  // namespace foundation::art

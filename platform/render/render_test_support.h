@@ -53,10 +53,9 @@ public:
 
     // The drawn pixel at (x, y) of the model's screen (origin bottom-left, y up).
     SDL_Color PixelAt(int x, int y) {
-        auto frame = renderer->CaptureFrame();
-        int row = frame->h - 1 - y;
-        const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
+        const Bitmap frame = renderer->CaptureFrame();
+        const Rgba p = frame.PixelAt(x, frame.Height() - 1 - y);
+        return SDL_Color{p.r, p.g, p.b, p.a};
     }
 
     std::unique_ptr<Renderer> renderer;

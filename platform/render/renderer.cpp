@@ -283,14 +283,15 @@ const Renderer::TextureEntry* Renderer::SpriteTexture(const std::string& name) {
     entry.revision = revision;
     entry.lastUsed = frame_;
     entry.serial = nextSerial_++;
-    SurfacePtr surface = TextureRegistry::Resolve(name);
-    if (surface == nullptr) {
+    BitmapPtr picture = TextureRegistry::Resolve(name);
+    if (picture == nullptr) {
         if (ReportedMissing().insert(name).second) {
             Log::Warning("[Renderer] no picture named \"" + name + "\"");
         }
         return &entry;
     }
-    entry.texture = MakeTexture(surface.get());
+    SDL_Surface* surface = picture->SdlSurface();
+    entry.texture = MakeTexture(surface);
     if (entry.texture == nullptr) {
         Log::Error("[Renderer] cannot make a texture of \"" + name + "\": " + SDL_GetError());
         return &entry;
@@ -298,8 +299,8 @@ const Renderer::TextureEntry* Renderer::SpriteTexture(const std::string& name) {
     ReportedMissing().erase(name);
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.opaque = IsOpaque(surface.get());
-    KeepPixels(entry, surface.get());
+    entry.opaque = IsOpaque(surface);
+    KeepPixels(entry, surface);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return &entry;
@@ -801,34 +802,29 @@ void Renderer::EvictUnused() {
     }
 }
 
-std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> Renderer::CaptureFrame() {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> frame(nullptr, &FreeSurface);
-    if (target_ != nullptr) {
-        frame.reset(SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0));
-    } else {
-        // What a window showed is gone once presented: paint the last frame again and read it.
-        Paint();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, outputSize_.x, outputSize_.y, 32,
-                                                              SDL_PIXELFORMAT_RGBA32);
-        if (surface != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                                       surface->pixels, surface->pitch) != 0) {
-            Log::Error(std::string("[Renderer] cannot read the frame: ") + SDL_GetError());
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
-        frame.reset(surface);
-        dirty_ = true;
+Bitmap Renderer::CaptureFrame() {
+    if (target_ != nullptr)
+        return Bitmap::Adopt(SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0));
+    // What a window showed is gone once presented: paint the last frame again and read it.
+    Paint();
+    dirty_ = true;
+    Bitmap frame = Bitmap::Create(outputSize_.x, outputSize_.y);
+    SDL_Surface* surface = frame.SdlSurface();
+    if (surface != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   surface->pixels, surface->pitch) != 0) {
+        Log::Error(std::string("[Renderer] cannot read the frame: ") + SDL_GetError());
+        return Bitmap();
     }
     return frame;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
     auto frame = CaptureFrame();
-    if (frame == nullptr) {
+    if (!frame) {
         Log::Error("[Renderer] no frame to save to " + path);
         return false;
     }
-    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+    if (!frame.SavePng(path)) {
         Log::Error("[Renderer] cannot write " + path + ": " + IMG_GetError());
         return false;
     }

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/rect.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/font_cache.h"
 #include "platform/render/text_layout.h"
 
@@ -68,8 +69,8 @@ public:
 
     // Writes the last frame drawn as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
-    // A copy of the last frame drawn (RGBA32, top row first), or nullptr.
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> CaptureFrame();
+    // A copy of the last frame drawn, or an empty bitmap.
+    Bitmap CaptureFrame();
 
     // The window's drawable size changed: follows it (Screen, canvases) and repaints.
     void OnResize();

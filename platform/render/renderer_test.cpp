@@ -20,14 +20,13 @@ using testing_support::RenderScene;
 constexpr int kW = 200;
 constexpr int kH = 100;
 
-// A surface whose top half is red and bottom half blue.
-SDL_Surface* RedOverBlue(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect top{0, 0, w, h / 2};
-    SDL_Rect bottom{0, h / 2, w, h - h / 2};
-    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    return s;
+// A picture whose top half is red and bottom half blue.
+Bitmap RedOverBlue(int w, int h) {
+    Bitmap picture = Bitmap::Create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.SetPixel(x, y, y < h / 2 ? Rgba(255, 0, 0) : Rgba(0, 0, 255));
+    return picture;
 }
 
 void ExpectColor(SDL_Color got, int r, int g, int b, const std::string& what, int tolerance = 3) {
@@ -47,7 +46,7 @@ TEST(RendererTest, TintsOrderAndGroupAlpha) {
     faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     scene.ImageAt("White", {0, 0}, {20, 20}, kWhite, faded);
     // A sprite keeps its orientation (top row on top) and is tinted.
-    TextureRegistry::RegisterSurface("test/split", RedOverBlue(8, 8));
+    TextureRegistry::RegisterBitmap("test/split", RedOverBlue(8, 8));
     Image* sprite = scene.ImageAt("Sprite", {150, 25}, {20, 20}, kWhite);
     sprite->SetSprite(MakeSprite("test/split"));
     Image* tinted = scene.ImageAt("Tinted", {185, 25}, {20, 20}, Color32(0, 255, 0));
@@ -157,13 +156,13 @@ struct Ink {
 };
 
 Ink InkOf(RenderScene& scene, SDL_Rect inside) {
-    auto frame = scene.renderer->CaptureFrame();
+    const Bitmap frame = scene.renderer->CaptureFrame();
     Ink ink;
-    for (int row = 0; row < frame->h; ++row) {
-        for (int x = 0; x < frame->w; ++x) {
-            const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
-            if (p[0] + p[1] + p[2] < 90) continue;
-            int y = frame->h - 1 - row;
+    for (int row = 0; row < frame.Height(); ++row) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const Rgba p = frame.PixelAt(x, row);
+            if (p.r + p.g + p.b < 90) continue;
+            int y = frame.Height() - 1 - row;
             bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y &&
                       y < inside.y + inside.h;
             if (!in) {
@@ -173,7 +172,7 @@ Ink InkOf(RenderScene& scene, SDL_Rect inside) {
             ++ink.count;
             ink.minX = std::min(ink.minX, x);
             ink.maxX = std::max(ink.maxX, x);
-            if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++ink.red;
+            if (p.r > 180 && p.g < 80 && p.b < 80) ++ink.red;
         }
     }
     return ink;
@@ -291,7 +290,7 @@ TEST(RendererTest, EveryChangeAfterAStillPeriodIsPainted) {
 // Quarter turns at their own size are blitted texel for texel; a shade blends in one pass.
 TEST(RendererTest, QuarterTurnsKeepTheirOrientationAndShadesBlend) {
     RenderScene scene(kW, kH);
-    TextureRegistry::RegisterSurface("test/split", RedOverBlue(40, 40));
+    TextureRegistry::RegisterBitmap("test/split", RedOverBlue(40, 40));
     Image* left = scene.ImageAt("Left", {40, 50}, {40, 40}, kWhite);
     left->SetSprite(MakeSprite("test/split"));
     left->transform()->SetLocalEulerAngles({0, 0, 90});  // top turns to the left
@@ -317,9 +316,9 @@ TEST(RendererTest, ProvidersPaintByNameAndRepaintWhenInvalidated) {
     TextureRegistry::RegisterProvider("card", [&](const std::string& key) {
         ++painted;
         lastKey = key;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, red, 0, 0, 255));
-        return s;
+        Bitmap picture = Bitmap::Create(4, 4);
+        picture.Fill(Rgba(red, 0, 0));
+        return picture;
     });
     Image* card = scene.ImageAt("Card", {50, 50}, {20, 20}, kWhite);
     card->SetSprite(MakeSprite("card/SA"));
@@ -347,17 +346,13 @@ TEST(RendererTest, ScreenshotIsAReadablePng) {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("r2_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(scene.renderer->SaveScreenshot(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_EQ(rgba->w, kW);
-    EXPECT_EQ(rgba->h, kH);
-    const Uint8* p =
-        static_cast<const Uint8*>(rgba->pixels) + (kH - 1 - 50) * rgba->pitch + 100 * 4;
-    EXPECT_EQ(p[1], 255);
-    EXPECT_EQ(p[0], 0);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
+    const Bitmap loaded = Bitmap::Load(path);
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    EXPECT_EQ(loaded.Width(), kW);
+    EXPECT_EQ(loaded.Height(), kH);
+    const Rgba p = loaded.PixelAt(100, kH - 1 - 50);
+    EXPECT_EQ(p.g, 255);
+    EXPECT_EQ(p.r, 0);
     std::filesystem::remove(path);
     EXPECT_FALSE(scene.renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -10,7 +12,7 @@ namespace platform {
 namespace {
 
 struct Registry {
-    std::map<std::string, SurfacePtr> surfaces;
+    std::map<std::string, BitmapPtr> pictures;
     std::map<std::string, TextureRegistry::Provider> providers;
     std::map<std::string, std::uint64_t> revisions;  // by name and by prefix
     std::uint64_t counter = 0;
@@ -26,9 +28,9 @@ void Bump(const std::string& key) {
     r.revisions[key] = ++r.counter;
 }
 
-SurfacePtr Own(SDL_Surface* surface) {
-    if (surface == nullptr) return nullptr;
-    return SurfacePtr(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); });
+BitmapPtr Share(Bitmap picture) {
+    if (!picture) return nullptr;
+    return std::make_shared<const Bitmap>(std::move(picture));
 }
 
 }  // namespace
@@ -46,35 +48,22 @@ void TextureRegistry::RegisterProvider(const std::string& prefix, Provider provi
     Bump(prefix);
 }
 
-void TextureRegistry::RegisterSurface(const std::string& name, SDL_Surface* surface) {
-    if (surface != nullptr) {
-        Reg().surfaces[name] = Own(surface);
+void TextureRegistry::RegisterBitmap(const std::string& name, Bitmap picture) {
+    if (picture) {
+        Reg().pictures[name] = Share(std::move(picture));
     } else {
-        Reg().surfaces.erase(name);
+        Reg().pictures.erase(name);
     }
     Bump(name);
-}
-
-void TextureRegistry::RegisterSurfaceCopy(const std::string& name, const SDL_Surface* surface) {
-    SDL_Surface* copy = nullptr;
-    if (surface != nullptr) {
-        copy =
-            SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0);
-        if (copy == nullptr) {
-            Log::Warning("[TextureRegistry] cannot copy the picture of " + name + ": " +
-                         SDL_GetError());
-        }
-    }
-    RegisterSurface(name, copy);
 }
 
 void TextureRegistry::Invalidate(const std::string& nameOrPrefix) {
     Bump(nameOrPrefix);
 }
 
-SurfacePtr TextureRegistry::Resolve(const std::string& name) {
+BitmapPtr TextureRegistry::Resolve(const std::string& name) {
     Registry& r = Reg();
-    if (auto it = r.surfaces.find(name); it != r.surfaces.end()) return it->second;
+    if (auto it = r.pictures.find(name); it != r.pictures.end()) return it->second;
     std::string prefix = PrefixOf(name);
     auto it = r.providers.find(prefix);
     if (it == r.providers.end()) return nullptr;
@@ -82,7 +71,7 @@ SurfacePtr TextureRegistry::Resolve(const std::string& name) {
     // Copy: a provider may register another while it paints.
     Provider provider = it->second;
     try {
-        return Own(provider(key));
+        return Share(provider(key));
     } catch (const std::exception& e) {
         Log::Error("[TextureRegistry] painting " + name + " failed: " + e.what());
     } catch (...) {
@@ -110,7 +99,7 @@ std::uint64_t TextureRegistry::Generation() {
 
 void TextureRegistry::Clear() {
     Registry& r = Reg();
-    r.surfaces.clear();
+    r.pictures.clear();
     r.providers.clear();
     // Keep counting so textures made before the clear never look current.
     for (auto& [key, revision] : r.revisions)

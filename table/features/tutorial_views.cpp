@@ -46,17 +46,17 @@ bool ParseKey(const std::string& key, std::string& kind, int& w, int& h) {
 // A picture that tells whether the provider is still registered (tests clear the registry).
 constexpr const char* kProbeKey = "probe";
 
-SDL_Surface* PaintTutorialArt(const std::string& key) {
-    if (key == kProbeKey) return art::Surface::Create(1, 1).Release();
+platform::Bitmap PaintTutorialArt(const std::string& key) {
+    if (key == kProbeKey) return platform::Bitmap::Create(1, 1);
     std::string kind;
     int w = 0;
     int h = 0;
-    if (!ParseKey(key, kind, w, h)) return nullptr;
-    art::Surface s;
+    if (!ParseKey(key, kind, w, h)) return {};
+    platform::Bitmap s;
     if (kind == "bubble") {
         s = art::WidgetArt::PaintBidBubble(art::TailSide::Down, w, h);
     }
-    return s ? s.Release() : nullptr;
+    return s;
 }
 
 platform::RectTransform* Rect(platform::GameObject* go) {

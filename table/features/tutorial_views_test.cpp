@@ -106,10 +106,9 @@ public:
     }
     // The drawn pixel at (x, y) from the bottom-left corner.
     SDL_Color PixelAt(int x, int y) {
-        auto frame = renderer->CaptureFrame();
-        const int row = frame->h - 1 - y;
-        const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
+        const platform::Bitmap frame = renderer->CaptureFrame();
+        const platform::Rgba p = frame.PixelAt(x, frame.Height() - 1 - y);
+        return SDL_Color{p.r, p.g, p.b, p.a};
     }
     // Pictures for people checking the look: written only when a folder is given.
     void SaveIfAsked(const std::string& name) {

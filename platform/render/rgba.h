@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace foundation::art {
+namespace platform {
 
 // A straight (not premultiplied) 8-bit colour, the byte order of SDL_PIXELFORMAT_RGBA32.
 struct Rgba {
@@ -48,4 +48,4 @@ constexpr Rgba Shade(Rgba c, float factor) {
                 detail::ClampByte(c.b * factor), c.a);
 }
 
-}  // namespace foundation::art
+}  // namespace platform

@@ -1,31 +1,52 @@
-#include "foundation/art/surface.h"
+#include "platform/render/bitmap.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
 
-namespace foundation::art {
+#include "platform/files.h"
 
-Surface::Surface(SDL_Surface* owned) {
-    if (owned == nullptr) return;
+namespace platform {
+
+Bitmap Bitmap::Adopt(SDL_Surface* owned) {
+    Bitmap bitmap;
+    if (owned == nullptr) return bitmap;
     if (owned->format->format == SDL_PIXELFORMAT_RGBA32) {
-        surface_.reset(owned);
-        return;
+        bitmap.surface_.reset(owned);
+        return bitmap;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(owned, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(owned);
-    surface_.reset(converted);
+    bitmap.surface_.reset(converted);
+    return bitmap;
 }
 
-Surface Surface::Create(int width, int height) {
-    if (width <= 0 || height <= 0) return Surface();
+Bitmap Bitmap::Create(int width, int height) {
+    if (width <= 0 || height <= 0) return Bitmap();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) return Surface();
+    if (s == nullptr) return Bitmap();
     std::memset(s->pixels, 0, static_cast<size_t>(s->pitch) * s->h);
-    return Surface(s);
+    return Adopt(s);
 }
 
-Rgba Surface::PixelAt(int x, int y) const {
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    if (bytes.empty()) return Bitmap();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) return Bitmap();
+    return Adopt(IMG_Load_RW(stream, 1));
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = Files::ReadText(path);
+    return bytes ? Decode(*bytes) : Bitmap();
+}
+
+Bitmap Bitmap::RenderText(TTF_Font* font, const std::string& text) {
+    if (font == nullptr) return Bitmap();
+    return Adopt(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+Rgba Bitmap::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
         return Rgba(0, 0, 0, 0);
     const auto* p =
@@ -33,7 +54,7 @@ Rgba Surface::PixelAt(int x, int y) const {
     return Rgba(p[0], p[1], p[2], p[3]);
 }
 
-void Surface::SetPixel(int x, int y, Rgba c) {
+void Bitmap::SetPixel(int x, int y, Rgba c) {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
     auto* p = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     p[0] = c.r;
@@ -42,7 +63,7 @@ void Surface::SetPixel(int x, int y, Rgba c) {
     p[3] = c.a;
 }
 
-void Surface::Fill(Rgba c) {
+void Bitmap::Fill(Rgba c) {
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
             SetPixel(x, y, c);
@@ -61,7 +82,7 @@ Rgba BlendOver(Rgba dst, Rgba src) {
                 detail::ClampByte(oa * 255.0f));
 }
 
-void Surface::BlendFrom(const Surface& src, int x, int y) {
+void Bitmap::BlendFrom(const Bitmap& src, int x, int y) {
     for (int sy = 0; sy < src.Height(); ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= Height()) continue;
@@ -75,8 +96,15 @@ void Surface::BlendFrom(const Surface& src, int x, int y) {
     }
 }
 
-bool Surface::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
     return surface_ && IMG_SavePNG(surface_.get(), path.c_str()) == 0;
 }
 
-}  // namespace foundation::art
+BitmapRenderer MakeBitmapRenderer(Bitmap& target) {
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target.SdlSurface()) : nullptr;
+    return BitmapRenderer(renderer, [](SDL_Renderer* r) {
+        if (r != nullptr) SDL_DestroyRenderer(r);
+    });
+}
+
+}  // namespace platform
