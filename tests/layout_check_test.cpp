@@ -354,11 +354,11 @@ void VisitAvatarPickerThenCustomize(Walk& walk, table::UIManager* hub) {
 
 // A save that fails while the table plays: the strip that tells it hides no plate, no card
 // and no control, for the seconds it stays up.
-void VisitSaveFailure(Walk& walk) {
+void VisitSaveFailure(Walk& walk, const std::string& where = "") {
     auto* notice = platform::FindObjectOfType<table::SaveFailureNotice>(true);
     ASSERT_NE(notice, nullptr);
     walk.Visit(
-        "save failure strip",
+        "save failure strip" + where,
         [notice] {
             platform::SaveStatus::Reset();
             platform::SaveStatus::ReportFailure("the disk is full");
@@ -369,11 +369,11 @@ void VisitSaveFailure(Walk& walk) {
 
 // The played-cards list opened while the table plays: it stays clear of the seats' plates and
 // cards it is drawn beside.
-void VisitPlayedCards(Walk& walk) {
+void VisitPlayedCards(Walk& walk, const std::string& where = "") {
     auto* played = platform::FindObjectOfType<table::PlayedCardPanelController>(true);
     ASSERT_NE(played, nullptr);
     walk.Visit(
-        "played-cards panel", [played] { played->ShowPanel(true); },
+        "played-cards panel" + where, [played] { played->ShowPanel(true); },
         [played] { played->ShowPanel(false); });
 }
 
@@ -582,6 +582,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
         walk.Frames(60, stage);
         walk.Reached(stage);
         InProcessGame::Autopilot(true);
+        VisitPlayedCards(walk, std::string(", ") + stage);
+        VisitSaveFailure(walk, std::string(", ") + stage);
     }
 
     // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
