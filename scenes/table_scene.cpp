@@ -200,15 +200,13 @@ platform::Text* Label(const std::string& name, GameObject* parent, const std::st
                            platform::TextAnchor::MiddleCenter, bold);
 }
 
-void Place(platform::Component* part, glm::vec2 position, glm::vec2 size) {
-    platform::RectTransform* rt = part->gameObject()->rectTransform();
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-}
-
 void Place(GameObject* go, glm::vec2 position, glm::vec2 size) {
     go->rectTransform()->SetAnchoredPosition(position);
     go->rectTransform()->SetSizeDelta(size);
+}
+
+void Place(platform::Component* part, glm::vec2 position, glm::vec2 size) {
+    Place(part->gameObject(), position, size);
 }
 
 // A seat's objects whose place and size the layout sets. All of them lie under the table's
@@ -396,7 +394,7 @@ struct TableViews {
     PlateViews us;
     PlateViews them;
     table::SpadesStartAnimHandler* intro = nullptr;
-    // On the interface canvas, which a reload may take first.
+    // On the interface canvas, apart from the table: held weakly.
     platform::WeakRef<table::PlayedCardPanelController> playedCards;
     platform::WeakRef<table::SaveFailureNotice> saveFailure;
 };
