@@ -101,6 +101,10 @@ void Card::Init(Ranks rank, Suits suit, platform::SpritePtr frontSprite,
 void Card::Init(Ranks rank, Suits suit, platform::SpritePtr frontSprite,
                 platform::SpritePtr backTexture, glm::vec2 size) {
     Init(rank, suit, std::move(frontSprite), std::move(backTexture));
+    SetSize(size);
+}
+
+void Card::SetSize(glm::vec2 size) {
     if (Rect != nullptr) {
         Rect->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Horizontal, size.x);
         Rect->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, size.y);

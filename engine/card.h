@@ -66,6 +66,8 @@ public:
               platform::SpritePtr backTexture);
     void Init(Ranks rank, Suits suit, platform::SpritePtr frontSprite,
               platform::SpritePtr backTexture, glm::vec2 size);
+    // The card's rect and its Width and Height.
+    void SetSize(glm::vec2 size);
 
     void SetFront(platform::SpritePtr sprite);
     void SetBack(platform::SpritePtr texture);

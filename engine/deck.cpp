@@ -125,6 +125,12 @@ std::vector<Card*> Deck::InitializeCards(const std::vector<Card*>& cards, bool i
     return result;
 }
 
+void Deck::SetCardSize(glm::vec2 size) {
+    CardSize = size;
+    for (Card* card : defaultCards)
+        if (card != nullptr) card->SetSize(size);
+}
+
 void Deck::RecalculateCardsPositions() {
     const glm::vec3 origin = transform()->position();
     for (std::size_t i = 0; i < deck.size(); ++i)

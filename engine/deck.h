@@ -58,6 +58,8 @@ public:
     // Values D2..SA in order onto `cards` (the first 52) with the current skins.
     std::vector<Card*> InitializeCards(const std::vector<Card*>& cards, bool isDeactivate);
     void RecalculateCardsPositions();
+    // The size of every card, wherever it is (the table laid out again).
+    void SetCardSize(glm::vec2 size);
     void Show();
     std::vector<Card*>& GetDeck() { return deck; }
     std::vector<Card*>& GetDefaultCards() { return defaultCards; }

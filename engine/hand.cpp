@@ -121,14 +121,24 @@ void Hand::UpdatePositions() {
 
 void Hand::Init(glm::vec2 size) {
     if (cardSize == glm::vec2(0.0f) && updateHeight) RecalculateHeight(size.y);
-    cardSize = size;
-    MinCardDist = size.x / 3.75f;
-    MaxCardDist = size.x * 0.9f;
+    TakeCardSize(size);
     // Cleared rather than replaced: the seat's knowledge record keeps pointing at this list.
     Cards.clear();
     cashPositions.clear();
     moveTweens_.clear();
     tiltTweens_.clear();
+}
+
+void Hand::TakeCardSize(glm::vec2 size) {
+    cardSize = size;
+    MinCardDist = size.x / 3.75f;
+    MaxCardDist = size.x * 0.9f;
+}
+
+void Hand::SetCardSize(glm::vec2 size) {
+    TakeCardSize(size);
+    UpdatePositions();
+    FastRecalculateCardsPositions(true, false, false);
 }
 
 void Hand::RecalculateHeight(float newHeight) {

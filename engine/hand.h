@@ -75,6 +75,9 @@ public:
     void UpdatePositions();
     // For every game: the card size and its gap limits; empties the card list.
     void Init(glm::vec2 size);
+    // A new card size for the cards held and those to come (the table laid out again): the
+    // held cards move to their places for it at once.
+    void SetCardSize(glm::vec2 size);
     void RecalculateHeight(float newHeight);
 
     void AddCard(Card* c);
@@ -107,6 +110,7 @@ public:
     std::string ToString() const;
 
 private:
+    void TakeCardSize(glm::vec2 size);
     int IndexOf(const Card* c) const;
     // The hand's own move and tilt tweens, one per card: a new one replaces the old.
     platform::TweenPtr MoveCard(Card* c, glm::vec3 to, float duration);

@@ -54,13 +54,17 @@ menus::ModificationsManager* EnsureManager() {
     return manager;
 }
 
-// A round avatar by the seat's name plate; tapping it opens the avatar picker for that seat.
-menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, int number,
-                             float tableCentreX) {
-    // On the name button, so it hides, shows and flies with the seat's name in the team intro.
+// On the name button, so it hides, shows and flies with the seat's name in the team intro.
+GameObject* AvatarHolder(engine::Player* seat) {
+    if (seat->editNameButton != nullptr) return seat->editNameButton->gameObject();
+    return seat->panelBid != nullptr ? seat->panelBid : seat->gameObject();
+}
+
+// Sizes a seat's avatar to its name plate and puts it beside the plate.
+void PlaceAvatar(engine::Player* seat, float tableCentreX) {
+    GameObject* go = AvatarHolder(seat)->Find("Avatar");
+    if (go == nullptr) return;
     GameObject* plate = seat->panelBid != nullptr ? seat->panelBid : seat->gameObject();
-    GameObject* holder =
-        seat->editNameButton != nullptr ? seat->editNameButton->gameObject() : plate;
     glm::vec2 plateSize(250.0f, 96.0f);
     if (seat->panelBid != nullptr && plate->rectTransform() != nullptr)
         plateSize = plate->rectTransform()->size();
@@ -71,8 +75,14 @@ menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, 
     if (platform::RectTransform* rect = plate->rectTransform())
         facing = rect->WorldRect().center().x < tableCentreX ? 1.0f : -1.0f;
     constexpr float kGap = 6.0f;
-    GameObject* go = PanelKit::Rect("Avatar", holder, glm::vec2(size),
-                                    {facing * (plateSize.x * 0.5f + size * 0.5f + kGap), 0.0f});
+    go->rectTransform()->SetSizeDelta(glm::vec2(size));
+    go->rectTransform()->SetAnchoredPosition(
+        {facing * (plateSize.x * 0.5f + size * 0.5f + kGap), 0.0f});
+}
+
+// A round avatar by the seat's name plate; tapping it opens the avatar picker for that seat.
+menus::IconAvatar* BuildIcon(engine::Player* seat, engine::Team::SideType side, int number) {
+    GameObject* go = PanelKit::Rect("Avatar", AvatarHolder(seat), glm::vec2(0.0f));
     auto* image = PanelKit::AddImage(go, platform::kWhite, true);
     image->SetPreserveAspect(true);
     auto* icon = go->AddComponent<menus::IconAvatar>();
@@ -135,14 +145,20 @@ void InstallCustomization(TableSceneParts& parts) {
         {engine::Team::SideType::Us, 1},
         {engine::Team::SideType::Them, 1},
     }};
-    float centreX = 0.0f;
-    if (parts.table != nullptr && parts.table->rectTransform() != nullptr)
-        centreX = parts.table->rectTransform()->WorldRect().center().x;
     for (std::size_t i = 0; i < parts.seats.size(); ++i) {
         if (parts.seats[i] == nullptr) continue;
         avatars->avatars.emplace_back(
-            BuildIcon(parts.seats[i], seatsSides[i].first, seatsSides[i].second, centreX));
+            BuildIcon(parts.seats[i], seatsSides[i].first, seatsSides[i].second));
     }
+    PlaceAvatars(parts.seats, parts.table);
+}
+
+void PlaceAvatars(const std::array<engine::Player*, 4>& seats, GameObject* table) {
+    float centreX = 0.0f;
+    if (table != nullptr && table->rectTransform() != nullptr)
+        centreX = table->rectTransform()->WorldRect().center().x;
+    for (engine::Player* seat : seats)
+        if (seat != nullptr) PlaceAvatar(seat, centreX);
 }
 
 }  // namespace scenes

@@ -62,10 +62,9 @@ platform::Bitmap PaintNilBanner(const std::string& /*key*/) {
 platform::Button* BuildHintButton(engine::Human* human) {
     GameObject* seat = human->gameObject();
     GameObject* pin = seat->parent() != nullptr ? seat->parent() : seat;
-    const glm::vec2 plate = seat->rectTransform()->anchoredPosition();
     const glm::vec2 size(kHintButtonSize);
     const int radius = static_cast<int>(kHintButtonSize * 0.5f);
-    GameObject* go = PanelKit::Rect("HintButton", pin, size, glm::vec2(-plate.x, plate.y));
+    GameObject* go = PanelKit::Rect("HintButton", pin, size);
     go->AddComponent<platform::CanvasGroup>();
     PanelKit::Plate("Lip", go, size, glm::vec2(0.0f, -6.0f), radius,
                     platform::Color32(140, 100, 30));
@@ -79,6 +78,17 @@ platform::Button* BuildHintButton(engine::Human* human) {
     look->group = go->GetComponent<platform::CanvasGroup>();
     return button;
 }
+
+}  // namespace
+
+void PlaceHintButton(engine::Human* human) {
+    if (human == nullptr || human->hintButton == nullptr) return;
+    // Across the hand from South's name plate.
+    const glm::vec2 plate = human->gameObject()->rectTransform()->anchoredPosition();
+    human->hintButton->gameObject()->rectTransform()->SetAnchoredPosition({-plate.x, plate.y});
+}
+
+namespace {
 
 // The banner that tells the player their nil is busted; it never takes a tap.
 platform::CanvasGroup* BuildBustedNilPanel(GameObject* canvasRoot) {
@@ -134,13 +144,15 @@ void InstallTableExtras(TableSceneParts& parts) {
     if (uiRoot != nullptr) {
         table::PlayedCardPanelController* played = table::PlayedCardPanelController::Create(uiRoot);
         if (parts.ui.hub != nullptr) parts.ui.hub->playedCardsPanel = played;
-        table::SaveFailureNotice::Create(uiRoot);
+        parts.playedCards = played;
+        parts.saveFailure = table::SaveFailureNotice::Create(uiRoot);
     }
 
     auto* human = dynamic_cast<engine::Human*>(parts.seats[0]);
     if (human == nullptr) return;
     platform::Button* hint = BuildHintButton(human);
     human->hintButton = hint;
+    PlaceHintButton(human);
     if (uiRoot != nullptr) human->bustedNilPanel = BuildBustedNilPanel(uiRoot);
     platform::Button* bidHint =
         parts.ui.bidPanel != nullptr ? parts.ui.bidPanel->hintButton.Get() : nullptr;

@@ -25,6 +25,7 @@
 #include "engine/spades_settings.h"
 #include "engine/table_feedback.h"
 #include "engine/team_score.h"
+#include "foundation/device_orientation_handler.h"
 #include "foundation/game_manager.h"
 #include "foundation/haptic_manager.h"
 #include "foundation/sound_manager.h"
@@ -33,6 +34,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
+#include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -50,6 +52,8 @@
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
 #include "table/panel_kit.h"
+#include "table/played_card_panel_controller.h"
+#include "table/save_failure_notice.h"
 #include "table/spades_start_anim_handler.h"
 #include "table/table_controller.h"
 #include "table/table_hooks.h"
@@ -80,6 +84,49 @@ private:
     float lastFactor_ = 0.0f;
 };
 
+// Follows a window turned from landscape to portrait or back, once its new shape has held for
+// the orientation handler's settle time: a resize dragged through the square turns the table
+// once, when the drag ends. The team intro flies the plates about, so a turn waits for its end.
+class TableTurner : public platform::Component {
+public:
+    bool landscape = true;  // the shape the table is laid out for
+    platform::WeakRef<engine::Spades> game;
+    std::function<void(bool landscape)> turn;
+
+    void LateUpdate() override {
+        const glm::vec2 screen = platform::Canvas::ScreenSize();
+        const bool now = screen.x >= screen.y;
+        if (now == landscape) {
+            held_ = 0.0f;
+            return;
+        }
+        held_ += platform::Time::UnscaledDeltaTime();
+        if (held_ < foundation::DeviceOrientationHandler::DELAY_IN_SECONDS || IntroRunning())
+            return;
+        held_ = 0.0f;
+        landscape = now;
+        if (turn) turn(landscape);
+    }
+
+private:
+    bool IntroRunning() const {
+        const engine::Spades* spades = game.Get();
+        if (spades == nullptr) return false;
+        const engine::GameStates state = spades->FsmState();
+        return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
+    }
+
+    float held_ = 0.0f;
+};
+
+// The shadow is painted a little larger than the card, and falls down to the right.
+void ShadeCard(engine::Card* c, glm::vec2 card) {
+    if (auto* shadowRect = dynamic_cast<platform::RectTransform*>(c->shadow)) {
+        shadowRect->SetSizeDelta(card * (2.0f / 14.0f));
+        shadowRect->SetAnchoredPosition({3.0f, -5.0f});
+    }
+}
+
 glm::ivec2 Pixels(glm::vec2 size) {
     return glm::ivec2(static_cast<int>(size.x), static_cast<int>(size.y));
 }
@@ -106,8 +153,7 @@ void Turn(GameObject* go, float degrees) {
 
 // The felt (phone and tablet art, one shown by the table controller) and the header bar (the
 // controller's headerBackground).
-table::TableController* BuildBackground(GameObject* table, const TableLayout& layout,
-                                        bool landscape) {
+table::TableController* BuildBackground(GameObject* table, bool landscape) {
     GameObject* felt = PanelKit::Stretch("TableBackground", table);
     // The controller shows child 0 of its object for the original skin, child 1 for the others;
     // both are the felt here, the skin's art does the rest.
@@ -124,13 +170,8 @@ table::TableController* BuildBackground(GameObject* table, const TableLayout& la
     platform::RectTransform* rt = header->rectTransform();
     rt->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rt->SetPivot({0.5f, 1.0f});
-    rt->SetSizeDelta({0.0f, layout.headerHeight});
-    const std::string shape = landscape ? "landscape" : "portrait";
-    for (const char* which : {"origin", "skin"}) {
-        GameObject* bar = PanelKit::Stretch(which, header);
-        auto* image = PanelKit::AddImage(bar, platform::kWhite);
-        image->SetSprite(platform::MakeSprite("table_header/" + std::string(which) + "/" + shape));
-    }
+    for (const char* which : {"origin", "skin"})
+        PanelKit::AddImage(PanelKit::Stretch(which, header), platform::kWhite);
 
     auto* controller = felt->AddComponent<table::TableController>();
     controller->phoneLayout = phone;
@@ -144,27 +185,62 @@ table::TableController* BuildBackground(GameObject* table, const TableLayout& la
     return controller;
 }
 
-platform::Text* Label(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 pos,
-                      const std::string& text, int fontSize, platform::Color color, bool bold) {
-    return PanelKit::Label(name, parent, size, pos, text, fontSize, color,
+void LayHeader(GameObject* header, const TableLayout& layout, bool landscape) {
+    header->rectTransform()->SetSizeDelta({0.0f, layout.headerHeight});
+    const std::string shape = landscape ? "landscape" : "portrait";
+    for (const char* which : {"origin", "skin"})
+        if (GameObject* bar = header->Find(which))
+            bar->GetComponent<platform::Image>()->SetSprite(
+                platform::MakeSprite("table_header/" + std::string(which) + "/" + shape));
+}
+
+platform::Text* Label(const std::string& name, GameObject* parent, const std::string& text,
+                      int fontSize, platform::Color color, bool bold) {
+    return PanelKit::Label(name, parent, glm::vec2(0.0f), glm::vec2(0.0f), text, fontSize, color,
                            platform::TextAnchor::MiddleCenter, bold);
 }
 
-engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm::vec2 card,
-                          GameObject* seats, GameObject* tableCentre) {
+void Place(GameObject* go, glm::vec2 position, glm::vec2 size) {
+    go->rectTransform()->SetAnchoredPosition(position);
+    go->rectTransform()->SetSizeDelta(size);
+}
+
+void Place(platform::Component* part, glm::vec2 position, glm::vec2 size) {
+    Place(part->gameObject(), position, size);
+}
+
+// A seat's objects whose place and size the layout sets. All of them lie under the table's
+// root, so they last as long as the table does.
+struct SeatViews {
+    engine::Player* seat = nullptr;
+    GameObject* pin = nullptr;
+    GameObject* root = nullptr;
+    GameObject* tip = nullptr;  // South's only
+    GameObject* panelBid = nullptr;
+    platform::Image* plate = nullptr;
+    GameObject* nil = nullptr;
+    GameObject* hand = nullptr;
+    GameObject* play = nullptr;
+    platform::Image* outline = nullptr;
+    platform::Image* bubble = nullptr;
+};
+
+SeatViews BuildSeat(const SeatPlace& place, GameObject* seats, GameObject* tableCentre) {
+    SeatViews views;
     // The seat itself is where its name plate is: the deck is set down there for the deal.
-    GameObject* pin = Pinned(std::string(place.name) + "Place", seats, place.anchor);
-    GameObject* root = Child(place.name, pin, place.panel);
-    const auto at = [&place](glm::vec2 p) { return p - place.panel; };
+    views.pin = Pinned(std::string(place.name) + "Place", seats, place.anchor);
+    GameObject* root = views.root = Child(place.name, views.pin, place.panel);
     const bool human = place.position == PlayerPosition::South;
     engine::Player* seat = nullptr;
     if (human) {
         auto* h = root->AddComponent<engine::Human>();
-        h->tipTransform = Child("Tip", root, layout.tip, {10.0f, 10.0f})->transform();
+        views.tip = Child("Tip", root, glm::vec2(0.0f), {10.0f, 10.0f});
+        h->tipTransform = views.tip->transform();
         seat = h;
     } else {
         seat = root->AddComponent<engine::Bot>();
     }
+    views.seat = seat;
     seat->position = place.position;
     seat->defaultName = engine::DefaultSeatName(place.position);
 
@@ -173,97 +249,200 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
 
     // The name plate: the rename button carries the name and the tricks over the bid, so the
     // trick winner's pulse and the intro's flight move the whole plate.
-    GameObject* panelBid = Child("PanelBid", root, glm::vec2(0.0f), layout.panelSize);
-    seat->panelBid = panelBid;
-    GameObject* buttonGo = PanelKit::Stretch("EditNameButton", panelBid);
-    PanelKit::AddPlate(buttonGo, layout.panelSize, 18, kPlateFill, kPlateRim, 3, true, true);
+    views.panelBid = Child("PanelBid", root, glm::vec2(0.0f));
+    seat->panelBid = views.panelBid;
+    GameObject* buttonGo = PanelKit::Stretch("EditNameButton", views.panelBid);
+    views.plate = PanelKit::AddImage(buttonGo, platform::kWhite, true);
     seat->editNameButton = buttonGo->AddComponent<platform::Button>();
-    const glm::vec2 line(layout.panelSize.x - 20.0f, layout.panelSize.y * 0.42f);
-    seat->nameText = Label("NameText", buttonGo, line, {0.0f, layout.panelSize.y * 0.2f},
-                           seat->defaultName, 30, PanelKit::kText, true);
-    seat->scoresText = Label("ScoresText", buttonGo, line, {0.0f, -layout.panelSize.y * 0.22f}, "",
-                             28, PanelKit::kTitle, true);
+    seat->nameText = Label("NameText", buttonGo, seat->defaultName, 30, PanelKit::kText, true);
+    seat->scoresText = Label("ScoresText", buttonGo, "", 28, PanelKit::kTitle, true);
 
-    GameObject* nilGo = Child("NilPanel", panelBid, {0.0f, -layout.panelSize.y * 0.5f - 8.0f},
-                              {layout.panelSize.x - 30.0f, 8.0f});
-    seat->nilPanel = PanelKit::AddImage(nilGo, platform::kWhite);
-    nilGo->SetActive(false);
+    views.nil = Child("NilPanel", views.panelBid, glm::vec2(0.0f));
+    seat->nilPanel = PanelKit::AddImage(views.nil, platform::kWhite);
+    views.nil->SetActive(false);
 
     // The hand's rect is the row the cards spread along; its height is a card's. Drawn over
     // the plate, so a deck set down on the plate shows.
-    GameObject* handGo = Child("Hand", root, at(place.hand), {place.handWidth, card.y});
-    Turn(handGo, place.handAngle);
-    auto* hand = handGo->AddComponent<engine::Hand>();
+    views.hand = Child("Hand", root, glm::vec2(0.0f));
+    auto* hand = views.hand->AddComponent<engine::Hand>();
     hand->isHuman = human;
     seat->hand = hand;
-    if (!human) {
-        auto* zone = handGo->AddComponent<CardScaleZone>();
-        zone->cardScale = layout.botCardScale;
-        zone->showShadows = false;
-    }
+    if (!human) views.hand->AddComponent<CardScaleZone>()->showShadows = false;
 
-    GameObject* playGo = Child("PlayPoint", tableCentre, place.play, card);
-    Turn(playGo, place.playAngle);
-    auto* playPoint = playGo->AddComponent<engine::PlayingCardAreaHandler>();
-    playGo->AddComponent<CardScaleZone>()->cardScale = engine::CardViewSettings::Scale();
+    views.play = Child("PlayPoint", tableCentre, glm::vec2(0.0f));
+    auto* playPoint = views.play->AddComponent<engine::PlayingCardAreaHandler>();
+    views.play->AddComponent<CardScaleZone>()->cardScale = engine::CardViewSettings::Scale();
     // The outline that invites the player to drop the raised card there.
-    const glm::vec2 outline = card * engine::CardViewSettings::Scale() + glm::vec2(16.0f);
-    GameObject* playImage = Child("Image", playGo, glm::vec2(0.0f), outline);
-    PanelKit::AddPlate(playImage, outline, 14, platform::Color32(255, 255, 255, 40),
-                       platform::Color32(255, 240, 190, 170), 4, false, true);
+    GameObject* playImage = Child("Image", views.play, glm::vec2(0.0f));
+    views.outline = PanelKit::AddImage(playImage, platform::kWhite, true);
     playPoint->image = playImage;
     seat->playPoint = playPoint;
 
-    GameObject* bubbleGo = Child("BidMessage", root, at(place.bubble), layout.bubbleSize);
-    const std::string tail = place.tail;
-    PanelKit::AddImage(bubbleGo, platform::kWhite)
-        ->SetSprite(platform::MakeSprite(BidBubbleSprite(tail, Pixels(layout.bubbleSize))));
+    GameObject* bubbleGo = Child("BidMessage", root, glm::vec2(0.0f));
+    views.bubble = PanelKit::AddImage(bubbleGo, platform::kWhite);
     auto* bubble = bubbleGo->AddComponent<table::BidMessageController>();
-    // The text sits in the bubble's body, clear of the tail.
-    const float tailRoom = layout.bubbleSize.y * 0.2f;
-    glm::vec2 textPos(0.0f);
-    glm::vec2 textSize = layout.bubbleSize - glm::vec2(24.0f, tailRoom + 8.0f);
-    if (tail == "down") textPos.y = tailRoom * 0.5f;
-    if (tail == "up") textPos.y = -tailRoom * 0.5f;
-    if (tail == "left" || tail == "right") {
-        textSize = layout.bubbleSize - glm::vec2(tailRoom + 24.0f, 16.0f);
-        textPos.x = tail == "left" ? tailRoom * 0.5f : -tailRoom * 0.5f;
-    }
-    bubble->messageText = Label("Text", bubbleGo, textSize, textPos, "", 32, kInk, true);
+    bubble->messageText = Label("Text", bubbleGo, "", 32, kInk, true);
     PanelKit::OverTheCards(bubbleGo);
     bubbleGo->SetActive(false);
     seat->bidMessage = bubble;
-    return seat;
+    return views;
 }
 
-engine::TeamScore* BuildPlate(const std::string& name, engine::Team::SideType side, float x,
-                              const TableLayout& layout, GameObject* header,
-                              std::vector<engine::Player*> seats) {
+// Puts a seat's things where `place` says, at the layout's sizes, for cards of size `card`.
+void LaySeat(const SeatViews& views, const SeatPlace& place, const TableLayout& layout,
+             glm::vec2 card) {
+    const auto at = [&place](glm::vec2 p) { return p - place.panel; };
+    engine::Player* seat = views.seat;
+    views.pin->rectTransform()->SetAnchors(place.anchor, place.anchor);
+    views.root->rectTransform()->SetAnchoredPosition(place.panel);
+    if (views.tip != nullptr) views.tip->rectTransform()->SetAnchoredPosition(layout.tip);
+
+    const glm::vec2 panel = layout.panelSize;
+    views.panelBid->rectTransform()->SetSizeDelta(panel);
+    PanelKit::PaintPlate(views.plate, panel, 18, kPlateFill, kPlateRim, 3, true);
+    const glm::vec2 line(panel.x - 20.0f, panel.y * 0.42f);
+    Place(seat->nameText, {0.0f, panel.y * 0.2f}, line);
+    Place(seat->scoresText, {0.0f, -panel.y * 0.22f}, line);
+    Place(views.nil, {0.0f, -panel.y * 0.5f - 8.0f}, {panel.x - 30.0f, 8.0f});
+
+    Place(views.hand, at(place.hand), {place.handWidth, card.y});
+    Turn(views.hand, place.handAngle);
+    if (auto* zone = views.hand->GetComponent<CardScaleZone>())
+        zone->cardScale = layout.botCardScale;
+
+    Place(views.play, place.play, card);
+    Turn(views.play, place.playAngle);
+    const glm::vec2 outline = card * engine::CardViewSettings::Scale() + glm::vec2(16.0f);
+    views.outline->gameObject()->rectTransform()->SetSizeDelta(outline);
+    PanelKit::PaintPlate(views.outline, outline, 14, platform::Color32(255, 255, 255, 40),
+                         platform::Color32(255, 240, 190, 170), 4, false);
+
+    const glm::vec2 bubble = layout.bubbleSize;
+    Place(views.bubble, at(place.bubble), bubble);
+    const std::string tail = place.tail;
+    views.bubble->SetSprite(platform::MakeSprite(BidBubbleSprite(tail, Pixels(bubble))));
+    // The text sits in the bubble's body, clear of the tail.
+    const float tailRoom = bubble.y * 0.2f;
+    glm::vec2 textPos(0.0f);
+    glm::vec2 textSize = bubble - glm::vec2(24.0f, tailRoom + 8.0f);
+    if (tail == "down") textPos.y = tailRoom * 0.5f;
+    if (tail == "up") textPos.y = -tailRoom * 0.5f;
+    if (tail == "left" || tail == "right") {
+        textSize = bubble - glm::vec2(tailRoom + 24.0f, 16.0f);
+        textPos.x = tail == "left" ? tailRoom * 0.5f : -tailRoom * 0.5f;
+    }
+    Place(seat->bidMessage->messageText, textPos, textSize);
+}
+
+// A team plate's objects whose place and size the layout sets.
+struct PlateViews {
+    engine::TeamScore* plate = nullptr;
+    GameObject* shine = nullptr;  // ours only
+    platform::Image* art = nullptr;
+    platform::Text* team = nullptr;
+};
+
+PlateViews BuildPlate(const std::string& name, engine::Team::SideType side, GameObject* header,
+                      std::vector<engine::Player*> seats) {
     const bool us = side == engine::Team::SideType::Us;
-    const glm::vec2 size = layout.plateSize;
-    GameObject* go = Child(name, header, {x, -2.0f}, size);
-    auto* plate = go->AddComponent<engine::TeamScore>();
+    PlateViews views;
+    GameObject* go = Child(name, header, glm::vec2(0.0f));
+    auto* plate = views.plate = go->AddComponent<engine::TeamScore>();
     plate->sideType = side;
     plate->players = std::move(seats);
     if (us) {
         // A warm glow behind the plate while our bid is met.
-        GameObject* shine = Child("Shine", go, glm::vec2(0.0f), size * glm::vec2(1.35f, 1.8f));
-        PanelKit::AddImage(shine, platform::Color32(255, 214, 102, 200))
+        views.shine = Child("Shine", go, glm::vec2(0.0f));
+        PanelKit::AddImage(views.shine, platform::Color32(255, 214, 102, 200))
             ->SetSprite(platform::MakeSprite("effect/spark"));
-        shine->SetActive(false);
-        plate->usShine = shine;
+        views.shine->SetActive(false);
+        plate->usShine = views.shine;
     }
-    PanelKit::AddImage(PanelKit::Stretch("Plate", go), platform::kWhite)
-        ->SetSprite(platform::MakeSprite(ScorePlateSprite(us, Pixels(size))));
-    Label("Team", go, {size.x * 0.3f, size.y * 0.4f}, {-size.x * 0.33f, size.y * 0.2f},
-          us ? "US" : "THEM", 24, platform::Color32(255, 255, 255, 200), true);
-    plate->textBid = Label("TextBid", go, {size.x * 0.62f, size.y * 0.4f},
-                           {size.x * 0.14f, size.y * 0.2f}, "", 24, PanelKit::kTitle, false);
-    plate->textScore = Label("TextScore", go, {size.x - 24.0f, size.y * 0.5f},
-                             {0.0f, -size.y * 0.2f}, "", 42, PanelKit::kText, true);
-    plate->textCountBid = Label("TextCountBid", go, {size.x - 24.0f, size.y * 0.5f},
-                                {0.0f, -size.y * 0.2f}, "", 42, PanelKit::kText, true);
-    return plate;
+    views.art = PanelKit::AddImage(PanelKit::Stretch("Plate", go), platform::kWhite);
+    views.team =
+        Label("Team", go, us ? "US" : "THEM", 24, platform::Color32(255, 255, 255, 200), true);
+    plate->textBid = Label("TextBid", go, "", 24, PanelKit::kTitle, false);
+    plate->textScore = Label("TextScore", go, "", 42, PanelKit::kText, true);
+    plate->textCountBid = Label("TextCountBid", go, "", 42, PanelKit::kText, true);
+    return views;
+}
+
+void LayPlate(const PlateViews& views, float x, const TableLayout& layout) {
+    const glm::vec2 size = layout.plateSize;
+    engine::TeamScore* plate = views.plate;
+    const bool us = plate->sideType == engine::Team::SideType::Us;
+    Place(plate, {x, -2.0f}, size);
+    if (views.shine != nullptr)
+        views.shine->rectTransform()->SetSizeDelta(size * glm::vec2(1.35f, 1.8f));
+    views.art->SetSprite(platform::MakeSprite(ScorePlateSprite(us, Pixels(size))));
+    Place(views.team, {-size.x * 0.33f, size.y * 0.2f}, {size.x * 0.3f, size.y * 0.4f});
+    Place(plate->textBid, {size.x * 0.14f, size.y * 0.2f}, {size.x * 0.62f, size.y * 0.4f});
+    Place(plate->textScore, {0.0f, -size.y * 0.2f}, {size.x - 24.0f, size.y * 0.5f});
+    Place(plate->textCountBid, {0.0f, -size.y * 0.2f}, {size.x - 24.0f, size.y * 0.5f});
+}
+
+// What the table's shape decides, kept to lay it out again when the window turns.
+struct TableViews {
+    platform::CanvasScaler* scaler = nullptr;
+    platform::Canvas* canvas = nullptr;
+    table::TableController* background = nullptr;
+    GameObject* header = nullptr;
+    engine::Deck* deck = nullptr;
+    CardArtSizer* sizer = nullptr;
+    std::array<SeatViews, 4> seats;
+    std::array<engine::Player*, 4> players{};
+    PlateViews us;
+    PlateViews them;
+    table::SpadesStartAnimHandler* intro = nullptr;
+    // On the interface canvas, apart from the table: held weakly.
+    platform::WeakRef<table::PlayedCardPanelController> playedCards;
+    platform::WeakRef<table::SaveFailureNotice> saveFailure;
+};
+
+// The deck's card size for a window of that shape.
+glm::vec2 CardUnits(const engine::Deck& deck, bool landscape) {
+    return landscape ? deck.horizontallOrientationCardsSize : deck.verticalOrientationCardsSize;
+}
+
+// Lays the built table out for a landscape window or a portrait one: what the build does
+// once, and what a turned window asks for again.
+void LayTable(const TableViews& views, bool landscape) {
+    const TableLayout& layout = landscape ? kLandscape : kPortrait;
+    views.scaler->SetReferenceResolution(layout.reference);
+    views.canvas->Refit();
+    LayHeader(views.header, layout, landscape);
+
+    const glm::vec2 card = CardUnits(*views.deck, landscape);
+    views.deck->gameObject()->rectTransform()->SetSizeDelta(card);
+    const glm::vec2 shown = card * engine::CardViewSettings::Scale();
+    views.sizer->cardUnits = shown;
+    SetTableCardPixels(shown, views.canvas->scaleFactor());
+    for (std::size_t i = 0; i < views.seats.size(); ++i)
+        LaySeat(views.seats[i], layout.seats[i], layout, card);
+    LayPlate(views.us, layout.plateShift - layout.plateX, layout);
+    LayPlate(views.them, layout.plateShift + layout.plateX, layout);
+}
+
+// Lays out again what the build laid out for the other shape: the table's layout, the cards
+// (held, played or won), the felt, the intro's panels and the interface's shape-bound parts.
+void TurnTable(const TableViews& views, bool landscape) {
+    const TableLayout& layout = landscape ? kLandscape : kPortrait;
+    LayTable(views, landscape);
+    const glm::vec2 card = CardUnits(*views.deck, landscape);
+    views.deck->SetCardSize(card);
+    for (engine::Card* c : views.deck->GetDefaultCards())
+        if (c != nullptr) ShadeCard(c, card);
+    for (const SeatViews& seat : views.seats) {
+        seat.seat->hand->SetCardSize(card);
+        seat.seat->playPoint->SetSize(card);
+    }
+    PlaceHintButton(dynamic_cast<engine::Human*>(views.seats[0].seat));
+    PlaceAvatars(views.players, views.scaler->gameObject());
+    views.background->FollowShape(landscape);
+    table::TeamIntroViews::FollowPlates(views.intro, layout.introLeft, layout.introRight);
+    if (table::PlayedCardPanelController* played = views.playedCards.Get())
+        played->LayOut(landscape);
+    if (table::SaveFailureNotice* notice = views.saveFailure.Get()) notice->LayOut(landscape);
 }
 
 // What the table's panels read from the running game and the seats, and the banner ad they
@@ -335,41 +514,31 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     const glm::vec2 screen = platform::Canvas::ScreenSize();
     const bool landscape = screen.x >= screen.y;
     const TableLayout& layout = landscape ? kLandscape : kPortrait;
+    TableViews views;
 
     // The table is a canvas of its own below the interface's; world space is screen pixels.
     GameObject* table = GameObject::Create("Table", nullptr, true);
-    auto* canvas = table->AddComponent<platform::Canvas>();
+    auto* canvas = views.canvas = table->AddComponent<platform::Canvas>();
     canvas->SetSortingOrder(0);
-    auto* scaler = table->AddComponent<platform::CanvasScaler>();
+    auto* scaler = views.scaler = table->AddComponent<platform::CanvasScaler>();
     scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(layout.reference);
     scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-    canvas->Refit();
 
-    table::TableController* background = BuildBackground(table, layout, landscape);
-    GameObject* header = background->headerBackground.Get();
+    table::TableController* background = views.background = BuildBackground(table, landscape);
+    GameObject* header = views.header = background->headerBackground.Get();
     RegisterTableArt(background);
     GameObject* centre = Child("TableCentre", table, glm::vec2(0.0f));
 
     GameObject* deckGo = Child("Deck", table, glm::vec2(0.0f));
-    auto* deck = deckGo->AddComponent<engine::Deck>();
-    const glm::vec2 card =
-        landscape ? deck->horizontallOrientationCardsSize : deck->verticalOrientationCardsSize;
-    deckGo->rectTransform()->SetSizeDelta(card);
+    auto* deck = views.deck = deckGo->AddComponent<engine::Deck>();
+    const glm::vec2 card = CardUnits(*deck, landscape);
     deckGo->AddComponent<CardScaleZone>()->cardScale = engine::CardViewSettings::Scale();
-    SetTableCardPixels(card * engine::CardViewSettings::Scale(), canvas->scaleFactor());
-    auto* sizer = table->AddComponent<CardArtSizer>();
-    sizer->cardUnits = card * engine::CardViewSettings::Scale();
-    sizer->canvas = canvas;
-    // The shadow is painted a little larger than the card, and falls down to the right.
-    const glm::vec2 shadowSpread = card * (2.0f / 14.0f);
+    views.sizer = table->AddComponent<CardArtSizer>();
+    views.sizer->canvas = canvas;
     for (int i = 0; i < engine::Deck::kCardCount; ++i) {
         engine::Card* c = engine::Card::CreateTemplate(deckGo, "Card" + std::to_string(i));
         c->rotateRoot->SetLocalScale(glm::vec3(engine::CardViewSettings::Scale()));
-        if (auto* shadowRect = dynamic_cast<platform::RectTransform*>(c->shadow)) {
-            shadowRect->SetSizeDelta(shadowSpread);
-            shadowRect->SetAnchoredPosition({3.0f, -5.0f});
-        }
+        ShadeCard(c, card);
         if (auto* shadow = c->shadow->gameObject()->GetComponent<platform::Image>()) {
             shadow->SetColor(platform::kWhite);
             shadow->SetSprite(platform::MakeSprite("card_shadow"));
@@ -378,19 +547,22 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
 
     GameObject* seatsRoot = PanelKit::Stretch("Seats", table);
     std::array<engine::Player*, 4> seats{};
-    for (std::size_t i = 0; i < layout.seats.size(); ++i)
-        seats[i] = BuildSeat(layout.seats[i], layout, card, seatsRoot, centre);
+    for (std::size_t i = 0; i < layout.seats.size(); ++i) {
+        views.seats[i] = BuildSeat(layout.seats[i], seatsRoot, centre);
+        seats[i] = views.players[i] = views.seats[i].seat;
+    }
 
     GameObject* plates = PanelKit::Stretch("TeamScores", header);
     plates->rectTransform()->SetPivot({0.5f, 1.0f});
-    auto* us = BuildPlate("TeamScoreUs", engine::Team::SideType::Us,
-                          layout.plateShift - layout.plateX, layout, plates, {seats[0], seats[2]});
-    auto* them =
-        BuildPlate("TeamScoreThem", engine::Team::SideType::Them, layout.plateShift + layout.plateX,
-                   layout, plates, {seats[1], seats[3]});
+    views.us = BuildPlate("TeamScoreUs", engine::Team::SideType::Us, plates, {seats[0], seats[2]});
+    views.them =
+        BuildPlate("TeamScoreThem", engine::Team::SideType::Them, plates, {seats[1], seats[3]});
+    engine::TeamScore* us = views.us.plate;
+    engine::TeamScore* them = views.them.plate;
+    LayTable(views, landscape);
 
     GameObject* intro = GameObject::Create("SpadesStartAnimHandler", table);
-    auto* introHandler = intro->AddComponent<table::SpadesStartAnimHandler>();
+    auto* introHandler = views.intro = intro->AddComponent<table::SpadesStartAnimHandler>();
     table::TeamIntroViews::Build(introHandler, centre, us->gameObject()->rectTransform(),
                                  them->gameObject()->rectTransform(), layout.introLeft,
                                  layout.introRight);
@@ -435,6 +607,12 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     InstallCustomization(parts);
     InstallSettings(parts);
     InstallOutreach(parts);
+    views.playedCards = parts.playedCards;
+    views.saveFailure = parts.saveFailure;
+    auto* turner = table->AddComponent<TableTurner>();
+    turner->landscape = landscape;
+    turner->game = spades;
+    turner->turn = [views](bool toLandscape) { TurnTable(views, toLandscape); };
     // The sound switches are the gameplay settings' own record, read at every use.
     if (foundation::SoundManager* sound = foundation::SoundManager::Instance())
         sound->settingsSource = &engine::GameplaySettingsManager::SoundSwitches;

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Deck;
+class Human;
 class Player;
 class Spades;
 class TeamScore;
@@ -26,6 +27,8 @@ class FitAboveBanner;
 namespace table {
 class ICustomizationPanel;
 class ISettingsPanelView;
+class PlayedCardPanelController;
+class SaveFailureNotice;
 class TableController;
 }  // namespace table
 
@@ -48,6 +51,10 @@ struct TableSceneParts {
     engine::Spades* spades = nullptr;
     table::TableUi ui;  // the interface canvas and its hub
 
+    // Filled by InstallTableExtras: the interface's parts that a landscape window places
+    // apart from a portrait one.
+    table::PlayedCardPanelController* playedCards = nullptr;
+    table::SaveFailureNotice* saveFailure = nullptr;
     // Filled by InstallCustomization.
     table::ICustomizationPanel* customizationPanel = nullptr;
     // Filled by InstallSettings.
@@ -64,8 +71,13 @@ services::FitAboveBanner* KeepClearOfBanner(platform::GameObject* screen,
                                             const std::string& dialog = "Dialog");
 void InstallFeatures(
     TableSceneParts& parts);  // power hand, change hand, reward bid, save nil, debug
-void InstallTableExtras(TableSceneParts& parts);    // played cards, idle nudge, busted nil
+void InstallTableExtras(TableSceneParts& parts);  // played cards, idle nudge, busted nil
+// Puts South's hint button where South's name plate now is (the table laid out again).
+void PlaceHintButton(engine::Human* human);
 void InstallCustomization(TableSceneParts& parts);  // collections, screens, dots, avatars
+// Sizes the seats' avatars to their name plates and puts them beside the plates, on the side
+// facing the middle of `table` (the table laid out again).
+void PlaceAvatars(const std::array<engine::Player*, 4>& seats, platform::GameObject* table);
 void InstallSettings(TableSceneParts& parts);  // settings screen and logic, statistics, start menu
 void InstallOutreach(TableSceneParts& parts);  // rate dialog, support mail, share, promoted games
 

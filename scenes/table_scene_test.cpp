@@ -22,15 +22,24 @@
 #include "foundation/haptic_manager.h"
 #include "foundation/singleton_base.h"
 #include "foundation/sound_manager.h"
+#include "menus/league_menu.h"
 #include "menus/modifications_manager.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/find.h"
 #include "platform/game_object.h"
+#include "platform/input/screen.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/weak_ref.h"
+#include "scenes/table_layout.h"
 #include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/drop_down_scores_panel.h"
@@ -323,6 +332,70 @@ TEST(TableSceneTest, EveryNewTableHandsItsPartsTheirSources) {
         EXPECT_EQ(foundation::HapticManager::PlayedCount(), vibrations + 5);
     }
 
+    platform::Engine::Instance().Reset();
+    foundation::SingletonBase::ResetFlags();
+}
+
+// A window turned from landscape to portrait lays the table out for its new shape once the
+// shape has held a second; a corner dragged back and forth through the square turns nothing
+// until the drag rests.
+TEST(TableSceneTest, TheTableTurnsWithTheWindowOnceItsShapeHolds) {
+    engine::TestingDataFolder folder;
+    foundation::SingletonBase::ResetFlags();
+    platform::Engine::Instance().Reset();
+    platform::EventSystem::Reset();
+    platform::Random::Seed(11);
+    const auto window = [](int width, int height) {
+        platform::Screen::SetSize(width, height);
+        platform::Canvas::SetScreenSize(glm::vec2(width, height));
+    };
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i)
+            platform::Engine::Instance().RunFrame(1.0 / 60.0);
+    };
+    window(1280, 720);
+    platform::PlayerPrefs::SetInt(table::TutorialManager::tutorialDealFinishedPPKey, 1);
+    RegisterTableScene();
+    platform::SceneManager::LoadScene(kTableSceneName);
+    frames(1);
+    for (menus::LeagueMenu* menu : platform::FindObjectsOfType<menus::LeagueMenu>())
+        if (platform::Button* play = menu->playButton.Get())
+            platform::EventSystem::Tap(play->gameObject());
+    engine::Spades* spades = platform::FindObjectOfType<engine::Spades>();
+    ASSERT_NE(spades, nullptr);
+    for (int i = 0; i < 1200 && spades->FsmState() != engine::GameStates::PlayRound; ++i)
+        frames(1);
+    ASSERT_EQ(spades->FsmState(), engine::GameStates::PlayRound);
+
+    // South's name plate has the size of the layout the table is laid out for.
+    const platform::RectTransform* plate = spades->players[0]->panelBid->rectTransform();
+    int turns = 0;
+    glm::vec2 last = plate->sizeDelta();
+    ASSERT_EQ(last, kLandscape.panelSize);
+    const auto watch = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            if (plate->sizeDelta() != last) ++turns;
+            last = plate->sizeDelta();
+        }
+    };
+    for (int drag = 0; drag < 12; ++drag) {
+        window(drag % 2 == 0 ? 700 : 760, drag % 2 == 0 ? 760 : 700);
+        watch(20);
+    }
+    window(720, 1280);
+    watch(50);
+    EXPECT_EQ(turns, 0) << "the table turned before the window's shape held a second";
+    watch(30);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(plate->sizeDelta(), kPortrait.panelSize);
+    EXPECT_EQ(spades->deck->CardSize, spades->deck->verticalOrientationCardsSize);
+
+    window(1280, 720);
+    watch(80);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(plate->sizeDelta(), kLandscape.panelSize);
+    EXPECT_EQ(spades->deck->CardSize, spades->deck->horizontallOrientationCardsSize);
     platform::Engine::Instance().Reset();
     foundation::SingletonBase::ResetFlags();
 }

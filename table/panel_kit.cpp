@@ -44,6 +44,13 @@ platform::Image* PanelKit::AddImage(GameObject* object, platform::Color color, b
 platform::Image* PanelKit::AddPlate(GameObject* object, glm::vec2 size, int radius,
                                     platform::Color fill, platform::Color rim, int rimWidth,
                                     bool shaded, bool raycastTarget) {
+    platform::Image* image = AddImage(object, platform::kWhite, raycastTarget);
+    PaintPlate(image, size, radius, fill, rim, rimWidth, shaded);
+    return image;
+}
+
+void PanelKit::PaintPlate(platform::Image* image, glm::vec2 size, int radius, platform::Color fill,
+                          platform::Color rim, int rimWidth, bool shaded) {
     PanelArt::Plate plate;
     plate.size =
         glm::ivec2(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
@@ -52,9 +59,7 @@ platform::Image* PanelKit::AddPlate(GameObject* object, glm::vec2 size, int radi
     plate.rim = rim;
     plate.rimWidth = rimWidth;
     plate.shaded = shaded;
-    platform::Image* image = AddImage(object, platform::kWhite, raycastTarget);
     image->SetSprite(platform::MakeSprite(PanelArt::SpriteName(plate), size));
-    return image;
 }
 
 platform::Image* PanelKit::Plate(const std::string& name, GameObject* parent, glm::vec2 size,

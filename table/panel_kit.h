@@ -50,6 +50,10 @@ public:
                                      platform::Color fill, platform::Color rim = platform::kClear,
                                      int rimWidth = 0, bool shaded = false,
                                      bool raycastTarget = false);
+    // Paints `image` as such a plate, at a new size (a table laid out again).
+    static void PaintPlate(platform::Image* image, glm::vec2 size, int radius, platform::Color fill,
+                           platform::Color rim = platform::kClear, int rimWidth = 0,
+                           bool shaded = false);
     static platform::Image* Plate(const std::string& name, platform::GameObject* parent,
                                   glm::vec2 size, glm::vec2 pos, int radius, platform::Color fill,
                                   platform::Color rim = platform::kClear, int rimWidth = 0,

@@ -18,6 +18,7 @@
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/panel_kit.h"
 
@@ -278,11 +279,6 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     root->SetAsFirstSibling();
     auto* controller = root->AddComponent<PlayedCardPanelController>();
 
-    // The button sits at the right edge under the header, clear of the seats and the trick.
-    // A portrait table scales by the window's width, so its header reaches further down in
-    // these units than a landscape one, and the button beside the team plates would touch them.
-    const glm::vec2 screen = platform::Canvas::ScreenSize();
-    const float top = screen.y > screen.x ? kPortraitTop : kLandscapeTop;
     const glm::vec2 buttonSize(220.0f, 62.0f);
     platform::Button* button =
         PanelKit::MakeButton("PlayedCardsButton", root, buttonSize, glm::vec2(0.0f), "Played Cards",
@@ -290,48 +286,79 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     platform::RectTransform* brt = button->gameObject()->rectTransform();
     brt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     brt->SetPivot(glm::vec2(1.0f, 1.0f));
-    brt->SetAnchoredPosition(glm::vec2(-28.0f, top));
     button->onClick().AddPersistentListener(controller,
                                             &PlayedCardPanelController::ToggleShowPanel);
 
     // The panel drops down under the button. It is not modal: play goes on while it shows, and
     // a tap on it goes nowhere rather than to the seat beneath. Opaque, so that the cards it
     // lies near do not show through the list.
-    const PanelPlace& place = screen.y > screen.x ? kPortraitPlace : kLandscapePlace;
-    const float rowWidth = 58.0f + place.ranksWidth + 8.0f;
-    const glm::vec2 panelSize(rowWidth + 24.0f, place.rowHeight * 4.0f + 28.0f);
-    platform::GameObject* panel = PanelKit::Rect("PlayedCardsPanel", root, panelSize);
+    platform::GameObject* panel = PanelKit::Rect("PlayedCardsPanel", root, glm::vec2(0.0f));
     platform::RectTransform* prt = panel->rectTransform();
     prt->SetAnchors(glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f));
     prt->SetPivot(glm::vec2(1.0f, 1.0f));
-    prt->SetAnchoredPosition(place.corner);
-    PanelKit::AddPlate(panel, panelSize, 20, platform::Color32(14, 30, 52), PanelKit::kFrame, 4,
-                       true, true);
-    float y = panelSize.y * 0.5f - 14.0f - place.rowHeight * 0.5f;
+    PanelKit::AddImage(panel, platform::kWhite, true);
     for (const SuitRow& row : kRows) {
         platform::GameObject* line =
-            PanelKit::Rect(std::string("Row") + engine::SuitName(row.suit), panel,
-                           glm::vec2(rowWidth, place.rowHeight - 4.0f), glm::vec2(0.0f, y));
+            PanelKit::Rect(std::string("Row") + engine::SuitName(row.suit), panel, glm::vec2(0.0f));
         PanelKit::AddImage(line,
                            row.suit == engine::Suits::SPADES || row.suit == engine::Suits::CLUBS
                                ? PanelKit::kRow
                                : PanelKit::kRowAlt);
-        PanelKit::Label("Suit", line, glm::vec2(48.0f, place.rowHeight),
-                        glm::vec2(-rowWidth * 0.5f + 28.0f, 0.0f), row.glyph, place.glyphSize,
-                        row.color, platform::TextAnchor::MiddleCenter, true);
-        platform::Text* ranks = PanelKit::Label(
-            "Ranks", line, glm::vec2(place.ranksWidth, place.rowHeight),
-            glm::vec2(-rowWidth * 0.5f + 58.0f + place.ranksWidth * 0.5f, 0.0f), "",
-            place.rankSize, PanelKit::kText, platform::TextAnchor::MiddleLeft, true);
+        PanelKit::Label("Suit", line, glm::vec2(0.0f), glm::vec2(0.0f), row.glyph, 0, row.color,
+                        platform::TextAnchor::MiddleCenter, true);
+        platform::Text* ranks =
+            PanelKit::Label("Ranks", line, glm::vec2(0.0f), glm::vec2(0.0f), "", 0, PanelKit::kText,
+                            platform::TextAnchor::MiddleLeft, true);
         controller->tableDictUI.emplace_back(row.suit, ranks);
-        y -= place.rowHeight;
     }
 
     controller->playedCardsButton = button->gameObject();
     controller->playedCardsPanel = panel;
     button->gameObject()->SetActive(false);
     panel->SetActive(false);
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    controller->LayOut(screen.x >= screen.y);
     return controller;
+}
+
+void PlayedCardPanelController::LayOut(bool landscape) {
+    platform::GameObject* button = playedCardsButton.Get();
+    platform::GameObject* panel = playedCardsPanel.Get();
+    if (button == nullptr || panel == nullptr) return;
+    // The button sits at the right edge under the header, clear of the seats and the trick.
+    // A portrait table scales by the window's width, so its header reaches further down in
+    // these units than a landscape one, and the button beside the team plates would touch them.
+    button->rectTransform()->SetAnchoredPosition(
+        glm::vec2(-28.0f, landscape ? kLandscapeTop : kPortraitTop));
+
+    const PanelPlace& place = landscape ? kLandscapePlace : kPortraitPlace;
+    const float rowWidth = 58.0f + place.ranksWidth + 8.0f;
+    const glm::vec2 panelSize(rowWidth + 24.0f, place.rowHeight * 4.0f + 28.0f);
+    platform::RectTransform* prt = panel->rectTransform();
+    prt->SetSizeDelta(panelSize);
+    prt->SetAnchoredPosition(place.corner);
+    PanelKit::PaintPlate(panel->GetComponent<platform::Image>(), panelSize, 20,
+                         platform::Color32(14, 30, 52), PanelKit::kFrame, 4, true);
+    float y = panelSize.y * 0.5f - 14.0f - place.rowHeight * 0.5f;
+    for (const auto& [suit, label] : tableDictUI) {
+        platform::Text* ranks = label.Get();
+        platform::GameObject* line = ranks != nullptr ? ranks->gameObject()->parent() : nullptr;
+        if (line == nullptr) continue;
+        platform::RectTransform* rrt = line->rectTransform();
+        rrt->SetSizeDelta(glm::vec2(rowWidth, place.rowHeight - 4.0f));
+        rrt->SetAnchoredPosition(glm::vec2(0.0f, y));
+        if (platform::GameObject* glyph = line->Find("Suit")) {
+            glyph->rectTransform()->SetSizeDelta(glm::vec2(48.0f, place.rowHeight));
+            glyph->rectTransform()->SetAnchoredPosition(glm::vec2(-rowWidth * 0.5f + 28.0f, 0.0f));
+            if (auto* text = glyph->GetComponent<platform::Text>())
+                text->SetFontSize(place.glyphSize);
+        }
+        ranks->rectTransform()->SetSizeDelta(glm::vec2(place.ranksWidth, place.rowHeight));
+        ranks->rectTransform()->SetAnchoredPosition(
+            glm::vec2(-rowWidth * 0.5f + 58.0f + place.ranksWidth * 0.5f, 0.0f));
+        ranks->SetFontSize(place.rankSize);
+        y -= place.rowHeight;
+    }
 }
 
 }  // namespace table

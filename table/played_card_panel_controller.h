@@ -101,6 +101,8 @@ public:
 
     // The button and the panel on the interface canvas `canvasRoot`, wired and hidden.
     static PlayedCardPanelController* Create(platform::GameObject* canvasRoot);
+    // Places the button and the list for a landscape window or a portrait one.
+    void LayOut(bool landscape);
 
 private:
     std::vector<engine::Player*> Seats() const;

@@ -27,27 +27,37 @@ constexpr int kFontSize = 20;
 
 SaveFailureNotice* SaveFailureNotice::Create(platform::GameObject* canvasRoot) {
     platform::Engine::BuildScope scope;
-    const glm::vec2 screen = platform::Canvas::ScreenSize();
-    const bool landscape = screen.x >= screen.y;
-    const glm::vec2 size = landscape ? kLandscapeSize : kSize;
-    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, size);
+    platform::GameObject* root = PanelKit::Rect("SaveFailureNotice", canvasRoot, kSize);
     platform::RectTransform* place = root->rectTransform();
     place->SetAnchorMin(glm::vec2(0.5f, 1.0f));
     place->SetAnchorMax(glm::vec2(0.5f, 1.0f));
     place->SetPivot(glm::vec2(0.5f, 1.0f));
-    place->SetAnchoredPosition(glm::vec2(0.0f, landscape ? -kLandscapeTopGap : -kTopGap));
-    platform::GameObject* stripObject = PanelKit::Plate("Strip", root, size, glm::vec2(0.0f), 14,
-                                                        PanelKit::kRed, PanelKit::kFrame, 2)
-                                            ->gameObject();
+    platform::GameObject* stripObject = PanelKit::Rect("Strip", root, kSize);
+    PanelKit::AddImage(stripObject, platform::kWhite);
     platform::Text* label =
-        PanelKit::Label("Text", stripObject, size - glm::vec2(32.0f, 0.0f), glm::vec2(0.0f), kText,
-                        kFontSize);
+        PanelKit::Label("Text", stripObject, kSize, glm::vec2(0.0f), kText, kFontSize);
     label->SetRichText(false);
     stripObject->SetActive(false);
     auto* notice = root->AddComponent<SaveFailureNotice>();
     notice->strip = stripObject;
     notice->label = label;
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    notice->LayOut(screen.x >= screen.y);
     return notice;
+}
+
+void SaveFailureNotice::LayOut(bool landscape) {
+    platform::GameObject* stripObject = strip.Get();
+    platform::Text* line = label.Get();
+    if (stripObject == nullptr || line == nullptr) return;
+    const glm::vec2 size = landscape ? kLandscapeSize : kSize;
+    platform::RectTransform* place = gameObject()->rectTransform();
+    place->SetSizeDelta(size);
+    place->SetAnchoredPosition(glm::vec2(0.0f, landscape ? -kLandscapeTopGap : -kTopGap));
+    stripObject->rectTransform()->SetSizeDelta(size);
+    PanelKit::PaintPlate(stripObject->GetComponent<platform::Image>(), size, 14, PanelKit::kRed,
+                         PanelKit::kFrame, 2);
+    line->rectTransform()->SetSizeDelta(size - glm::vec2(32.0f, 0.0f));
 }
 
 const char* SaveFailureNotice::TextFor(platform::SaveStatus::Cause cause) {

@@ -36,6 +36,9 @@ public:
     platform::WeakRef<platform::GameObject> strip;
     platform::WeakRef<platform::Text> label;
 
+    // Places the strip for a landscape window or a portrait one.
+    void LayOut(bool landscape);
+
     void Start() override;
     void OnDestroy() override;
 

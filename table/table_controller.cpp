@@ -24,6 +24,22 @@ ITableCollection* TableController::Collection() const {
 
 void TableController::Start() {
     TableEffectsArt::Register();
+    ShowLayout();
+    ITableCollection* collection = Collection();
+    if (collection == nullptr) return;
+    ChangeSkin(collection->GetCurrentItem());
+    tableChanged_ =
+        collection->onCurrentChanged().Subscribe(this, &TableController::OnTableChanged);
+    collection_ = collection;
+}
+
+void TableController::FollowShape(bool landscape) {
+    isOnlyPhone = !landscape;
+    ShowLayout();
+    if (ITableCollection* collection = Collection()) ChangeSkin(collection->GetCurrentItem());
+}
+
+void TableController::ShowLayout() {
     const bool tablet = foundation::DeviceOrientationHandler::IsTablet();
     if (tablet && tabletLayout.Get() != nullptr && !isOnlyPhone) {
         currentImage_ = tabletImage;
@@ -34,13 +50,6 @@ void TableController::Start() {
         phoneLayout->SetActive(true);
         if (platform::GameObject* layout = tabletLayout.Get()) layout->SetActive(false);
     }
-
-    ITableCollection* collection = Collection();
-    if (collection == nullptr) return;
-    ChangeSkin(collection->GetCurrentItem());
-    tableChanged_ =
-        collection->onCurrentChanged().Subscribe(this, &TableController::OnTableChanged);
-    collection_ = collection;
 }
 
 void TableController::OnDestroy() {

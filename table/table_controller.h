@@ -31,6 +31,8 @@ public:
 
     void OnTableChanged(int id);
     void ChangeSkin(const ITableItem* item);
+    // The felt of a landscape window or of a portrait one, in the current skin.
+    void FollowShape(bool landscape);
 
     platform::RawImage* currentImage() const { return currentImage_.Get(); }
     // The collection it listens to (null when none).
@@ -40,6 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ShowLayout();
     void ApplySkin(const ITableItem* item);
     void Unsubscribe();
 

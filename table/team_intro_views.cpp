@@ -55,23 +55,30 @@ platform::SpritePtr PlateSprite(bool us, glm::vec2 size) {
                                 size);
 }
 
+// A panel made by PanelBehind put in its plate's place, at the plate's size.
+void MatchPlate(platform::RectTransform* rt, const platform::RectTransform* plate, bool us) {
+    rt->SetAnchors(plate->anchorMin(), plate->anchorMax());
+    rt->SetPivot(plate->pivot());
+    rt->SetSizeDelta(plate->sizeDelta());
+    rt->SetAnchoredPosition(plate->anchoredPosition());
+    const glm::vec2 size = plate->rect().width > 0.0f
+                               ? glm::vec2(plate->rect().width, plate->rect().height)
+                               : plate->sizeDelta();
+    if (auto* image = rt->gameObject()->GetComponent<platform::Image>())
+        image->SetSprite(PlateSprite(us, size));
+    platform::GameObject* label = rt->gameObject()->Find("Label");
+    if (auto* caption = label != nullptr ? label->GetComponent<platform::Text>() : nullptr)
+        caption->SetFontSize(static_cast<int>(size.y * 0.45f));
+}
+
 // A panel in the plate's place, drawn just behind it.
 platform::RectTransform* PanelBehind(platform::RectTransform* plate, const char* name, bool us,
                                      const char* label, platform::GameObject** labelObject) {
     platform::GameObject* go =
         platform::GameObject::Create(name, plate->gameObject()->parent(), true);
     platform::RectTransform* rt = go->rectTransform();
-    rt->SetAnchors(plate->anchorMin(), plate->anchorMax());
-    rt->SetPivot(plate->pivot());
-    rt->SetSizeDelta(plate->sizeDelta());
-    rt->SetAnchoredPosition(plate->anchoredPosition());
     rt->SetSiblingIndex(plate->GetSiblingIndex());
-    const glm::vec2 size = plate->rect().width > 0.0f
-                               ? glm::vec2(plate->rect().width, plate->rect().height)
-                               : plate->sizeDelta();
-    auto* image = go->AddComponent<platform::Image>();
-    image->SetSprite(PlateSprite(us, size));
-    image->SetRaycastTarget(false);
+    go->AddComponent<platform::Image>()->SetRaycastTarget(false);
 
     platform::GameObject* text = platform::GameObject::Create("Label", go, true);
     platform::RectTransform* tr = text->rectTransform();
@@ -79,7 +86,6 @@ platform::RectTransform* PanelBehind(platform::RectTransform* plate, const char*
     tr->SetSizeDelta({0.0f, 0.0f});
     auto* caption = text->AddComponent<platform::Text>();
     caption->SetText(label);
-    caption->SetFontSize(static_cast<int>(size.y * 0.45f));
     caption->SetFontStyle(platform::Text::FontStyle::Bold);
     caption->SetAlignment(platform::TextAnchor::MiddleCenter);
     caption->SetRaycastTarget(false);
@@ -88,6 +94,7 @@ platform::RectTransform* PanelBehind(platform::RectTransform* plate, const char*
     // Shown by the intro only: a table that opens without one (a resumed hand) has the plates,
     // and in the tutorial, where the plate of THEM stays hidden, an empty panel would show.
     go->SetActive(false);
+    MatchPlate(rt, plate, us);
     return rt;
 }
 
@@ -113,23 +120,35 @@ void TeamIntroViews::Build(SpadesStartAnimHandler* intro, platform::GameObject* 
 
     platform::GameObject* middle = platform::GameObject::Create("IntroPanelPos", tableCentre, true);
     intro->panelPos = middle->rectTransform();
-    // The name buttons start at the sides of the large panel.
-    const float side = usPlate->sizeDelta().x * 0.9f + 40.0f;
-    platform::GameObject* left = platform::GameObject::Create("IntroLeftPos", middle, true);
-    left->rectTransform()->SetAnchoredPosition(leftStart.value_or(glm::vec2(-side, 0.0f)));
-    platform::GameObject* right = platform::GameObject::Create("IntroRightPos", middle, true);
-    right->rectTransform()->SetAnchoredPosition(rightStart.value_or(glm::vec2(side, 0.0f)));
-    intro->playerLeftPos = left->transform();
-    intro->playerRightPos = right->transform();
-
-    const glm::vec2 usSize = usPlate->sizeDelta();
-    const glm::vec2 themSize = themPlate->sizeDelta();
-    intro->usSprite = PlateSprite(true, usSize);
-    intro->usReplacement = intro->usSprite;
-    intro->themSprite = PlateSprite(false, themSize);
-    intro->themReplacemet = intro->themSprite;
+    intro->playerLeftPos = platform::GameObject::Create("IntroLeftPos", middle, true)->transform();
+    intro->playerRightPos =
+        platform::GameObject::Create("IntroRightPos", middle, true)->transform();
     intro->usScoreObj = usPlate->gameObject();
     intro->themScoreObj = themPlate->gameObject();
+    FollowPlates(intro, leftStart, rightStart);
+}
+
+void TeamIntroViews::FollowPlates(SpadesStartAnimHandler* intro, std::optional<glm::vec2> leftStart,
+                                  std::optional<glm::vec2> rightStart) {
+    platform::GameObject* usObject = intro != nullptr ? intro->usScoreObj : nullptr;
+    platform::GameObject* themObject = intro != nullptr ? intro->themScoreObj : nullptr;
+    if (usObject == nullptr || themObject == nullptr || intro->blueTeamPanel == nullptr ||
+        intro->redTeamPanel == nullptr)
+        return;
+    const platform::RectTransform* usPlate = usObject->rectTransform();
+    const platform::RectTransform* themPlate = themObject->rectTransform();
+    MatchPlate(intro->blueTeamPanel, usPlate, true);
+    MatchPlate(intro->redTeamPanel, themPlate, false);
+    // The name buttons start at the sides of the large panel.
+    const float side = usPlate->sizeDelta().x * 0.9f + 40.0f;
+    if (auto* left = intro->playerLeftPos->gameObject()->rectTransform())
+        left->SetAnchoredPosition(leftStart.value_or(glm::vec2(-side, 0.0f)));
+    if (auto* right = intro->playerRightPos->gameObject()->rectTransform())
+        right->SetAnchoredPosition(rightStart.value_or(glm::vec2(side, 0.0f)));
+    intro->usSprite = PlateSprite(true, usPlate->sizeDelta());
+    intro->usReplacement = intro->usSprite;
+    intro->themSprite = PlateSprite(false, themPlate->sizeDelta());
+    intro->themReplacemet = intro->themSprite;
 }
 
 }  // namespace table

@@ -27,6 +27,12 @@ public:
                       std::optional<glm::vec2> leftStart = std::nullopt,
                       std::optional<glm::vec2> rightStart = std::nullopt);
 
+    // Puts the panels and the name buttons' starts of a built intro where its plates are now
+    // (the table laid out again), as Build does.
+    static void FollowPlates(SpadesStartAnimHandler* intro,
+                             std::optional<glm::vec2> leftStart = std::nullopt,
+                             std::optional<glm::vec2> rightStart = std::nullopt);
+
     // Registers the panels' pictures ("teamintro/...") unless they are registered.
     static void RegisterArt();
 };

@@ -26,6 +26,7 @@
 #include "engine/hand.h"
 #include "engine/human.h"
 #include "engine/spades.h"
+#include "foundation/device_orientation_handler.h"
 #include "foundation/singleton_base.h"
 #include "menus/avatar_controller.h"
 #include "menus/customization_panel_controller_ui.h"
@@ -40,8 +41,8 @@
 #include "platform/input/screen.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
-#include "platform/save_status.h"
 #include "platform/render/renderer.h"
+#include "platform/save_status.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -170,6 +171,15 @@ public:
             if (++frame_ % kAuditGap == 0) Audit(stage);
         }
     }
+    // Runs frames unchecked: what shows while the game waits on purpose (a turned window, before
+    // the table follows it) is not a fault. Faults seen before do not pair with later ones.
+    void Unchecked(int count) {
+        for (int i = 0; i < count; ++i) {
+            game_.Frame();
+            ++frame_;
+        }
+        last_.clear();
+    }
     // Runs until `done` holds (tested every frame) or `limit` frames have passed.
     bool Until(const std::function<bool()>& done, int limit, const std::string& stage) {
         for (int i = 0; i < limit; ++i) {
@@ -226,6 +236,11 @@ private:
     std::map<std::string, std::string> confirmed_;
     std::set<std::string> visited_;
 };
+
+// Frames a turned window takes to be followed: its new shape has held for the orientation
+// handler's settle time, with a little to spare.
+constexpr double kTurnSettleFrames =
+    foundation::DeviceOrientationHandler::DELAY_IN_SECONDS / platform::Time::kHeadlessStep + 10;
 
 engine::Spades* Table() {
     return platform::FindObjectOfType<engine::Spades>();
@@ -339,11 +354,11 @@ void VisitAvatarPickerThenCustomize(Walk& walk, table::UIManager* hub) {
 
 // A save that fails while the table plays: the strip that tells it hides no plate, no card
 // and no control, for the seconds it stays up.
-void VisitSaveFailure(Walk& walk) {
+void VisitSaveFailure(Walk& walk, const std::string& where = "") {
     auto* notice = platform::FindObjectOfType<table::SaveFailureNotice>(true);
     ASSERT_NE(notice, nullptr);
     walk.Visit(
-        "save failure strip",
+        "save failure strip" + where,
         [notice] {
             platform::SaveStatus::Reset();
             platform::SaveStatus::ReportFailure("the disk is full");
@@ -354,11 +369,11 @@ void VisitSaveFailure(Walk& walk) {
 
 // The played-cards list opened while the table plays: it stays clear of the seats' plates and
 // cards it is drawn beside.
-void VisitPlayedCards(Walk& walk) {
+void VisitPlayedCards(Walk& walk, const std::string& where = "") {
     auto* played = platform::FindObjectOfType<table::PlayedCardPanelController>(true);
     ASSERT_NE(played, nullptr);
     walk.Visit(
-        "played-cards panel", [played] { played->ShowPanel(true); },
+        "played-cards panel" + where, [played] { played->ShowPanel(true); },
         [played] { played->ShowPanel(false); });
 }
 
@@ -555,6 +570,22 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Frames(30, "window grown back");
     walk.Reached("window grown back");
 
+    // The window turned to the other shape while the hand is played, and back: the table
+    // follows each turn once the window has held its new shape for a second.
+    const bool wide = size.width >= size.height;
+    const WindowSize turned = wide ? WindowSize{720, 1280} : WindowSize{1280, 720};
+    for (const auto& [to, stage] :
+         {std::pair{turned, "window turned"}, std::pair{size, "window turned back"}}) {
+        InProcessGame::Autopilot(false);
+        game.Resize(to);
+        walk.Unchecked(static_cast<int>(kTurnSettleFrames));
+        walk.Frames(60, stage);
+        walk.Reached(stage);
+        InProcessGame::Autopilot(true);
+        VisitPlayedCards(walk, std::string(", ") + stage);
+        VisitSaveFailure(walk, std::string(", ") + stage);
+    }
+
     // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
     ASSERT_TRUE(walk.Until(
         [] {
@@ -584,10 +615,10 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Visit(
         "end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
 
-    for (const char* stage :
-         {"rate dialog", "bid panel", "power-hand offer", "change-hand offer", "rewarded ad",
-          "table in play", "score drop-down", "interstitial ad", "window shrunk",
-          "window grown back", "reward-bid offer", "end of hand"})
+    for (const char* stage : {"rate dialog", "bid panel", "power-hand offer", "change-hand offer",
+                              "rewarded ad", "table in play", "score drop-down", "interstitial ad",
+                              "window shrunk", "window grown back", "window turned",
+                              "window turned back", "reward-bid offer", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
     Report(walk);
 }
