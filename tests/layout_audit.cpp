@@ -226,17 +226,22 @@ bool InView(const GameObject* object, glm::vec2 point) {
     return true;
 }
 
-// The screen box of what a label draws.
-std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& text) {
-    const Rect local = renderer.TextExtent(text);
-    if (Empty(local)) return std::nullopt;
-    const glm::mat4 toWorld = text.rectTransform()->localToWorldMatrix();
+// The screen box of a rect in an object's own space.
+Rect ScreenBoxOf(const GameObject* object, const Rect& local) {
+    const glm::mat4 toWorld = object->rectTransform()->localToWorldMatrix();
     std::array<glm::vec3, 4> corners;
     const glm::vec2 points[] = {
         local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
     for (int i = 0; i < 4; ++i)
         corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
     return BoxOf(corners);
+}
+
+// The screen box of what a label draws.
+std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& text) {
+    const Rect local = renderer.TextExtent(text);
+    if (Empty(local)) return std::nullopt;
+    return ScreenBoxOf(text.gameObject(), local);
 }
 
 void CheckTexts(platform::Renderer& renderer, const std::vector<Tappable>& tappables,
@@ -470,14 +475,9 @@ Rect PartBox(const GameObject* object, glm::vec2 from, glm::vec2 to) {
     const platform::RectTransform* rt = object->rectTransform();
     if (rt == nullptr) return {};
     const Rect local = rt->rect();
-    const glm::mat4 toWorld = rt->localToWorldMatrix();
     const glm::vec2 lo = local.min() + local.size() * from;
     const glm::vec2 hi = local.min() + local.size() * to;
-    std::array<glm::vec3, 4> corners;
-    const glm::vec2 points[] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
-    for (int i = 0; i < 4; ++i)
-        corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
-    return BoxOf(corners);
+    return ScreenBoxOf(object, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 bool IsCardGraphic(const GameObject* object) {
@@ -605,6 +605,49 @@ void CheckLabelsApart(platform::Renderer& renderer, const DrawOrder& order, Layo
                                  Describe(labels[j].ink));
 }
 
+// What a label is drawn on: the nearest plate, panel or button face above it. The felt and a
+// dialog's shade fill the window and hold anything.
+const GameObject* PlateUnder(const GameObject* label) {
+    for (const GameObject* o = label->parent(); o != nullptr; o = o->parent()) {
+        const platform::Graphic* g = o->GetComponent<platform::Graphic>();
+        if (g == nullptr || !Shows(g) || dynamic_cast<const platform::Text*>(g) != nullptr)
+            continue;
+        return CoversWindow(o) ? nullptr : o;
+    }
+    return nullptr;
+}
+
+// A label set in more than one line (wrapped as the renderer wraps it, at its size) holds its
+// lines in its own height, and no line's letters leave the plate the label is drawn on: a word
+// that wraps onto a line of its own below a strip falls onto whatever lies there.
+void CheckLinesInPlates(platform::Renderer& renderer, LayoutFaults& faults) {
+    // Screen pixels a line box may pass its label by: the font's size rounds to whole pixels.
+    constexpr float kRounding = 1.0f;
+    for (platform::Graphic* g : platform::Canvas::GraphicsInDrawOrder()) {
+        auto* text = dynamic_cast<platform::Text*>(g);
+        if (text == nullptr || !Shows(text) || text->VisibleText().empty()) continue;
+        const GameObject* object = text->gameObject();
+        const std::vector<platform::Renderer::TextLine> lines = renderer.TextLines(*text);
+        const Rect visible = VisibleArea(object);
+        const Rect box = ScreenBox(object);
+        const GameObject* plate = PlateUnder(object);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Rect line = Intersect(ScreenBoxOf(object, lines[i].box), visible);
+            if (Empty(line)) continue;  // scrolled out of its view
+            const std::string name = "line " + std::to_string(i + 1) + " of text '" +
+                                     text->VisibleText() + "' (" + PathOf(object) + ") ";
+            if (lines.size() > 1 &&
+                (line.yMin() < box.yMin() - kRounding || line.yMax() > box.yMax() + kRounding))
+                faults.push_back(name + Describe(line) + " runs out of the label's height " +
+                                 Describe(box));
+            const Rect ink = Intersect(ScreenBoxOf(object, lines[i].ink), visible);
+            if (plate != nullptr && !Empty(ink) && !Inside(ink, ScreenBox(plate)))
+                faults.push_back(name + Describe(ink) + " runs out of '" + PathOf(plate) + "' " +
+                                 Describe(ScreenBox(plate)));
+        }
+    }
+}
+
 }  // namespace
 
 Rect ScreenBox(const GameObject* object) {
@@ -633,6 +676,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckBubblesOverCards(order, faults);
     CheckPlatesInWindow(faults);
     CheckLabelsApart(renderer, order, faults);
+    CheckLinesInPlates(renderer, faults);
     return faults;
 }
 
