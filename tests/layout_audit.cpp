@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -111,22 +112,28 @@ bool Related(const GameObject* a, const GameObject* b) {
     return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
+// Points spread evenly over a box, where a finger could land on it.
+std::vector<glm::vec2> PointsOver(const Rect& box) {
+    constexpr int kSteps = 5;
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j)
+            points.emplace_back(box.x + box.width * (i + 0.5f) / kSteps,
+                                box.y + box.height * (j + 0.5f) / kSteps);
+    return points;
+}
+
 // What taps at points spread over `box` land on (null where nothing takes them), up to the first
 // that lands on `object`.
 std::vector<const GameObject*> TapTargets(const GameObject* object, const Rect& box) {
-    constexpr int kSteps = 5;
     std::vector<const GameObject*> targets;
-    for (int i = 0; i < kSteps; ++i) {
-        for (int j = 0; j < kSteps; ++j) {
-            const glm::vec2 p(box.x + box.width * (i + 0.5f) / kSteps,
-                              box.y + box.height * (j + 0.5f) / kSteps);
-            GameObject* hit = platform::EventSystem::Raycast(p);
-            targets.push_back(
-                hit != nullptr
-                    ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
-                    : nullptr);
-            if (targets.back() == object) return targets;
-        }
+    for (const glm::vec2 p : PointsOver(box)) {
+        GameObject* hit = platform::EventSystem::Raycast(p);
+        targets.push_back(
+            hit != nullptr
+                ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
+                : nullptr);
+        if (targets.back() == object) return targets;
     }
     return targets;
 }
@@ -149,6 +156,7 @@ const platform::Canvas* LayerOf(const GameObject* object) {
 struct DrawOrder {
     std::vector<platform::Graphic*> drawn;
     std::map<const platform::Graphic*, std::size_t> index;
+    std::vector<std::size_t> coveringWindow;  // the felt, the shades
     std::size_t felt = 0;
     std::size_t shade = 0;
 
@@ -162,6 +170,7 @@ struct DrawOrder {
             if (first) felt = i;
             first = false;
             shade = i;
+            coveringWindow.push_back(i);
         }
     }
     // The last such graphic is a dialog's shade over the table, not the table's own.
@@ -172,6 +181,15 @@ struct DrawOrder {
     std::size_t At(const platform::Graphic* g) const {
         const auto found = index.find(g);
         return found != index.end() ? found->second : 0;
+    }
+    bool Drawn(const platform::Graphic* g) const { return index.count(g) != 0; }
+    // How much of what is drawn at `at` the window-wide graphics over it take away (0 none, 1
+    // all): the dialogs' shades, one over another.
+    float DarknessOver(std::size_t at) const {
+        float through = 1.0f;
+        for (std::size_t i : coveringWindow)
+            if (i > at) through *= 1.0f - drawn[i]->EffectiveColor().a;
+        return 1.0f - through;
     }
 };
 
@@ -410,6 +428,45 @@ void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappabl
         if (over)
             faults.push_back("'" + PathOf(t.object) + "' " + Describe(t.box) +
                              " shows over the shade of '" + PathOf(dialog) + "'");
+    }
+}
+
+// While a dialog holds the input, the interface's controls beside it (the header's buttons)
+// cannot be used and must read so: where the dialog does not cover one, the shades over it
+// darken it at least as much as the settings' shade does, or it is not shown. Through a lighter
+// shade, beside the dialog's own buttons, it reads as one more of them. The table's own pieces
+// (the seats' plates) are the picture a dialog dims on purpose, so the game stays in view.
+void CheckControlsBesideDialogs(const DrawOrder& order, const Banner& banner,
+                                LayoutFaults& faults) {
+    constexpr float kCoveringDarkness = 235.0f / 255.0f;
+    if (!order.HasShade()) return;
+    const GameObject* shade = order.drawn[order.shade]->gameObject();
+    const GameObject* dialog = shade->parent() != nullptr ? shade->parent() : shade;
+    const platform::Canvas* table = LayerOf(order.drawn[order.felt]->gameObject());
+    for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
+        const GameObject* object = s->gameObject();
+        const platform::Graphic* own = object->GetComponent<platform::Graphic>();
+        if (!s->IsInteractable() || !object->activeInHierarchy() || own == nullptr || !Shows(own) ||
+            !order.Drawn(own) || order.At(own) >= order.shade || LayerOf(object) == table ||
+            Related(object, dialog) || (banner.strip != nullptr && Related(object, banner.strip)))
+            continue;
+        const float darkness = order.DarknessOver(order.At(own));
+        if (darkness >= kCoveringDarkness) continue;
+        // Beside the dialog: somewhere on the control, nothing but the shades lies over it.
+        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+        if (Empty(box)) continue;
+        const std::vector<glm::vec2> points = PointsOver(box);
+        const bool beside = std::any_of(points.begin(), points.end(), [&](glm::vec2 p) {
+            const std::vector<platform::Graphic*> hits = platform::EventSystem::RaycastAll(p);
+            return !hits.empty() && order.Drawn(hits.front()) &&
+                   std::find(order.coveringWindow.begin(), order.coveringWindow.end(),
+                             order.At(hits.front())) != order.coveringWindow.end();
+        });
+        if (beside)
+            faults.push_back("'" + PathOf(object) + "' " + Describe(box) + " shows beside '" +
+                             PathOf(dialog) + "' through a shade of " +
+                             std::to_string(static_cast<int>(std::lround(darkness * 255.0f))) +
+                             ", lighter than 235");
     }
 }
 
@@ -671,6 +728,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckBubbles(faults);
     CheckTips(faults);
     CheckOverShade(order, tappables, banner, faults);
+    CheckControlsBesideDialogs(order, banner, faults);
     CheckTableInSight(order, faults);
     CheckHandCorners(order, faults);
     CheckBubblesOverCards(order, faults);
