@@ -25,7 +25,8 @@ namespace {
 constexpr int kBannerSortingOrder = 30000;
 constexpr int kOverlaySortingOrder = 31000;
 
-constexpr Color kOverlayShade = Color32(8, 10, 14, 225);
+// Dark enough that nothing of the game beside the ad's card reads as something to tap.
+constexpr Color kOverlayShade = Color32(8, 10, 14, 240);
 constexpr Color kCard = Color32(246, 247, 249);
 constexpr Color kCardRim = Color32(200, 204, 212);
 constexpr Color kAccent = Color32(26, 115, 232);

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/hidden_under_dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/weak_ref.h"
@@ -80,6 +81,7 @@ platform::Button* BuildHintButton(engine::Human* human) {
     auto* look = go->AddComponent<HintButtonLook>();
     look->button = button;
     look->group = go->GetComponent<platform::CanvasGroup>();
+    go->AddComponent<platform::HiddenUnderDialogs>();
     return button;
 }
 

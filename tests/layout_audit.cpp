@@ -431,26 +431,30 @@ void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappabl
     }
 }
 
-// While a dialog holds the input, the interface's controls beside it (the header's buttons)
-// cannot be used and must read so: where the dialog does not cover one, the shades over it
-// darken it at least as much as the settings' shade does, or it is not shown. Through a lighter
-// shade, beside the dialog's own buttons, it reads as one more of them. The table's own pieces
-// (the seats' plates) are the picture a dialog dims on purpose, so the game stays in view.
+// While a dialog holds the input, the controls beside it (the header's buttons, the hint) cannot
+// be used and must read so: where the dialog does not cover one, the shades over it darken it at
+// least as much as the settings' shade does, or it is not shown. Through a lighter shade, beside
+// the dialog's own buttons, it reads as one more of them. The seats (their plates, where a tap
+// renames) are the table itself, which a dialog dims on purpose so the game stays in view.
 void CheckControlsBesideDialogs(const DrawOrder& order, const Banner& banner,
                                 LayoutFaults& faults) {
     constexpr float kCoveringDarkness = 235.0f / 255.0f;
     if (!order.HasShade()) return;
     const GameObject* shade = order.drawn[order.shade]->gameObject();
     const GameObject* dialog = shade->parent() != nullptr ? shade->parent() : shade;
-    const platform::Canvas* table = LayerOf(order.drawn[order.felt]->gameObject());
     for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
         const GameObject* object = s->gameObject();
-        const platform::Graphic* own = object->GetComponent<platform::Graphic>();
-        if (!s->IsInteractable() || !object->activeInHierarchy() || own == nullptr || !Shows(own) ||
-            !order.Drawn(own) || order.At(own) >= order.shade || LayerOf(object) == table ||
-            Related(object, dialog) || (banner.strip != nullptr && Related(object, banner.strip)))
+        if (!s->IsInteractable() || !object->activeInHierarchy() ||
+            object->GetComponentInParent<engine::Player>() != nullptr || Related(object, dialog) ||
+            (banner.strip != nullptr && Related(object, banner.strip)))
             continue;
-        const float darkness = order.DarknessOver(order.At(own));
+        // The front-most of what it draws (a button's face may be a part of its own) is the
+        // least darkened; one drawn over the shade is another rule's fault.
+        std::optional<std::size_t> front;
+        for (const platform::Graphic* g : object->GetComponentsInChildren<platform::Graphic>())
+            if (Shows(g) && order.Drawn(g)) front = std::max(front.value_or(0), order.At(g));
+        if (!front || *front >= order.shade) continue;
+        const float darkness = order.DarknessOver(*front);
         if (darkness >= kCoveringDarkness) continue;
         // Beside the dialog: somewhere on the control, nothing but the shades lies over it.
         const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
