@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/hidden_under_dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "table/panel_kit.h"
@@ -29,6 +30,7 @@ platform::Button* SettingsButton::Create(platform::GameObject* canvasRoot) {
     platform::GameObject* gear = PanelKit::Rect("Gear", root, glm::vec2(78.0f));
     platform::Image* image = PanelKit::AddImage(gear, PanelKit::kTitle);
     image->SetSprite(platform::MakeSprite(SettingsArt::kGear, glm::vec2(78.0f)));
+    root->AddComponent<platform::HiddenUnderDialogs>();
     return root->AddComponent<platform::Button>();
 }
 

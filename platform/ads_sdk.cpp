@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_shade.h"
 #include "platform/ui/text.h"
 
 namespace platform {
@@ -24,7 +25,8 @@ namespace {
 constexpr int kBannerSortingOrder = 30000;
 constexpr int kOverlaySortingOrder = 31000;
 
-constexpr Color kOverlayShade = Color32(8, 10, 14, 225);
+// Dark enough that nothing of the game beside the ad's card reads as something to tap.
+constexpr Color kOverlayShade = Color32(8, 10, 14, 240);
 constexpr Color kCard = Color32(246, 247, 249);
 constexpr Color kCardRim = Color32(200, 204, 212);
 constexpr Color kAccent = Color32(26, 115, 232);
@@ -389,9 +391,10 @@ void FullScreenAd::ShowOverlay() {
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     canvas->Refit();
     // The shade takes every tap, so the game under the ad cannot be played.
-    Fill(RectChild("Shade", root, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f),
-                   glm::vec2(0.0f)),
-         kOverlayShade, true);
+    GameObject* shade = RectChild("Shade", root, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f),
+                                  glm::vec2(0.0f));
+    Fill(shade, kOverlayShade, true);
+    shade->AddComponent<ModalShade>();
 
     const glm::vec2 card(960.0f, 560.0f);
     Fill(Centred("CardRim", root, card + glm::vec2(6.0f), glm::vec2(0.0f)), kCardRim, false);

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/hidden_under_dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/weak_ref.h"
@@ -76,6 +77,7 @@ platform::Button* BuildHintButton(engine::Human* human) {
     auto* look = go->AddComponent<HintButtonLook>();
     look->button = button;
     look->group = go->GetComponent<platform::CanvasGroup>();
+    go->AddComponent<platform::HiddenUnderDialogs>();
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_shade.h"
 #include "platform/ui/text.h"
 #include "table/answer_once.h"
 #include "table/end_hand_stats_expanded_controller_ui.h"
@@ -190,6 +191,7 @@ EndHandPanelControllerUI* EndHandPanelControllerUI::Build(platform::GameObject* 
     // Background: the table darkens behind the dialog and no tap reaches it.
     platform::GameObject* background = PanelKit::Stretch("Background", root);
     PanelKit::AddImage(background, platform::Color32(4, 12, 24, 170), true);
+    background->AddComponent<platform::ModalShade>();
     platform::CanvasGroup* bg = background->AddComponent<platform::CanvasGroup>();
 
     // The hand-end banner: a ribbon with the hand's number.

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_shade.h"
 #include "table/panel_art.h"
 
 namespace table {
@@ -110,7 +111,9 @@ platform::Text* PanelKit::Caption(platform::Button* button) {
 }
 
 platform::Image* PanelKit::Shade(GameObject* parent, platform::Color color) {
-    return AddImage(Stretch("Shade", parent), color, true);
+    GameObject* shade = Stretch("Shade", parent);
+    shade->AddComponent<platform::ModalShade>();
+    return AddImage(shade, color, true);
 }
 
 void PanelKit::OverTheCards(GameObject* object) {

@@ -18,6 +18,7 @@
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hidden_under_dialogs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/panel_kit.h"
@@ -288,6 +289,7 @@ PlayedCardPanelController* PlayedCardPanelController::Create(platform::GameObjec
     brt->SetPivot(glm::vec2(1.0f, 1.0f));
     button->onClick().AddPersistentListener(controller,
                                             &PlayedCardPanelController::ToggleShowPanel);
+    button->gameObject()->AddComponent<platform::HiddenUnderDialogs>();
 
     // The panel drops down under the button. It is not modal: play goes on while it shows, and
     // a tap on it goes nowhere rather than to the seat beneath. Opaque, so that the cards it

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/hidden_under_dialogs.h"
 #include "platform/ui/text.h"
 #include "platform/weak_ref.h"
 #include "table/drop_down_scores_panel.h"
@@ -92,6 +93,7 @@ ScoresButtonController* ScoresButtonController::Create(platform::GameObject* can
     platform::GameObject* body = PanelKit::Rect("Body", root, size - glm::vec2(8.0f));
     auto* controller = root->AddComponent<ScoresButtonController>();
     controller->button = root->AddComponent<platform::Button>();
+    root->AddComponent<platform::HiddenUnderDialogs>();
 
     // Top line: hand number and match score.
     controller->captions.emplace_back(

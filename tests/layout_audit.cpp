@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -111,22 +112,28 @@ bool Related(const GameObject* a, const GameObject* b) {
     return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
+// Points spread evenly over a box, where a finger could land on it.
+std::vector<glm::vec2> PointsOver(const Rect& box) {
+    constexpr int kSteps = 5;
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j)
+            points.emplace_back(box.x + box.width * (i + 0.5f) / kSteps,
+                                box.y + box.height * (j + 0.5f) / kSteps);
+    return points;
+}
+
 // What taps at points spread over `box` land on (null where nothing takes them), up to the first
 // that lands on `object`.
 std::vector<const GameObject*> TapTargets(const GameObject* object, const Rect& box) {
-    constexpr int kSteps = 5;
     std::vector<const GameObject*> targets;
-    for (int i = 0; i < kSteps; ++i) {
-        for (int j = 0; j < kSteps; ++j) {
-            const glm::vec2 p(box.x + box.width * (i + 0.5f) / kSteps,
-                              box.y + box.height * (j + 0.5f) / kSteps);
-            GameObject* hit = platform::EventSystem::Raycast(p);
-            targets.push_back(
-                hit != nullptr
-                    ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
-                    : nullptr);
-            if (targets.back() == object) return targets;
-        }
+    for (const glm::vec2 p : PointsOver(box)) {
+        GameObject* hit = platform::EventSystem::Raycast(p);
+        targets.push_back(
+            hit != nullptr
+                ? platform::EventSystem::GetEventHandler<platform::IPointerClickHandler>(hit)
+                : nullptr);
+        if (targets.back() == object) return targets;
     }
     return targets;
 }
@@ -149,6 +156,7 @@ const platform::Canvas* LayerOf(const GameObject* object) {
 struct DrawOrder {
     std::vector<platform::Graphic*> drawn;
     std::map<const platform::Graphic*, std::size_t> index;
+    std::vector<std::size_t> coveringWindow;  // the felt, the shades
     std::size_t felt = 0;
     std::size_t shade = 0;
 
@@ -162,6 +170,7 @@ struct DrawOrder {
             if (first) felt = i;
             first = false;
             shade = i;
+            coveringWindow.push_back(i);
         }
     }
     // The last such graphic is a dialog's shade over the table, not the table's own.
@@ -172,6 +181,15 @@ struct DrawOrder {
     std::size_t At(const platform::Graphic* g) const {
         const auto found = index.find(g);
         return found != index.end() ? found->second : 0;
+    }
+    bool Drawn(const platform::Graphic* g) const { return index.count(g) != 0; }
+    // How much of what is drawn at `at` the window-wide graphics over it take away (0 none, 1
+    // all): the dialogs' shades, one over another.
+    float DarknessOver(std::size_t at) const {
+        float through = 1.0f;
+        for (std::size_t i : coveringWindow)
+            if (i > at) through *= 1.0f - drawn[i]->EffectiveColor().a;
+        return 1.0f - through;
     }
 };
 
@@ -226,17 +244,22 @@ bool InView(const GameObject* object, glm::vec2 point) {
     return true;
 }
 
-// The screen box of what a label draws.
-std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& text) {
-    const Rect local = renderer.TextExtent(text);
-    if (Empty(local)) return std::nullopt;
-    const glm::mat4 toWorld = text.rectTransform()->localToWorldMatrix();
+// The screen box of a rect in an object's own space.
+Rect ScreenBoxOf(const GameObject* object, const Rect& local) {
+    const glm::mat4 toWorld = object->rectTransform()->localToWorldMatrix();
     std::array<glm::vec3, 4> corners;
     const glm::vec2 points[] = {
         local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
     for (int i = 0; i < 4; ++i)
         corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
     return BoxOf(corners);
+}
+
+// The screen box of what a label draws.
+std::optional<Rect> InkBox(platform::Renderer& renderer, const platform::Text& text) {
+    const Rect local = renderer.TextExtent(text);
+    if (Empty(local)) return std::nullopt;
+    return ScreenBoxOf(text.gameObject(), local);
 }
 
 void CheckTexts(platform::Renderer& renderer, const std::vector<Tappable>& tappables,
@@ -408,6 +431,49 @@ void CheckOverShade(const DrawOrder& order, const std::vector<Tappable>& tappabl
     }
 }
 
+// While a dialog holds the input, the controls beside it (the header's buttons, the hint) cannot
+// be used and must read so: where the dialog does not cover one, the shades over it darken it at
+// least as much as the settings' shade does, or it is not shown. Through a lighter shade, beside
+// the dialog's own buttons, it reads as one more of them. The seats (their plates, where a tap
+// renames) are the table itself, which a dialog dims on purpose so the game stays in view.
+void CheckControlsBesideDialogs(const DrawOrder& order, const Banner& banner,
+                                LayoutFaults& faults) {
+    constexpr float kCoveringDarkness = 235.0f / 255.0f;
+    if (!order.HasShade()) return;
+    const GameObject* shade = order.drawn[order.shade]->gameObject();
+    const GameObject* dialog = shade->parent() != nullptr ? shade->parent() : shade;
+    for (platform::Selectable* s : platform::FindObjectsOfType<platform::Selectable>()) {
+        const GameObject* object = s->gameObject();
+        if (!s->IsInteractable() || !object->activeInHierarchy() ||
+            object->GetComponentInParent<engine::Player>() != nullptr || Related(object, dialog) ||
+            (banner.strip != nullptr && Related(object, banner.strip)))
+            continue;
+        // The front-most of what it draws (a button's face may be a part of its own) is the
+        // least darkened; one drawn over the shade is another rule's fault.
+        std::optional<std::size_t> front;
+        for (const platform::Graphic* g : object->GetComponentsInChildren<platform::Graphic>())
+            if (Shows(g) && order.Drawn(g)) front = std::max(front.value_or(0), order.At(g));
+        if (!front || *front >= order.shade) continue;
+        const float darkness = order.DarknessOver(*front);
+        if (darkness >= kCoveringDarkness) continue;
+        // Beside the dialog: somewhere on the control, nothing but the shades lies over it.
+        const Rect box = Intersect(ScreenBox(object), VisibleArea(object));
+        if (Empty(box)) continue;
+        const std::vector<glm::vec2> points = PointsOver(box);
+        const bool beside = std::any_of(points.begin(), points.end(), [&](glm::vec2 p) {
+            const std::vector<platform::Graphic*> hits = platform::EventSystem::RaycastAll(p);
+            return !hits.empty() && order.Drawn(hits.front()) &&
+                   std::find(order.coveringWindow.begin(), order.coveringWindow.end(),
+                             order.At(hits.front())) != order.coveringWindow.end();
+        });
+        if (beside)
+            faults.push_back("'" + PathOf(object) + "' " + Describe(box) + " shows beside '" +
+                             PathOf(dialog) + "' through a shade of " +
+                             std::to_string(static_cast<int>(std::lround(darkness * 255.0f))) +
+                             ", lighter than 235");
+    }
+}
+
 // A seat's bid bubble or a tutorial tip, or a part of one.
 bool IsBubble(const GameObject* object) {
     for (const GameObject* o = object; o != nullptr; o = o->parent())
@@ -470,14 +536,9 @@ Rect PartBox(const GameObject* object, glm::vec2 from, glm::vec2 to) {
     const platform::RectTransform* rt = object->rectTransform();
     if (rt == nullptr) return {};
     const Rect local = rt->rect();
-    const glm::mat4 toWorld = rt->localToWorldMatrix();
     const glm::vec2 lo = local.min() + local.size() * from;
     const glm::vec2 hi = local.min() + local.size() * to;
-    std::array<glm::vec3, 4> corners;
-    const glm::vec2 points[] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
-    for (int i = 0; i < 4; ++i)
-        corners[i] = glm::vec3(toWorld * glm::vec4(points[i], 0.0f, 1.0f));
-    return BoxOf(corners);
+    return ScreenBoxOf(object, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 bool IsCardGraphic(const GameObject* object) {
@@ -605,6 +666,49 @@ void CheckLabelsApart(platform::Renderer& renderer, const DrawOrder& order, Layo
                                  Describe(labels[j].ink));
 }
 
+// What a label is drawn on: the nearest plate, panel or button face above it. The felt and a
+// dialog's shade fill the window and hold anything.
+const GameObject* PlateUnder(const GameObject* label) {
+    for (const GameObject* o = label->parent(); o != nullptr; o = o->parent()) {
+        const platform::Graphic* g = o->GetComponent<platform::Graphic>();
+        if (g == nullptr || !Shows(g) || dynamic_cast<const platform::Text*>(g) != nullptr)
+            continue;
+        return CoversWindow(o) ? nullptr : o;
+    }
+    return nullptr;
+}
+
+// A label set in more than one line (wrapped as the renderer wraps it, at its size) holds its
+// lines in its own height, and no line's letters leave the plate the label is drawn on: a word
+// that wraps onto a line of its own below a strip falls onto whatever lies there.
+void CheckLinesInPlates(platform::Renderer& renderer, LayoutFaults& faults) {
+    // Screen pixels a line box may pass its label by: the font's size rounds to whole pixels.
+    constexpr float kRounding = 1.0f;
+    for (platform::Graphic* g : platform::Canvas::GraphicsInDrawOrder()) {
+        auto* text = dynamic_cast<platform::Text*>(g);
+        if (text == nullptr || !Shows(text) || text->VisibleText().empty()) continue;
+        const GameObject* object = text->gameObject();
+        const std::vector<platform::Renderer::TextLine> lines = renderer.TextLines(*text);
+        const Rect visible = VisibleArea(object);
+        const Rect box = ScreenBox(object);
+        const GameObject* plate = PlateUnder(object);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Rect line = Intersect(ScreenBoxOf(object, lines[i].box), visible);
+            if (Empty(line)) continue;  // scrolled out of its view
+            const std::string name = "line " + std::to_string(i + 1) + " of text '" +
+                                     text->VisibleText() + "' (" + PathOf(object) + ") ";
+            if (lines.size() > 1 &&
+                (line.yMin() < box.yMin() - kRounding || line.yMax() > box.yMax() + kRounding))
+                faults.push_back(name + Describe(line) + " runs out of the label's height " +
+                                 Describe(box));
+            const Rect ink = Intersect(ScreenBoxOf(object, lines[i].ink), visible);
+            if (plate != nullptr && !Empty(ink) && !Inside(ink, ScreenBox(plate)))
+                faults.push_back(name + Describe(ink) + " runs out of '" + PathOf(plate) + "' " +
+                                 Describe(ScreenBox(plate)));
+        }
+    }
+}
+
 }  // namespace
 
 Rect ScreenBox(const GameObject* object) {
@@ -628,11 +732,13 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckBubbles(faults);
     CheckTips(faults);
     CheckOverShade(order, tappables, banner, faults);
+    CheckControlsBesideDialogs(order, banner, faults);
     CheckTableInSight(order, faults);
     CheckHandCorners(order, faults);
     CheckBubblesOverCards(order, faults);
     CheckPlatesInWindow(faults);
     CheckLabelsApart(renderer, order, faults);
+    CheckLinesInPlates(renderer, faults);
     return faults;
 }
 

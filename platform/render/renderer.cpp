@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <SDL_image.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -545,6 +546,7 @@ const TextLayout* Renderer::LayoutFor(const Text& text, float& scale) {
     if (entry.key != key || entry.layout.segments.empty()) {
         entry.key = std::move(key);
         entry.layout = LayoutText(text.runs(), request, fonts_);
+        entry.ink.reset();
     }
     entry.lastUsed = frame_;
     return &entry.layout;
@@ -565,6 +567,56 @@ Rect Renderer::TextExtent(const Text& text) {
     }
     return {r.xMin() + left / scale, r.yMax() - (top + layout->height) / scale,
             (right - left) / scale, layout->height / scale};
+}
+
+std::vector<Renderer::TextLine> Renderer::TextLines(const Text& text) {
+    float scale = 1.0f;
+    const TextLayout* layout = LayoutFor(text, scale);
+    if (layout == nullptr || layout->segments.empty()) return {};
+    TextEntry& entry = layouts_[&text];
+    if (!entry.ink) {
+        entry.ink.emplace(static_cast<std::size_t>(layout->lineCount));
+        const auto grow = [](std::optional<LineSpan>& span, const LineSpan& more) {
+            if (!span) {
+                span = more;
+                return;
+            }
+            span->left = std::min(span->left, more.left);
+            span->right = std::max(span->right, more.right);
+            span->top = std::min(span->top, more.top);
+            span->bottom = std::max(span->bottom, more.bottom);
+        };
+        for (const TextLayout::Segment& seg : layout->segments) {
+            LineInk& line = (*entry.ink)[static_cast<std::size_t>(seg.line)];
+            grow(line.box, {seg.x, seg.x + seg.width, seg.y, seg.y + seg.height});
+            // The letters' own bounds, as the font sets them above and below the baseline.
+            const float baseline = seg.y + static_cast<float>(TTF_FontAscent(seg.font));
+            const char* at = seg.text.data();
+            const char* end = utf8::find_invalid(at, at + seg.text.size());
+            while (at != end) {
+                const std::uint32_t cp = utf8::unchecked::next(at);
+                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+                if (TTF_GlyphMetrics32(seg.font, cp, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
+                    maxY <= minY)
+                    continue;  // a space, or a letter the font lacks
+                grow(line.ink, {seg.x, seg.x + seg.width, baseline - static_cast<float>(maxY),
+                                baseline - static_cast<float>(minY)});
+            }
+        }
+    }
+    // Placed as AddText places the block in the label's rect.
+    const Rect r = text.rectTransform()->rect();
+    const glm::vec2 align = AnchorFractionFromTopLeft(text.alignment());
+    const float top = (r.height * scale - layout->height) * align.y;
+    const auto place = [&](const LineSpan& span) {
+        return Rect{r.xMin() + span.left / scale, r.yMax() - (top + span.bottom) / scale,
+                    (span.right - span.left) / scale, (span.bottom - span.top) / scale};
+    };
+    std::vector<TextLine> out;
+    out.reserve(entry.ink->size());
+    for (const LineInk& line : *entry.ink)
+        if (line.box) out.push_back({place(*line.box), line.ink ? place(*line.ink) : Rect{}});
+    return out;
 }
 
 void Renderer::AddText(const Text& text) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,15 @@ public:
     // aligned in its rect); a text wider or taller than its rect reaches past it. Empty for an
     // empty text or a label that is not on screen.
     Rect TextExtent(const Text& text);
+    // One line of a label as drawn, in the label's own space: the font's line box (the room of
+    // its ascent and descent) and the ink of its letters (tallest letter to lowest descender).
+    struct TextLine {
+        Rect box;
+        Rect ink;
+    };
+    // The lines a label is set in, top line first; empty as TextExtent is. A line of spaces
+    // has no ink (an empty rect).
+    std::vector<TextLine> TextLines(const Text& text);
 
 private:
     struct TextureEntry {
@@ -116,9 +126,21 @@ private:
         int clip = -1;  // index into clips_, -1: none
         SDL_Color color{255, 255, 255, 255};
     };
+    // A line's extent in the layout's pixels, from the top-left corner of its block.
+    struct LineSpan {
+        float left = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    struct LineInk {
+        std::optional<LineSpan> box;  // absent: nothing is set in the line
+        std::optional<LineSpan> ink;
+    };
     struct TextEntry {
         std::string key;
         TextLayout layout;
+        std::optional<std::vector<LineInk>> ink;  // measured when first asked for
         long long lastUsed = 0;
     };
 

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/render/render_test_support.h"
 #include "platform/ui/canvas_group.h"
@@ -223,6 +225,40 @@ TEST(RendererTest, LongTextWrapsInsideItsWidth) {
     Ink ink = InkOf(scene, SDL_Rect{55, 5, 90, 90});
     EXPECT_GT(ink.count, 50);
     EXPECT_EQ(ink.outside, 0);
+}
+
+// What TextLines tells of each line is where the drawn letters are: every lit pixel is in the
+// ink of one line, and each line's ink holds letters, inside its line box.
+TEST(RendererTest, TextLinesTellWhereEachLineIsDrawn) {
+    for (const TextAnchor anchor : {TextAnchor::UpperLeft, TextAnchor::LowerRight}) {
+        RenderScene scene(kW, kH);
+        GameObject* o = scene.Rect("Label", {100, 50}, {90, 90});
+        Text* text = o->AddComponent<Text>();
+        text->SetFontSize(16);
+        text->SetAlignment(anchor);
+        text->SetText("one two three four");
+        scene.renderer->Draw();
+        const std::vector<Renderer::TextLine> lines = scene.renderer->TextLines(*text);
+        ASSERT_EQ(lines.size(), 2u) << "wrapped to its width";
+        int inLines = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            // The label's own space is centred on it; the screen's pixels start bottom-left.
+            const Rect& ink = lines[i].ink;
+            const SDL_Rect onScreen{static_cast<int>(std::floor(ink.xMin() + 100.0f)) - 1,
+                                    static_cast<int>(std::floor(ink.yMin() + 50.0f)) - 1,
+                                    static_cast<int>(std::ceil(ink.width)) + 2,
+                                    static_cast<int>(std::ceil(ink.height)) + 2};
+            const int letters = InkOf(scene, onScreen).count;
+            EXPECT_GT(letters, 20) << "line " << i;
+            inLines += letters;
+            EXPECT_GE(ink.yMin(), lines[i].box.yMin()) << "line " << i;
+            EXPECT_LE(ink.yMax(), lines[i].box.yMax()) << "line " << i;
+            if (i > 0) {
+                EXPECT_LE(lines[i].box.yMax(), lines[i - 1].box.yMin() + 0.5f);
+            }
+        }
+        EXPECT_EQ(inLines, InkOf(scene, SDL_Rect{0, 0, kW, kH}).count);
+    }
 }
 
 TEST(RendererTest, StillFramesAreNotRepaintedAndChangesAre) {

@@ -145,6 +145,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutRequest&
 
         float x = 0.0f;
         for (auto& seg : segs) {
+            seg.line = static_cast<int>(li);
             seg.x = x;
             seg.width = Measure(seg.font, seg.text);
             seg.height = seg.font != nullptr ? static_cast<float>(TTF_FontHeight(seg.font)) : 0;

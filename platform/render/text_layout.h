@@ -23,6 +23,7 @@ struct TextLayout {
         float y = 0.0f;  // top of the font's ascent
         float width = 0.0f;
         float height = 0.0f;
+        int line = 0;  // which line of the block it is set in, from the top
     };
 
     std::vector<Segment> segments;
