@@ -320,14 +320,13 @@ const Renderer::TextureEntry* Renderer::TextTexture(TTF_Font* font, const std::s
     entry.lastUsed = frame_;
     entry.serial = nextSerial_++;
     // White, so one texture serves every colour through the vertex tint.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (surface == nullptr) return &entry;
+    const Bitmap picture = Bitmap::RenderText(font, text);
+    if (!picture) return &entry;
+    SDL_Surface* surface = picture.SdlSurface();
     entry.texture = MakeTexture(surface);
     entry.width = surface->w;
     entry.height = surface->h;
     if (entry.texture != nullptr) KeepPixels(entry, surface);
-    SDL_FreeSurface(surface);
     if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return &entry;
 }
