@@ -37,38 +37,8 @@ namespace {
 using foundation::SessionLogger;
 using SoundEvent = foundation::SoundManager::SoundEvent;
 
-// How far the second plate moves aside while the bids are placed (world units).
-constexpr float kPlateShift = 100.0f;
-
 AnimationValue Timing(GameplayAnimationTypes type) {
     return CardViewSettings::GetGameplayTiming(type);
-}
-
-// How far the plate moves aside, in its parent's units: the set distance, or further where that
-// would leave part of it hanging at the window's top edge, so that it goes out of sight whole.
-// Measured on the plate's own rect, unscaled: it may be growing in as it is shown.
-float PlateAside(TeamScore* plate) {
-    if (plate == nullptr) return 0.0f;
-    const platform::Transform* parent = plate->transform()->parent();
-    const platform::RectTransform* rect = plate->gameObject()->rectTransform();
-    const float scale = parent != nullptr ? parent->lossyScale().y : 1.0f;
-    const float shift = scale > 0.0f ? kPlateShift / scale : kPlateShift;
-    if (parent == nullptr || rect == nullptr) return shift;
-    const float bottom = rect->localPosition().y + rect->rect().yMin();
-    const float top = parent
-                          ->InverseTransformPoint(
-                              glm::vec3(0.0f, static_cast<float>(platform::Screen::height()), 0.0f))
-                          .y;
-    return std::max(shift, top - bottom + 1.0f);
-}
-
-// In local units, so that a window resized meanwhile brings the plate back to its place.
-void MovePlate(TeamScore* plate, float dy) {
-    if (plate == nullptr) return;
-    platform::Transform* t = plate->transform();
-    glm::vec3 p = t->localPosition();
-    p.y += dy;
-    t->SetLocalPosition(p);
 }
 
 }  // namespace
@@ -126,15 +96,14 @@ platform::Routine Round::PlayRound(std::array<TeamScore*, 2> teamScores) {
     co_await DealCards(showFace);
 
     const bool bidsPlaced = data->isBidSetALready;
-    const float aside = bidsPlaced ? 0.0f : PlateAside(teamScores_[1]);
-    MovePlate(teamScores_[1], aside);
+    if (!bidsPlaced && teamScores_[1] != nullptr) teamScores_[1]->MoveAside();
     if (facade != nullptr) facade->SetStateScore(true);
     for (Player* seat : players) {
         if (seat != nullptr) seat->UpdateCardsData();
     }
     if (!bidsPlaced) {
         co_await SetupBids();
-        MovePlate(teamScores_[1], -aside);
+        if (teamScores_[1] != nullptr) teamScores_[1]->MoveBack();
         data->isBidSetALready = true;
     }
 

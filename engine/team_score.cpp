@@ -1,6 +1,9 @@
 #include "engine/team_score.h"
 
+#include <algorithm>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "engine/card_view_settings.h"
 #include "engine/hand_scoring.h"
@@ -9,6 +12,8 @@
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
 #include "platform/game_object.h"
+#include "platform/input/screen.h"
+#include "platform/rect_transform.h"
 #include "platform/transform.h"
 #include "platform/tween_manager.h"
 #include "platform/tweens.h"
@@ -164,6 +169,48 @@ void TeamScore::Shake() {
     platform::Transform* t = transform();
     platform::TweenManager::Instance().Kill(t, true);
     platform::DOPunchScale(t, glm::vec3(0.1f, 0.1f, 0.0f), _duration, 1, 0.0f)->SetLoops(2);
+}
+
+namespace {
+
+// How far a plate moves aside at least (world units).
+constexpr float kPlateShift = 100.0f;
+
+}  // namespace
+
+// Measured on the plate's own rect, unscaled: it may be growing in as it is shown.
+void TeamScore::MoveAside() {
+    const platform::Transform* parent = transform()->parent();
+    const platform::RectTransform* rect = gameObject()->rectTransform();
+    const float scale = parent != nullptr ? parent->lossyScale().y : 1.0f;
+    float shift = scale > 0.0f ? kPlateShift / scale : kPlateShift;
+    if (parent != nullptr && rect != nullptr) {
+        const float bottom = rect->localPosition().y + rect->rect().yMin();
+        const float top = parent
+                              ->InverseTransformPoint(glm::vec3(
+                                  0.0f, static_cast<float>(platform::Screen::height()), 0.0f))
+                              .y;
+        shift = std::max(shift, top - bottom + 1.0f);
+    }
+    glm::vec3 p = transform()->localPosition();
+    p.y += shift;
+    transform()->SetLocalPosition(p);
+    aside_ += shift;
+}
+
+void TeamScore::MoveBack() {
+    glm::vec3 p = transform()->localPosition();
+    p.y -= aside_;
+    transform()->SetLocalPosition(p);
+    aside_ = 0.0f;
+}
+
+void TeamScore::Rest(glm::vec2 anchoredPosition) {
+    if (platform::RectTransform* rect = gameObject()->rectTransform())
+        rect->SetAnchoredPosition(anchoredPosition);
+    if (aside_ == 0.0f) return;
+    aside_ = 0.0f;
+    MoveAside();
 }
 
 }  // namespace engine

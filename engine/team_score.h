@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/team.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -57,11 +59,20 @@ public:
 
     const std::vector<Player*>& Players() const { return players; }
 
+    // Out of sight above the window's top edge while the bids are placed, and back: the set
+    // distance, or further where that would leave part of it hanging at the top edge. In its
+    // parent's units, so that a window resized meanwhile brings it back to its place.
+    void MoveAside();
+    void MoveBack();
+    // The plate put at its place of a table laid out again; aside from there while it is aside.
+    void Rest(glm::vec2 anchoredPosition);
+
 private:
     // The hand-score preview of this side: from the controller, else from the plate's own seats.
     int HandScore(int& nilScore) const;
 
     std::map<Player*, platform::Subscription> seatSubscriptions_;
+    float aside_ = 0.0f;  // how far it is moved up out of sight
 };
 
 }  // namespace engine

@@ -367,11 +367,13 @@ PlateViews BuildPlate(const std::string& name, engine::Team::SideType side, Game
     return views;
 }
 
-void LayPlate(const PlateViews& views, float x, const TableLayout& layout) {
+// A plate the game has moved out of sight (while the bids are placed) stays out of sight.
+void LayPlate(const PlateViews& views, const TableLayout& layout) {
     const glm::vec2 size = layout.plateSize;
     engine::TeamScore* plate = views.plate;
     const bool us = plate->sideType == engine::Team::SideType::Us;
-    Place(plate, {x, -2.0f}, size);
+    plate->gameObject()->rectTransform()->SetSizeDelta(size);
+    plate->Rest({layout.plateShift + (us ? -layout.plateX : layout.plateX), -2.0f});
     if (views.shine != nullptr)
         views.shine->rectTransform()->SetSizeDelta(size * glm::vec2(1.35f, 1.8f));
     views.art->SetSprite(platform::MakeSprite(ScorePlateSprite(us, Pixels(size))));
@@ -419,8 +421,8 @@ void LayTable(const TableViews& views, bool landscape) {
     SetTableCardPixels(shown, views.canvas->scaleFactor());
     for (std::size_t i = 0; i < views.seats.size(); ++i)
         LaySeat(views.seats[i], layout.seats[i], layout, card);
-    LayPlate(views.us, layout.plateShift - layout.plateX, layout);
-    LayPlate(views.them, layout.plateShift + layout.plateX, layout);
+    LayPlate(views.us, layout);
+    LayPlate(views.them, layout);
 }
 
 // Lays out again what the build laid out for the other shape: the table's layout, the cards

@@ -377,6 +377,25 @@ void VisitPlayedCards(Walk& walk, const std::string& where = "") {
         [played] { played->ShowPanel(false); });
 }
 
+// The window turned from its shape to the other one (a standard size of that shape) and back
+// to `size`: the table follows each turn once the window has held its new shape for a second,
+// and is checked then; `inEach` looks at more in each shape.
+void TurnWindow(Walk& walk, InProcessGame& game, WindowSize size, const std::string& what,
+                const std::function<void(const std::string& stage)>& inEach = nullptr) {
+    const bool wide = size.width >= size.height;
+    const WindowSize turned = wide ? WindowSize{720, 1280} : WindowSize{1280, 720};
+    for (const auto& [to, stage] : {std::pair{turned, what + "window turned"},
+                                    std::pair{size, what + "window turned back"}}) {
+        InProcessGame::Autopilot(false);
+        game.Resize(to);
+        walk.Unchecked(static_cast<int>(kTurnSettleFrames));
+        walk.Frames(60, stage);
+        walk.Reached(stage);
+        InProcessGame::Autopilot(true);
+        if (inEach) inEach(stage);
+    }
+}
+
 // A later launch: the rate request, the team intro, a whole hand with its dialogs, and between
 // South's turns every screen a player can open from the table.
 TEST_P(LayoutCheck, GameAndScreens) {
@@ -418,6 +437,8 @@ TEST_P(LayoutCheck, GameAndScreens) {
         2400, "deal"));
     walk.Frames(40, "bid panel");
     walk.Reached("bid panel");
+    // Turned while South bids: the panel stays up and the hand stays readable in each shape.
+    TurnWindow(walk, game, GetParam(), "bid panel, ");
 
     // The bid panel's offers: the power hand while it may be used, the change hand once it is
     // over, and the rewarded test ad a tap on the offer brings up.
@@ -570,21 +591,12 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Frames(30, "window grown back");
     walk.Reached("window grown back");
 
-    // The window turned to the other shape while the hand is played, and back: the table
-    // follows each turn once the window has held its new shape for a second.
-    const bool wide = size.width >= size.height;
-    const WindowSize turned = wide ? WindowSize{720, 1280} : WindowSize{1280, 720};
-    for (const auto& [to, stage] :
-         {std::pair{turned, "window turned"}, std::pair{size, "window turned back"}}) {
-        InProcessGame::Autopilot(false);
-        game.Resize(to);
-        walk.Unchecked(static_cast<int>(kTurnSettleFrames));
-        walk.Frames(60, stage);
-        walk.Reached(stage);
-        InProcessGame::Autopilot(true);
-        VisitPlayedCards(walk, std::string(", ") + stage);
-        VisitSaveFailure(walk, std::string(", ") + stage);
-    }
+    // The window turned to the other shape while the hand is played, and back, with the
+    // played-cards list and the save-failure strip opened in each shape.
+    TurnWindow(walk, game, size, "", [&walk](const std::string& stage) {
+        VisitPlayedCards(walk, ", " + stage);
+        VisitSaveFailure(walk, ", " + stage);
+    });
 
     // Near the end of the hand, on South's turn with two cards left, the reward-bid offer.
     ASSERT_TRUE(walk.Until(
@@ -615,10 +627,11 @@ TEST_P(LayoutCheck, GameAndScreens) {
     walk.Visit(
         "end of hand, expanded", [endHand] { endHand->OnExpandButton(); }, nullptr);
 
-    for (const char* stage : {"rate dialog", "bid panel", "power-hand offer", "change-hand offer",
-                              "rewarded ad", "table in play", "score drop-down", "interstitial ad",
-                              "window shrunk", "window grown back", "window turned",
-                              "window turned back", "reward-bid offer", "end of hand"})
+    for (const char* stage :
+         {"rate dialog", "bid panel", "bid panel, window turned back", "power-hand offer",
+          "change-hand offer", "rewarded ad", "table in play", "score drop-down", "interstitial ad",
+          "window shrunk", "window grown back", "window turned", "window turned back",
+          "reward-bid offer", "end of hand"})
         EXPECT_EQ(walk.visited().count(stage), 1u) << stage << " was not reached";
     Report(walk);
 }
