@@ -2,6 +2,7 @@
 
 #include "engine/i_save_nil_panel_view.h"
 #include "engine/player.h"
+#include "engine/spades.h"
 #include "engine/team_score.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -73,6 +74,7 @@ void InstallDebug(TableSceneParts& parts, table::RootPowerHandButton* power) {
     GameObject* canvasRoot = parts.ui.canvas->gameObject();
     table::DebugConfigInfoPanel* panel = table::DebugConfigInfoPanel::Create(canvasRoot, power);
     table::Admin* admin = table::Admin::Create(panel->gameObject(), parts.ui.scoreButton);
+    admin->spades = parts.spades;
     // The admin panel waits behind a button of the configuration panel.
     GameObject* body = ChildNamed(panel->gameObject(), "Dialog");
     platform::Button* adminButton = PanelKit::MakeButton(
