@@ -1,26 +1,10 @@
 #include "engine/afk_manager.h"
 
 #include "engine/human.h"
-#include "engine/player.h"
-#include "engine/player_position.h"
-#include "engine/spades_manager_helper.h"
-#include "platform/find.h"
 
 namespace engine {
 
 void AFKManager::Start() {
-    if (_human == nullptr) {
-        if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing())
-            _human = dynamic_cast<Human*>(facade->GetPlayer(PlayerPosition::South));
-    }
-    if (_human == nullptr) {
-        for (Human* seat : platform::FindObjectsOfType<Human>(true)) {
-            if (seat->Position() == PlayerPosition::South) {
-                _human = seat;
-                break;
-            }
-        }
-    }
     if (_human == nullptr) return;
     statusSubscription_ = _human->cardSelectionStatusChanged.Subscribe(
         this, &AFKManager::OnCardSelectionStatusChanged);

@@ -18,7 +18,7 @@ public:
     // The shorter idle time of the tutorial; only _spadesManager_StartFirstGame applies it.
     static inline float afkTimeTutorSec = 2.5f;
 
-    // Scene data; taken from the South seat when it starts unset.
+    // The South seat, set by the scene that builds the timer; without one it never runs.
     Human* _human = nullptr;
     // Scene-wired.
     platform::SceneEvent<> onAfkStart;

@@ -23,7 +23,7 @@ void GameplaySettingsManager::EnsureLoaded() {
     loaded_ = true;
     if (foundation::SaveManager* save = foundation::SaveManager::Instance()) {
         save->Register(this);
-        registered_ = true;
+        save_ = save;
     }
     LoadSave();
 }
@@ -77,11 +77,8 @@ AnimationValue GameplaySettingsManager::GetGameplayTiming(GameplayAnimationTypes
 
 void GameplaySettingsManager::OnDestroy() {
     // A settings manager that goes leaves nothing behind that could call into it.
-    if (registered_) {
-        if (foundation::SaveManager* save = foundation::SaveManager::Existing())
-            save->Unregister(this);
-        registered_ = false;
-    }
+    if (foundation::SaveManager* save = save_.Get()) save->Unregister(this);
+    save_.Reset();
 }
 
 SpadesSettings* GameplaySettingsManager::LiveGameSettings() {

@@ -9,6 +9,11 @@
 #include "foundation/i_saveable.h"
 #include "foundation/singleton.h"
 #include "foundation/sound_manager.h"
+#include "platform/weak_ref.h"
+
+namespace foundation {
+class SaveManager;
+}  // namespace foundation
 
 namespace engine {
 
@@ -57,7 +62,8 @@ protected:
 
 private:
     bool loaded_ = false;
-    bool registered_ = false;
+    // The save file this manager registered with, which it leaves when it goes.
+    platform::WeakRef<foundation::SaveManager> save_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/player.h"
 #include "platform/event.h"
+#include "platform/live_list.h"
 #include "platform/tween.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ namespace engine {
 // player tap the cards of the hand: with card confirmation off one tap on a playable card plays
 // it; with it on the first tap raises the card and offers the play area, a tap on the area
 // plays it. The play hint raises the card the seat's own play logic would play.
-class Human : public Player {
+class Human : public Player, public platform::LiveList<Human> {
 public:
     enum class MoveCardDirection { Up = 0, Down = 1 };
 

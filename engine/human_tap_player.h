@@ -6,8 +6,8 @@
 #include "engine/playing_card_area_handler.h"
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/find.h"
 #include "platform/game_object.h"
+#include "platform/live_list.h"
 #include "platform/object.h"
 #include "platform/weak_ref.h"
 
@@ -17,18 +17,19 @@ namespace engine {
 // themselves. At the start of each card turn it taps the first playable card (with card
 // confirmation on, also the play area, on the following frames). Bids stay with the test's own
 // answers to the bid requests. Create one before loading the table; it is kept across loads.
-class HumanTapPlayer : public platform::Component {
+class HumanTapPlayer : public platform::Component, public platform::LiveList<HumanTapPlayer> {
 public:
     // The one in the world, made when there is none.
     static HumanTapPlayer* Create() {
-        if (auto* existing = platform::FindObjectOfType<HumanTapPlayer>(true)) return existing;
+        for (HumanTapPlayer* existing : All())
+            if (!existing->IsBeingDestroyed()) return existing;
         platform::GameObject* go = platform::GameObject::Create("HumanTapPlayer");
         platform::Object::DontDestroyOnLoad(go);
         return go->AddComponent<HumanTapPlayer>();
     }
 
     void Update() override {
-        Human* human = platform::FindObjectOfType<Human>();
+        Human* human = ActiveSeat();
         if (human == nullptr || human->Position() != PlayerPosition::South) return;
         if (human != seat_.Get()) {
             seat_ = platform::WeakRef<Human>(human);
@@ -44,6 +45,13 @@ public:
     }
 
 private:
+    // The first seat of the player that is live and active.
+    static Human* ActiveSeat() {
+        for (Human* seat : platform::LiveList<Human>::All())
+            if (!seat->IsBeingDestroyed() && seat->isActiveAndEnabled()) return seat;
+        return nullptr;
+    }
+
     static void Tap(Human* human) {
         if (!human->IsSelectingAllowed || human->isCardSumbitted) return;
         for (Card* c : human->LegalCards()) {

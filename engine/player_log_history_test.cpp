@@ -46,7 +46,7 @@ protected:
     }
     // Next program start: the record is read again from the preference.
     PlayerLogHistory& Restart() {
-        StatsManager::Save();
+        StatsManager::Store();
         StatsManager::Forget();
         return StatsManager::PlayerLogHistory();
     }
@@ -75,7 +75,7 @@ TEST_F(StatsTest, StoredUnderDataContractNames) {
     const OJ fresh = PlayerLogHistory();
     EXPECT_EQ(fresh["WinSession"], "0001-01-01T00:00:00");
     // The text in the preference reads back to the same record.
-    StatsManager::Save();
+    StatsManager::Store();
     EXPECT_EQ(platform::PlayerPrefs::GetString(StatsManager::kPrefsKey), j.dump());
 }
 

@@ -60,7 +60,10 @@ Spades::Spades(TablePorts ports)
 Spades::~Spades() = default;
 
 void Spades::Awake() {
-    if (SpadesManagerHelper* facade = SpadesManagerHelper::Instance()) facade->Init(this);
+    if (SpadesManagerHelper* facade = SpadesManagerHelper::Instance()) {
+        facade->Init(this);
+        facade_ = facade;
+    }
     remoteConfigReady_ = foundation::FirebaseInitializer::OnFirebaseInitialized().Subscribe(
         this, &Spades::FetchConfigsIntoStorages);
     StartCoroutine(WaitToInitializeRemoteConfig());
@@ -79,7 +82,7 @@ platform::Routine Spades::WaitToInitializeRemoteConfig() {
 void Spades::Start() {
     if (foundation::SaveManager* save = foundation::SaveManager::Instance()) {
         save->Register(this);
-        registeredWithSave_ = true;
+        save_ = save;
     }
     fsm = std::make_unique<platform::StateMachine<GameStates>>();
     fsm->SetEntry(GameStates::Prepare, [this] { return Prepare_Enter(); });
@@ -93,12 +96,10 @@ void Spades::Start() {
 void Spades::OnDestroy() {
     // Nothing longer-lived may call into a controller that is gone.
     remoteConfigReady_.Reset();
-    if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing()) facade->Leave(this);
-    if (registeredWithSave_) {
-        if (foundation::SaveManager* save = foundation::SaveManager::Existing())
-            save->Unregister(this);
-        registeredWithSave_ = false;
-    }
+    if (SpadesManagerHelper* facade = facade_.Get()) facade->Leave(this);
+    facade_.Reset();
+    if (foundation::SaveManager* save = save_.Get()) save->Unregister(this);
+    save_.Reset();
     fsm.reset();
     currentRound.reset();
 }
@@ -234,8 +235,7 @@ void Spades::InitWithDefaults() {
 
 void Spades::RefreshPlayerModels() {
     // Seat initialisation made new chooser models; the facade must not keep the old ones.
-    if (SpadesManagerHelper* facade = SpadesManagerHelper::Existing())
-        facade->InitializePlayerModels();
+    if (SpadesManagerHelper* facade = facade_.Get()) facade->InitializePlayerModels();
 }
 
 void Spades::SyncSeatRecords() {

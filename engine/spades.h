@@ -19,6 +19,11 @@
 #include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/state_machine.h"
+#include "platform/weak_ref.h"
+
+namespace foundation {
+class SaveManager;
+}  // namespace foundation
 
 namespace table {
 class SpadesStartAnimHandler;
@@ -29,6 +34,7 @@ namespace engine {
 class Deck;
 class Player;
 class Round;
+class SpadesManagerHelper;
 class TeamScore;
 struct SeatTable;
 
@@ -157,7 +163,9 @@ private:
     std::unique_ptr<platform::StateMachine<GameStates>> fsm;
     std::unique_ptr<engine::Round> currentRound;
     bool gameStarted_ = false;
-    bool registeredWithSave_ = false;
+    // What this controller registered with, so that it leaves those and nothing else.
+    platform::WeakRef<SpadesManagerHelper> facade_;
+    platform::WeakRef<foundation::SaveManager> save_;
     // On the process-wide remote-configuration event, which outlives every table.
     platform::Subscription remoteConfigReady_;
 };

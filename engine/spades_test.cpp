@@ -382,6 +382,20 @@ TEST_F(SpadesGameTest, RestartStartsANewGameAndLeavesNothingBehind) {
 
 // The last trick plays itself, except while the reward-bid offer is up: then the player still
 // chooses the last card (the offer may yet change the bid).
+// The facade outlives the table: a controller that goes takes its seats' models with it, so
+// nothing reads the models of seats that are gone.
+TEST_F(SpadesGameTest, AControllerThatGoesLeavesTheFacadeWithoutItsSeats) {
+    FinishTutorial();
+    LoadTable();
+    ASSERT_TRUE(RunUntil([this] { return tricksEnded >= 1; }));
+    SpadesManagerHelper* facade = SpadesManagerHelper::Instance();
+    EXPECT_EQ(facade->PlayerModels.size(), 4u);
+    platform::Object::DestroyImmediate(Controller()->gameObject());
+    EXPECT_EQ(facade->SpadesCore(), nullptr);
+    EXPECT_TRUE(facade->PlayerModels.empty());
+    EXPECT_TRUE(facade->CurrentCards.empty());
+}
+
 TEST_F(SpadesGameTest, TheLastTrickWaitsForThePlayerWhileTheRewardBidOfferIsUp) {
     FinishTutorial();
     LoadTable();

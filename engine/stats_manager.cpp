@@ -81,13 +81,6 @@ void StatsManager::Store() {
     platform::PlayerPrefs::SetString(kPrefsKey, j.dump());
 }
 
-void StatsManager::Save() {
-    Store();
-    // Together with the game, as every write of the statistics; without a table there is no
-    // game to go with, and the next save of one takes it.
-    if (foundation::SaveManager* save = foundation::SaveManager::Existing()) save->Save();
-}
-
 void StatsManager::Reset() {
     auto& old = PlayerLogHistory();
     engine::PlayerLogHistory fresh;

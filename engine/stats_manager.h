@@ -18,8 +18,6 @@ public:
     // Puts the record into its preference; the next save of the game writes it together with
     // the game whose hands and results it counted.
     static void Store();
-    // Stores the record and writes it now with the game (a reset the player paid for).
-    static void Save();
     // A fresh record with Session 0 and the old FirstSession; coin listeners stay subscribed.
     static void Reset();
     // A milestone goes to the analytics facade by name alone.

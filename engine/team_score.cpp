@@ -95,9 +95,7 @@ void TeamScore::Init() {
 }
 
 int TeamScore::HandScore(int& nilScore) const {
-    SpadesManagerHelper* helper = SpadesManagerHelper::Existing();
-    if (Spades* spades = helper != nullptr ? helper->SpadesCore() : nullptr)
-        return spades->GetHandScore(sideType, nilScore);
+    if (Spades* controller = spades.Get()) return controller->GetHandScore(sideType, nilScore);
     // No controller (a plate on its own): the preview of this hand alone.
     SeatHandResult seats[2];
     for (std::size_t i = 0; i < 2 && i < _logicContainers.size(); ++i) {

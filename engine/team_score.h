@@ -9,6 +9,7 @@
 #include "engine/team.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/weak_ref.h"
 
 namespace platform {
 class Canvas;
@@ -20,6 +21,7 @@ namespace engine {
 
 class LogicContainer;
 class Player;
+class Spades;
 
 // One partnership's score plate: the bid sum while bidding, then tricks over bid until the bid
 // is met, then the live hand score with "Bid Met" or the nil penalty. It shakes on every change.
@@ -33,6 +35,8 @@ public:
     Team::SideType sideType = Team::SideType::Us;
     platform::GameObject* usShine = nullptr;
     platform::Canvas* canvas = nullptr;
+    // The controller that holds this plate, which previews the hand score; set by the scene.
+    platform::WeakRef<Spades> spades;
 
     std::vector<LogicContainer*> _logicContainers;
     float _duration = 0.0f;

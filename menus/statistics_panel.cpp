@@ -75,11 +75,12 @@ void StatisticsPanel::ClearAll() {
 void StatisticsPanel::ClearAllByAds() {
     if (!runRewarded) return;
     platform::WeakRef<StatisticsPanel> self(this);
-    runRewarded(kResetAdSourceId, [self] {
+    runRewarded(kResetAdSourceId, [self, save = saveGame] {
         if (StatisticsPanel* panel = self.Get()) panel->ClearAll();
         engine::StatsManager::Reset();
         // The player paid for the reset with an ad: it is kept even if the game ends now.
-        engine::StatsManager::Save();
+        engine::StatsManager::Store();
+        if (save) save();
         foundation::GameEventsLogger::LogEvent(kResetEvent);
     });
 }

@@ -27,6 +27,9 @@ public:
     // whoever builds the panel. Unset: no ad can be shown, so nothing is reset.
     using RewardedRunner = std::function<void(int sourceID, std::function<void()> onCompleted)>;
     RewardedRunner runRewarded;
+    // Writes the game with the statistics now (the save file's Save). Set by whoever builds the
+    // panel. Unset: the record waits in its preference for the next save of the game.
+    std::function<void()> saveGame;
 
     platform::WeakRef<platform::Text> roundsPlayedText;
     platform::WeakRef<platform::Text> gamesPlayedText;

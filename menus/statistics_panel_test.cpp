@@ -43,6 +43,7 @@ protected:
             sources.push_back(source);
             pending = std::move(done);
         };
+        panel->saveGame = [this] { ++saves; };
         panel->gameObject()->SetActive(true);
         Frames(1);
     }
@@ -55,6 +56,7 @@ protected:
     StatisticsPanel* panel = nullptr;
     std::vector<int> sources;
     std::function<void()> pending;
+    int saves = 0;
 };
 
 TEST_F(StatisticsPanelTest, ShowsTheRecordAndResetsOnlyAfterTheAdWasWatched) {
@@ -67,9 +69,12 @@ TEST_F(StatisticsPanelTest, ShowsTheRecordAndResetsOnlyAfterTheAdWasWatched) {
     EXPECT_EQ(Texts(), (Texts_{"17", "3", "2", "1", "66.7%"}));
     EXPECT_EQ(engine::StatsManager::PlayerLogHistory().WinGames, 2);
     EXPECT_EQ(foundation::GameEventsLogger::LoggedCount(StatisticsPanel::kResetEvent), 0);
+    EXPECT_EQ(saves, 0);
 
     ASSERT_TRUE(pending);
     pending();
+    // Paid for with an ad: written with the game at once.
+    EXPECT_EQ(saves, 1);
     EXPECT_EQ(Texts(), (Texts_{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(engine::StatsManager::PlayerLogHistory().WinGames, 0);
     EXPECT_EQ(engine::StatsManager::PlayerLogHistory().RoundsPlayed, 0);

@@ -4,7 +4,13 @@
 #include <glm/vec2.hpp>
 
 #include "engine/afk_manager.h"
+#include "engine/card.h"
+#include "engine/gameplay_settings_manager.h"
 #include "engine/human.h"
+#include "engine/round.h"
+#include "engine/spades.h"
+#include "engine/spades_settings.h"
+#include "engine/trick.h"
 #include "foundation/art/widget_art.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -139,12 +145,44 @@ void ConnectIdleNudge(GameObject* host, engine::Human* human, platform::Button* 
     });
 }
 
+// The played-cards panel reads the running game's seats, its trick on the table, its tutorial
+// flag and the live option.
+void FillPlayedCardsSources(table::PlayedCardPanelController* played, engine::Spades* spades) {
+    platform::WeakRef<engine::Spades> core(spades);
+    played->seats = [core] {
+        std::vector<engine::Player*> out;
+        if (engine::Spades* game = core.Get())
+            for (engine::Player* seat : game->Players())
+                out.push_back(seat);
+        return out;
+    };
+    played->trickCards = [core] {
+        std::vector<engine::CardData> out;
+        engine::Spades* game = core.Get();
+        engine::Round* round = game != nullptr ? game->CurrentRound() : nullptr;
+        engine::Trick* trick = round != nullptr ? round->Trick() : nullptr;
+        if (trick == nullptr) return out;
+        for (engine::Card* card : trick->GetPlayedCards())
+            if (card != nullptr) out.push_back(card->GetData());
+        return out;
+    };
+    played->isTutorialGame = [core] {
+        engine::Spades* game = core.Get();
+        return game != nullptr && game->GetData().IsTutorial;
+    };
+    played->isOptionOn = [] {
+        const engine::SpadesSettings* options = engine::GameplaySettingsManager::LiveGameSettings();
+        return options != nullptr && options->PlayedCards();
+    };
+}
+
 }  // namespace
 
 void InstallTableExtras(TableSceneParts& parts) {
     GameObject* uiRoot = parts.ui.canvas != nullptr ? parts.ui.canvas->gameObject() : nullptr;
     if (uiRoot != nullptr) {
         table::PlayedCardPanelController* played = table::PlayedCardPanelController::Create(uiRoot);
+        FillPlayedCardsSources(played, parts.spades);
         if (parts.ui.hub != nullptr) parts.ui.hub->playedCardsPanel = played;
         parts.playedCards = played;
         parts.saveFailure = table::SaveFailureNotice::Create(uiRoot);

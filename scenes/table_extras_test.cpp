@@ -116,7 +116,7 @@ protected:
 TEST_F(TableExtrasTest, IdleNudgeShakesTheUsableHintUntilTheIdleTimeEnds) {
     Load(true);
     ASSERT_NE(human->hintButton, nullptr);
-    EXPECT_EQ(table::UIManager::Current()->playedCardsPanel, played);
+    EXPECT_EQ(platform::FindObjectOfType<table::UIManager>()->playedCardsPanel, played);
     EXPECT_EQ(afk->_human, human);
     auto* shake = human->hintButton->gameObject()->GetComponent<table::Shake>();
     ASSERT_NE(shake, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/i_save_nil_panel_view.h"
 #include "engine/player.h"
+#include "engine/spades.h"
 #include "engine/team_score.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -82,6 +83,7 @@ void InstallDebug(TableSceneParts& parts, const Ads& ads, table::RootPowerHandBu
     table::DebugConfigInfoPanel* panel = table::DebugConfigInfoPanel::Create(canvasRoot, power);
     panel->highRewardPropertyDebugView->ads = ads;
     table::Admin* admin = table::Admin::Create(panel->gameObject(), parts.ui.scoreButton);
+    admin->spades = parts.spades;
     // The admin panel waits behind a button of the configuration panel.
     GameObject* body = ChildNamed(panel->gameObject(), "Dialog");
     platform::Button* adminButton = PanelKit::MakeButton(

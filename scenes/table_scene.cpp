@@ -464,6 +464,12 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
         engine::Spades* game = core.Get();
         return game != nullptr ? &game->GetData() : nullptr;
     };
+    hooks->isIntroRunning = [core] {
+        const engine::Spades* game = core.Get();
+        if (game == nullptr) return false;
+        const engine::GameStates state = game->FsmState();
+        return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
+    };
     // The live options, without creating the settings container where none exists yet.
     const auto liveOptions = []() -> engine::SpadesSettings* {
         engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
@@ -575,6 +581,8 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     spades->spadesStartAnimHandler = introHandler;
     spades->players = seats;
     spades->teamScores = {us, them};
+    us->spades = spades;
+    them->spades = spades;
     deck->players = seats;
     // The deal and the seats' rename buttons vibrate through the haptics manager.
     const engine::TableFeedback::HapticSink haptics = [](engine::TableFeedback::Impact impact) {

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/afk_manager.h"
 #include "engine/card.h"
 #include "engine/deck.h"
+#include "engine/human.h"
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
@@ -24,6 +26,7 @@
 #include "foundation/sound_manager.h"
 #include "menus/league_menu.h"
 #include "menus/modifications_manager.h"
+#include "menus/statistics_panel.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/find.h"
@@ -43,10 +46,12 @@
 #include "services/ads_provider.h"
 #include "services/fake_ads_manager.h"
 #include "table/drop_down_scores_panel.h"
+#include "table/features/admin_panel.h"
 #include "table/features/reward_bid_button.h"
 #include "table/features/seeds_handler.h"
 #include "table/features/tutorial_manager.h"
 #include "table/particles_spawner.h"
+#include "table/played_card_panel_controller.h"
 #include "table/scores_button_controller.h"
 #include "table/table_controller.h"
 #include "table/table_hooks.h"
@@ -161,6 +166,7 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     EXPECT_TRUE(hooks->requestBidHint);
     EXPECT_TRUE(hooks->seatName);
     EXPECT_TRUE(hooks->editSeatName);
+    EXPECT_TRUE(hooks->isIntroRunning);
     EXPECT_EQ(hooks->GameData(), &spades->GetData());
     // The banner hook reaches the ad layer.
     ASSERT_TRUE(hooks->showBanner);
@@ -238,6 +244,27 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
     platform::Clocks::Reset();
 
     services::AdsProvider::Instance()->AttachAdsManager(nullptr);
+    // The parts below the panels are handed what they read, nothing looks it up.
+    for (engine::TeamScore* plate : spades->teamScores)
+        EXPECT_EQ(plate->spades.Get(), spades);
+    auto* afk = platform::FindObjectOfType<engine::AFKManager>(true);
+    ASSERT_NE(afk, nullptr);
+    EXPECT_EQ(afk->_human, dynamic_cast<engine::Human*>(spades->players[0]));
+    auto* admin = platform::FindObjectOfType<table::Admin>(true);
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(admin->spades.Get(), spades);
+    auto* statistics = platform::FindObjectOfType<menus::StatisticsPanel>(true);
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->saveGame);
+    auto* played = platform::FindObjectOfType<table::PlayedCardPanelController>(true);
+    ASSERT_NE(played, nullptr);
+    ASSERT_TRUE(played->seats);
+    EXPECT_TRUE(played->trickCards);
+    EXPECT_TRUE(played->isTutorialGame);
+    EXPECT_TRUE(played->isOptionOn);
+    EXPECT_EQ(played->seats(),
+              (std::vector<engine::Player*>(spades->players.begin(), spades->players.end())));
+
     // The seats show one set of names, and the panels read the seats.
     const char* names[] = {"You", "West", "North", "East"};
     for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/spades.h"
 #include "foundation/event_button_id.h"
 #include "foundation/game_manager.h"
+#include "foundation/save_manager.h"
 #include "menus/change_design_window.h"
 #include "menus/league_menu.h"
 #include "menus/new_game_bil_controller_ui.h"
@@ -137,6 +138,9 @@ void InstallSettings(TableSceneParts& parts) {
 
     statistics->runRewarded = [](int sourceID, std::function<void()> onCompleted) {
         services::AdsProvider::RunRewarded(sourceID, std::move(onCompleted));
+    };
+    statistics->saveGame = [] {
+        if (foundation::SaveManager* save = foundation::SaveManager::Existing()) save->Save();
     };
 
     // The settings controls that report their use.

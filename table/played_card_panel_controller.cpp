@@ -4,14 +4,9 @@
 #include <array>
 
 #include "engine/card.h"
-#include "engine/gameplay_settings_manager.h"
 #include "engine/logic_container.h"
 #include "engine/player.h"
-#include "engine/round.h"
 #include "engine/spades.h"
-#include "engine/spades_manager_helper.h"
-#include "engine/spades_settings.h"
-#include "engine/trick.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -200,35 +195,19 @@ void PlayedCardPanelController::UpdateLabel(engine::Suits suit) {
 }
 
 std::vector<engine::Player*> PlayedCardPanelController::Seats() const {
-    if (seats) return seats();
-    std::vector<engine::Player*> out;
-    if (engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing())
-        for (engine::Player* seat : helper->Players())
-            out.push_back(seat);
-    return out;
+    return seats ? seats() : std::vector<engine::Player*>{};
 }
 
 std::vector<engine::CardData> PlayedCardPanelController::TrickCards() const {
-    if (trickCards) return trickCards();
-    std::vector<engine::CardData> out;
-    engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-    engine::Round* round = helper != nullptr ? helper->CurrentRound() : nullptr;
-    engine::Trick* trick = round != nullptr ? round->Trick() : nullptr;
-    if (trick == nullptr) return out;
-    for (engine::Card* card : trick->GetPlayedCards())
-        if (card != nullptr) out.push_back(card->GetData());
-    return out;
+    return trickCards ? trickCards() : std::vector<engine::CardData>{};
 }
 
 bool PlayedCardPanelController::IsTutorial() const {
-    if (isTutorialGame) return isTutorialGame();
-    return engine::SpadesManagerHelper::IsTutorialGame();
+    return isTutorialGame && isTutorialGame();
 }
 
 bool PlayedCardPanelController::IsOptionOn() const {
-    if (isOptionOn) return isOptionOn();
-    const engine::SpadesSettings* options = engine::GameplaySettingsManager::LiveGameSettings();
-    return options != nullptr && options->PlayedCards();
+    return isOptionOn && isOptionOn();
 }
 
 // --- The scene objects ---

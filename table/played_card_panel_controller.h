@@ -71,8 +71,8 @@ public:
     std::string openTag = "<color=#5E6E86>";
     std::string closedTag = "</color>";
 
-    // Where the seats, the trick on the table, the tutorial flag and the option are read;
-    // empty: the running game (tests set them).
+    // Where the seats, the trick on the table, the tutorial flag and the option are read; set by
+    // whoever builds the panel. Empty: no seats, no trick, not the tutorial, the option off.
     std::function<std::vector<engine::Player*>()> seats;
     std::function<std::vector<engine::CardData>()> trickCards;
     std::function<bool()> isTutorialGame;

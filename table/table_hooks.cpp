@@ -43,6 +43,10 @@ const engine::SpadesData* TableHooks::GameData() const {
     return Guarded(gameData, static_cast<const engine::SpadesData*>(nullptr), "gameData");
 }
 
+bool TableHooks::IsIntroRunning() const {
+    return isIntroRunning ? Guarded(isIntroRunning, false, "isIntroRunning") : false;
+}
+
 int TableHooks::MatchScore() const {
     return matchScore ? Guarded(matchScore, 500, "matchScore") : 500;
 }

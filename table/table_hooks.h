@@ -27,6 +27,9 @@ struct TableHooks {
     std::function<void()> showBanner;
     // The running game's record. Default: null.
     std::function<const engine::SpadesData*()> gameData;
+    // The running game is still before its first hand's intro or in an intro (the controller in
+    // Init or Prepare). Default: false.
+    std::function<bool()> isIntroRunning;
     // The running game's match score; else the live game options'. Default: 500.
     std::function<int()> matchScore;
     // The tutorial hand is behind the player (TutorialManager). Default: true.
@@ -50,6 +53,7 @@ struct TableHooks {
     // gives the default.
     void ShowBanner() const;
     const engine::SpadesData* GameData() const;
+    bool IsIntroRunning() const;
     int MatchScore() const;
     bool IsTutorialDealFinished() const;
     bool BidHintEnabled() const;

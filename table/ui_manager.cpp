@@ -10,7 +10,6 @@
 #include "engine/trick.h"
 #include "foundation/game_manager.h"
 #include "foundation/simple_dialog.h"
-#include "platform/find.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -55,10 +54,6 @@ bool IsActiveObject(platform::GameObject* object) {
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
-
-UIManager* UIManager::Current() {
-    return platform::FindObjectOfType<UIManager>();
-}
 
 void UIManager::Awake() {
     SubscribeRateRequest();
@@ -438,14 +433,7 @@ void UIManager::OnRequestRate() {
 platform::Routine UIManager::ShowRateAfterIntro() {
     // The request comes as the table opens: the dialog waits for the teams' intro, which it
     // would otherwise cover.
-    const auto introRunning = [] {
-        engine::SpadesManagerHelper* helper = engine::SpadesManagerHelper::Existing();
-        engine::Spades* spades = helper != nullptr ? helper->SpadesCore() : nullptr;
-        if (spades == nullptr) return false;
-        const engine::GameStates state = spades->FsmState();
-        return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
-    };
-    co_await platform::WaitWhile(introRunning);
+    co_await platform::WaitWhile([this] { return Hooks().IsIntroRunning(); });
     if (rateController != nullptr && rateController->IsAbleShowRateDialog())
         rateController->ShowRateWindow();
 }

@@ -126,9 +126,6 @@ public:
     // A screenshot shared with the result of the game.
     void ShareData(bool win);
 
-    // The hub of the loaded table, or null.
-    static UIManager* Current();
-
 private:
     bool IsTutorial() const;
     void ShowWinLosePanel(engine::Spades::Data* data, engine::Spades::DoneCallback done);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -409,11 +410,17 @@ TEST_F(UIManagerTest, LaterScreensAreReachedThroughTheirInterfaces) {
         hub->shareService = &share;
     });
 
-    // The rate request opens the dialog only when it may show.
+    // The rate request opens the dialog only when it may show, and not over the teams' intro.
     manager->onRequestRate.Raise();
     EXPECT_EQ(rate.shown, 0);
     rate.able = true;
+    auto intro = std::make_shared<bool>(true);
+    hooks->isIntroRunning = [intro] { return *intro; };
     manager->onRequestRate.Raise();
+    Frames(3);
+    EXPECT_EQ(rate.shown, 0);
+    *intro = false;
+    Frames(1);
     EXPECT_EQ(rate.shown, 1);
 
     // A hand over hides the played-cards button but leaves it free to come back when the

@@ -246,7 +246,7 @@ engine::Spades* Table() {
     return platform::FindObjectOfType<engine::Spades>();
 }
 table::UIManager* Hub() {
-    return table::UIManager::Current();
+    return platform::FindObjectOfType<table::UIManager>();
 }
 
 bool Showing(const std::string& name) {

@@ -4,7 +4,6 @@
 
 #include "engine/player_log_history.h"
 #include "engine/spades.h"
-#include "engine/spades_manager_helper.h"
 #include "engine/stats_manager.h"
 #include "platform/clamped_math.h"
 #include "platform/engine.h"
@@ -31,11 +30,10 @@ void Admin::AddCoin(int value) {
 }
 
 void Admin::AddRound(int value) {
-    engine::SpadesManagerHelper* facade = engine::SpadesManagerHelper::Existing();
-    engine::Spades* spades = facade != nullptr ? facade->SpadesCore() : nullptr;
-    if (spades == nullptr) return;
-    engine::SpadesData& data = spades->GetData();
-    if (data.GetTeamPlayedRoundsCount() == 0) spades->SummarizeRoundStats();
+    engine::Spades* game = spades.Get();
+    if (game == nullptr) return;
+    engine::SpadesData& data = game->GetData();
+    if (data.GetTeamPlayedRoundsCount() == 0) game->SummarizeRoundStats();
     auto found = data.TeamsRoundsStatsHistory.find(engine::Team::SideType::Us);
     if (found == data.TeamsRoundsStatsHistory.end() || found->second.empty()) return;
     found->second.back().TotalScore += value;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/weak_ref.h"
+
+namespace engine {
+class Spades;
+}  // namespace engine
 
 namespace platform {
 class GameObject;
@@ -18,6 +23,8 @@ public:
     // Scene data.
     platform::Text* text = nullptr;
     ScoresButtonController* scoresButton = nullptr;  // shows the game data again after AddRound
+    // The running game that AddRound scores; set by the scene.
+    platform::WeakRef<engine::Spades> spades;
 
     void Update() override;
 

@@ -111,7 +111,6 @@ TEST_F(DebugPanelsTest, AdminAddsThreeCoinsPerUnitAndSetsTheSpeed) {
 TEST_F(DebugPanelsTest, AdminAddRoundRaisesUsLatestTotalAndShowsIt) {
     auto* spades =
         platform::GameObject::Create("Spades", nullptr, false)->AddComponent<engine::Spades>();
-    engine::SpadesManagerHelper::Instance()->Init(spades);
     engine::Team::Stats earlier;
     earlier.TotalScore = 40;
     engine::Team::Stats latest;
@@ -120,6 +119,7 @@ TEST_F(DebugPanelsTest, AdminAddRoundRaisesUsLatestTotalAndShowsIt) {
     ScoresButtonController* scores =
         WithHooks([&] { return ScoresButtonController::Create(canvasRoot); });
     Admin* admin = Admin::Create(canvasRoot, scores);
+    admin->spades = spades;
 
     admin->AddRound(50);
     const auto& us = spades->GetData().TeamsRoundsStatsHistory.at(engine::Team::SideType::Us);
