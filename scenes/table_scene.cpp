@@ -49,6 +49,7 @@
 #include "services/ads_provider.h"
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
+#include "table/hint_handler.h"
 #include "table/panel_kit.h"
 #include "table/spades_start_anim_handler.h"
 #include "table/table_controller.h"
@@ -161,6 +162,7 @@ engine::Player* BuildSeat(const SeatPlace& place, const TableLayout& layout, glm
     if (human) {
         auto* h = root->AddComponent<engine::Human>();
         h->tipTransform = Child("Tip", root, layout.tip, {10.0f, 10.0f})->transform();
+        h->_hintHandler = root->AddComponent<table::HintHandler>();
         seat = h;
     } else {
         seat = root->AddComponent<engine::Bot>();

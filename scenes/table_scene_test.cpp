@@ -10,6 +10,7 @@
 
 #include "engine/card.h"
 #include "engine/deck.h"
+#include "engine/human.h"
 #include "engine/player.h"
 #include "engine/spades.h"
 #include "engine/spades_manager_helper.h"
@@ -128,6 +129,11 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
         EXPECT_NE(seat->bidMessage, nullptr);
     }
     EXPECT_TRUE(spades->players[0]->IsHuman());
+    // South's hint highlight has its owner on the seat.
+    const auto* south = dynamic_cast<const engine::Human*>(spades->players[0]);
+    ASSERT_NE(south, nullptr);
+    ASSERT_NE(south->_hintHandler, nullptr);
+    EXPECT_EQ(south->_hintHandler->gameObject(), south->gameObject());
     ASSERT_NE(spades->deck, nullptr);
     EXPECT_EQ(spades->deck->gameObject()->GetComponentsInChildren<engine::Card>(true).size(), 52u);
     ASSERT_NE(spades->teamScores[0], nullptr);

@@ -2,10 +2,8 @@
 # from itself and the folders before it. The includes that cross the order anyway are listed
 # here by folder, each as "source>header" with a comment saying why it may.
 
-# The engine drives a few table views directly: South shows its hint, the controller plays the
-# start animation.
+# The engine drives a table view directly: the controller plays the start animation.
 set(layer_engine_exceptions
-  engine/human.cpp>table/hint_handler.h
   engine/spades.cpp>table/spades_start_anim_handler.h)
 
 # One test per folder: FOLDER_includes_nothing_above_it.
