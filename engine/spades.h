@@ -20,13 +20,10 @@
 #include "platform/routine.h"
 #include "platform/state_machine.h"
 
-namespace table {
-class SpadesStartAnimHandler;
-}  // namespace table
-
 namespace engine {
 
 class Deck;
+class ISpadesStartAnimHandler;
 class Player;
 class Round;
 class TeamScore;
@@ -75,7 +72,7 @@ public:
 
     // Scene data.
     engine::Deck* deck = nullptr;
-    table::SpadesStartAnimHandler* spadesStartAnimHandler = nullptr;
+    ISpadesStartAnimHandler* spadesStartAnimHandler = nullptr;
     // South, West, North, East: the seat index everywhere is the index here.
     std::array<Player*, 4> players{};
     // US's plate, then THEM's (the second one moves aside during bidding).
