@@ -25,7 +25,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/weak_ref.h"
-#include "table/hint_handler.h"
 
 namespace engine {
 
@@ -295,8 +294,7 @@ void Human::OnHint() {
 
 void Human::ShowHint(Card* card) {
     if (card == nullptr || card->rotateRoot == nullptr) return;
-    // Made on first use when the scene wires none.
-    if (_hintHandler == nullptr) _hintHandler = gameObject()->AddComponent<table::HintHandler>();
+    if (_hintHandler == nullptr || _hintHandler->IsDestroyed()) return;
     platform::Transform* root = card->rotateRoot;
     _hintHandler->Create(hintTemplate, root, card->transform()->localPosition(),
                          root->localRotation(), glm::vec2(0.0f), true);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/i_hint_handler.h"
 #include "engine/player.h"
 #include "platform/event.h"
 #include "platform/live_list.h"
@@ -15,11 +16,6 @@ class CanvasGroup;
 class GameObject;
 class Transform;
 }  // namespace platform
-
-namespace table {
-class HintHandler;
-class HintSelection;
-}  // namespace table
 
 namespace engine {
 
@@ -34,8 +30,8 @@ public:
 
     using BidSizeContinuation = std::function<void(int bid)>;
     using BidTypeContinuation = std::function<void(BidType type)>;
-    // Makes the hint highlight under the card's rotate root (see table::HintHandler).
-    using HintTemplate = std::function<table::HintSelection*(platform::GameObject* parent)>;
+    // Makes the hint highlight under the card's rotate root (see IHintHandler).
+    using HintTemplate = IHintHandler::HintTemplate;
 
     // Seconds between the blind-nil answer and the end of the request.
     static constexpr float kBidTypePause = 0.75f;
@@ -63,10 +59,10 @@ public:
     platform::Transform* tipTransform = nullptr;
     // Every tap on a card of the hand, before any other check.
     platform::Event<Card*> clickedCard;
-    // Scene data: the highlight template (empty: the standard highlight) and its owner (made on
-    // the seat's object at the first hint when not wired).
+    // Scene data: the highlight template (empty: the standard highlight) and its owner, on the
+    // seat's object (none: the hint raises the card without a highlight).
     HintTemplate hintTemplate;
-    table::HintHandler* _hintHandler = nullptr;
+    IHintHandler* _hintHandler = nullptr;
     // Scene data (optional).
     platform::CanvasGroup* bustedNilPanel = nullptr;
     platform::Event<> onHint;

@@ -76,7 +76,8 @@ protected:
     void TapArea() { human_->playPoint->OnPointerClick(platform::PointerEventData{}); }
     bool AreaShown() const { return human_->playPoint->IsShown(); }
     bool HighlightShown() const {
-        return human_->_hintHandler != nullptr && human_->_hintHandler->selection() != nullptr;
+        const auto* handler = dynamic_cast<const table::HintHandler*>(human_->_hintHandler);
+        return handler != nullptr && handler->selection() != nullptr;
     }
     // Runs until the turn has taken its card.
     void FinishTurn() {

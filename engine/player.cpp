@@ -7,6 +7,7 @@
 #include "engine/card_view_settings.h"
 #include "engine/deck.h"
 #include "engine/hand.h"
+#include "engine/i_bid_message_controller.h"
 #include "engine/i_save_nil_panel_view.h"
 #include "engine/logic_container.h"
 #include "engine/playing_card_area_handler.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/weak_ref.h"
-#include "table/bid_message_controller.h"
 
 namespace engine {
 
@@ -257,7 +257,7 @@ platform::Routine Player::ShowBidMessage(int bid, BidType type) {
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleShowScaleUp);
     const AnimationValue down =
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleShowScaleDown);
-    platform::WeakRef<table::BidMessageController> bubble(bidMessage);
+    platform::WeakRef<IBidMessageController> bubble(bidMessage);
     platform::SequencePtr seq = platform::MakeSequence();
     seq->Append(platform::DOScale(t, GrownScale(s, 0.4f), up.CurrentDuration)->SetEase(up.ease));
     seq->Append(platform::DOScale(t, s, down.CurrentDuration)->SetEase(down.ease));
@@ -274,7 +274,7 @@ platform::Routine Player::HideBidMessage() {
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleHideScaleUp);
     const AnimationValue down =
         CardViewSettings::GetGameplayTiming(GameplayAnimationTypes::BidBubbleHideScaleDown);
-    platform::WeakRef<table::BidMessageController> bubble(bidMessage);
+    platform::WeakRef<IBidMessageController> bubble(bidMessage);
     platform::SequencePtr seq = platform::MakeSequence();
     seq->Append(platform::DOScale(t, GrownScale(s, 0.25f), up.CurrentDuration)->SetEase(up.ease));
     seq->Append(platform::DOScale(t, glm::vec3(0.0f), down.CurrentDuration)->SetEase(down.ease));

@@ -30,16 +30,13 @@ class Text;
 class Transform;
 }  // namespace platform
 
-namespace table {
-class BidMessageController;
-}  // namespace table
-
 namespace engine {
 
 class Book;
 class Card;
 class Deck;
 class Hand;
+class IBidMessageController;
 class ISaveNilPanelView;
 class LogicContainer;
 class PlayingCardAreaHandler;
@@ -77,7 +74,7 @@ public:
     PlayingCardAreaHandler* playPoint = nullptr;
     platform::Text* scoresText = nullptr;
     platform::Text* nameText = nullptr;
-    table::BidMessageController* bidMessage = nullptr;
+    IBidMessageController* bidMessage = nullptr;
     platform::Button* editNameButton = nullptr;
     // Where the rename button's landing vibration goes (the table scene hands the haptics
     // manager's).

@@ -8,6 +8,7 @@
 #include "engine/deck.h"
 #include "engine/gameplay_settings_manager.h"
 #include "engine/hand_scoring.h"
+#include "engine/i_spades_start_anim_handler.h"
 #include "engine/logic_container.h"
 #include "engine/player.h"
 #include "engine/round.h"
@@ -23,7 +24,6 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/weak_ref.h"
-#include "table/spades_start_anim_handler.h"
 
 namespace engine {
 

@@ -25,13 +25,10 @@ namespace foundation {
 class SaveManager;
 }  // namespace foundation
 
-namespace table {
-class SpadesStartAnimHandler;
-}  // namespace table
-
 namespace engine {
 
 class Deck;
+class ISpadesStartAnimHandler;
 class Player;
 class Round;
 class SpadesManagerHelper;
@@ -81,7 +78,7 @@ public:
 
     // Scene data.
     engine::Deck* deck = nullptr;
-    table::SpadesStartAnimHandler* spadesStartAnimHandler = nullptr;
+    ISpadesStartAnimHandler* spadesStartAnimHandler = nullptr;
     // South, West, North, East: the seat index everywhere is the index here.
     std::array<Player*, 4> players{};
     // US's plate, then THEM's (the second one moves aside during bidding).

@@ -51,6 +51,7 @@
 #include "services/ads_provider.h"
 #include "table/bid_message_controller.h"
 #include "table/features/tutorial_manager.h"
+#include "table/hint_handler.h"
 #include "table/panel_kit.h"
 #include "table/played_card_panel_controller.h"
 #include "table/save_failure_notice.h"
@@ -223,6 +224,7 @@ struct SeatViews {
     GameObject* play = nullptr;
     platform::Image* outline = nullptr;
     platform::Image* bubble = nullptr;
+    table::BidMessageController* message = nullptr;
 };
 
 SeatViews BuildSeat(const SeatPlace& place, GameObject* seats, GameObject* tableCentre) {
@@ -236,6 +238,7 @@ SeatViews BuildSeat(const SeatPlace& place, GameObject* seats, GameObject* table
         auto* h = root->AddComponent<engine::Human>();
         views.tip = Child("Tip", root, glm::vec2(0.0f), {10.0f, 10.0f});
         h->tipTransform = views.tip->transform();
+        h->_hintHandler = root->AddComponent<table::HintHandler>();
         seat = h;
     } else {
         seat = root->AddComponent<engine::Bot>();
@@ -285,6 +288,7 @@ SeatViews BuildSeat(const SeatPlace& place, GameObject* seats, GameObject* table
     PanelKit::OverTheCards(bubbleGo);
     bubbleGo->SetActive(false);
     seat->bidMessage = bubble;
+    views.message = bubble;
     return views;
 }
 
@@ -331,7 +335,7 @@ void LaySeat(const SeatViews& views, const SeatPlace& place, const TableLayout& 
         textSize = bubble - glm::vec2(tailRoom + 24.0f, 16.0f);
         textPos.x = tail == "left" ? tailRoom * 0.5f : -tailRoom * 0.5f;
     }
-    Place(seat->bidMessage->messageText, textPos, textSize);
+    Place(views.message->messageText, textPos, textSize);
 }
 
 // A team plate's objects whose place and size the layout sets.

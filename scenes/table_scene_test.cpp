@@ -142,6 +142,12 @@ TEST(TableSceneTest, BuildsTheWiredTable) {
         EXPECT_NE(seat->bidMessage, nullptr);
     }
     EXPECT_TRUE(spades->players[0]->IsHuman());
+    // South's hint highlight has its owner on the seat, and the controller has the teams' intro.
+    const auto* south = dynamic_cast<const engine::Human*>(spades->players[0]);
+    ASSERT_NE(south, nullptr);
+    ASSERT_NE(south->_hintHandler, nullptr);
+    EXPECT_EQ(south->_hintHandler->gameObject(), south->gameObject());
+    EXPECT_NE(spades->spadesStartAnimHandler, nullptr);
     ASSERT_NE(spades->deck, nullptr);
     EXPECT_EQ(spades->deck->gameObject()->GetComponentsInChildren<engine::Card>(true).size(), 52u);
     ASSERT_NE(spades->teamScores[0], nullptr);

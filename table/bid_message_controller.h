@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "engine/i_bid_message_controller.h"
 
 namespace platform {
 class Text;
@@ -11,7 +11,7 @@ class Text;
 namespace table {
 
 // A seat's speech bubble that says what it bid.
-class BidMessageController : public platform::Component {
+class BidMessageController : public engine::IBidMessageController {
 public:
     // Shared text of every bubble for a blind-nil bid.
     static constexpr const char* blindNil = "Blind Nil";
@@ -21,13 +21,13 @@ public:
     // "{0}" stands for the bid.
     std::string bidTemplate = "I Bid {0}!";
 
-    void SetBidText(int bid);
-    void SetBlindNilText();
+    void SetBidText(int bid) override;
+    void SetBlindNilText() override;
     void ClearBid();
 
-    void ActivateController();
-    void DeactivateController();
-    bool IsActive() const;
+    void ActivateController() override;
+    void DeactivateController() override;
+    bool IsActive() const override;
 
     // `bidTemplate` with every "{0}" replaced by `bid`; a template without it stays as it is.
     static std::string FormatBid(const std::string& bidTemplate, int bid);

@@ -11,8 +11,10 @@ void HintHandler::Create(const HintTemplate& hintTemplate, platform::Transform* 
     Remove();
     if (parent == nullptr || parent->IsBeingDestroyed()) return;
     platform::GameObject* parentObject = parent->gameObject();
-    HintSelection* made =
+    platform::Component* copy =
         hintTemplate ? hintTemplate(parentObject) : HintSelection::CreateDefault(parentObject);
+    HintSelection* made =
+        copy != nullptr ? copy->gameObject()->GetComponent<HintSelection>() : nullptr;
     if (made == nullptr) return;
     platform::GameObject* object = made->gameObject();
     if (object->parent() != parentObject) object->SetParent(parentObject, false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation_value.h"
+#include "engine/i_spades_start_anim_handler.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/ui/sprite.h"
@@ -25,7 +26,7 @@ namespace table {
 // The intro of both teams before each hand: each team's panel pops up large in the middle,
 // the name buttons of its seats fly from the panel's sides to their places, and the panel goes
 // back to its place and turns into the team's score plate. The controller waits for it.
-class SpadesStartAnimHandler : public platform::Component {
+class SpadesStartAnimHandler : public platform::Component, public engine::ISpadesStartAnimHandler {
 public:
     // Scene data. Durations marked as scaled in the intro are multiplied by this factor.
     float animationSpeedMultiplier = 1.0f;
@@ -55,7 +56,7 @@ public:
     // timing is the controller's; the intro's own durations do not depend on it.
     platform::Routine AnimateTeams(engine::AnimationValue timing,
                                    std::array<engine::Player*, 4> players,
-                                   std::vector<engine::Team*> teams);
+                                   std::vector<engine::Team*> teams) override;
     // Pops in the objects the intro kept hidden; started at the end of the intro.
     platform::Routine EnableObjectsAnim();
 

@@ -1,13 +1,10 @@
 # The layer order of the game's folders, lowest first (SPADES_MODULES): a folder includes only
-# from itself and the folders before it. The includes that cross the order anyway are listed
-# here by folder, each as "source>header" with a comment saying why it may.
+# from itself and the folders before it. An include allowed to cross the order anyway is listed
+# here in layer_FOLDER_exceptions, as "source>header" with a comment saying why it may.
 
-# The engine drives a few table views directly: the seats show their bid bubbles and South's
-# hint, the controller plays the start animation.
-set(layer_engine_exceptions
-  engine/human.cpp>table/hint_handler.h
-  engine/player.cpp>table/bid_message_controller.h
-  engine/spades.cpp>table/spades_start_anim_handler.h)
+# None for the engine: it declares what it asks of the table's views (the bid bubbles, South's
+# hint highlight, the teams' intro) and the table scene hands it the table's own.
+set(layer_engine_exceptions)
 
 # One test per folder: FOLDER_includes_nothing_above_it.
 function(spades_add_layer_checks)
