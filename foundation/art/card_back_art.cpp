@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/art/canvas.h"
 #include "foundation/art/card_face_art.h"
@@ -122,11 +123,8 @@ Bitmap CardBackArt::Paint(const BackDesign& design, int width, int height) {
 
 Bitmap CardBackArt::PaintShadow(int cardWidth, int cardHeight, int blur, float opacity) {
     blur = std::max(blur, 0);
-    Bitmap out = Bitmap::Create(cardWidth + 2 * blur, cardHeight + 2 * blur);
-    if (!out) return out;
-    const Vec2 center(out.Width() * 0.5f, out.Height() * 0.5f);
-    const Vec2 half(cardWidth * 0.5f, cardHeight * 0.5f);
-    const float r = CardCornerRadius(static_cast<float>(cardWidth));
+    auto&& [out, center, half, r] = MakeAroundCard(cardWidth, cardHeight, blur);
+    if (!out) return std::move(out);
     // A Gaussian blur of a box edge is an error function of the distance to that edge.
     const float sigma = std::max(blur / 2.5f, 0.5f);
     for (int y = 0; y < out.Height(); ++y) {
@@ -136,7 +134,7 @@ Bitmap CardBackArt::PaintShadow(int cardWidth, int cardHeight, int blur, float o
             out.SetPixel(x, y, Rgba(0, 0, 0, detail::ClampByte(a * opacity * 255.0f)));
         }
     }
-    return out;
+    return std::move(out);
 }
 
 }  // namespace foundation::art

@@ -285,6 +285,15 @@ float CardCornerRadius(float cardWidth) {
     return cardWidth * 0.075f;
 }
 
+AroundCard MakeAroundCard(int cardWidth, int cardHeight, int margin) {
+    AroundCard around;
+    around.picture = Bitmap::Create(cardWidth + 2 * margin, cardHeight + 2 * margin);
+    around.center = glm::vec2(around.picture.Width() * 0.5f, around.picture.Height() * 0.5f);
+    around.half = glm::vec2(cardWidth * 0.5f, cardHeight * 0.5f);
+    around.radius = CardCornerRadius(static_cast<float>(cardWidth));
+    return around;
+}
+
 Bitmap CardFaceArt::Paint(const CardIndex& card, FrontStyle style, int width, int height) {
     if (width <= 0 || height <= 0) return Bitmap();
     FacePainter painter(fonts_, card, style, width, height);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "foundation/art/card_index.h"
 #include "foundation/art/font_lookup.h"
 #include "foundation/art/pixels.h"
@@ -32,6 +34,16 @@ Rgba SuitColor(Suits suit, FrontStyle style);
 
 // Corner radius of every card shape (faces, backs, shadows, highlights) at a card width.
 float CardCornerRadius(float cardWidth);
+
+// A picture reaching `margin` pixels beyond a card on every side, for what is drawn around its
+// rounded outline (shadows, highlights), with the card's centre, half size and corner radius.
+struct AroundCard {
+    Bitmap picture;
+    glm::vec2 center{0.0f};
+    glm::vec2 half{0.0f};
+    float radius = 0.0f;
+};
+AroundCard MakeAroundCard(int cardWidth, int cardHeight, int margin);
 
 // Paints card faces at any pixel size (140 x 196 is the 1x card). Every face of a style shares
 // its layout, proportional to the size, so 2x output is the same picture at twice the detail.

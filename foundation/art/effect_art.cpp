@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/art/canvas.h"
 #include "foundation/art/card_face_art.h"
@@ -66,11 +67,8 @@ Bitmap EffectArt::PaintStar(int size, Rgba color) {
 
 Bitmap EffectArt::PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba color) {
     glow = std::max(glow, 1);
-    Bitmap out = Bitmap::Create(cardWidth + 2 * glow, cardHeight + 2 * glow);
-    if (!out) return out;
-    const Vec2 center(out.Width() * 0.5f, out.Height() * 0.5f);
-    const Vec2 half(cardWidth * 0.5f, cardHeight * 0.5f);
-    const float r = CardCornerRadius(static_cast<float>(cardWidth));
+    auto&& [out, center, half, r] = MakeAroundCard(cardWidth, cardHeight, glow);
+    if (!out) return std::move(out);
     const float line = std::max(1.5f, glow / 5.0f);
     for (int y = 0; y < out.Height(); ++y) {
         for (int x = 0; x < out.Width(); ++x) {
@@ -84,7 +82,7 @@ Bitmap EffectArt::PaintHintGlow(int cardWidth, int cardHeight, int glow, Rgba co
             out.SetPixel(x, y, GlowColor(color, edge * 0.6f, std::max(edge, halo * 0.85f)));
         }
     }
-    return out;
+    return std::move(out);
 }
 
 Bitmap EffectArt::PaintCoin(int size) {
