@@ -138,12 +138,10 @@ platform::Routine SpadesStartAnimHandler::AnimateTeam(engine::AnimationValue tim
 
     // One vibration per pass, when the panel is back at its place.
     auto isHapticPlayed = std::make_shared<bool>(false);
-    const engine::Team::SideType side = team->Side;
+    const bool us = team->Side == engine::Team::SideType::Us;
     auto* image = panel->gameObject()->GetComponent<platform::Image>();
-    auto turnIntoPlate = [this, image, side] {
-        const bool us = side == engine::Team::SideType::Us;
+    auto turnIntoPlate = [this, image, us] {
         if (image != nullptr) image->SetSprite(us ? usReplacement : themReplacemet);
-        SetActive(us ? blueObjectText : redObjectText, false);
         SetActive(us ? usScoreObj : themScoreObj, true);
     };
 
@@ -175,6 +173,11 @@ platform::Routine SpadesStartAnimHandler::AnimateTeam(engine::AnimationValue tim
     }
     back->Append(Shake(panel, 0.2f * m));
     co_await back;
+    // The score plate draws its own body: a panel left under it would show empty wherever the
+    // plate moves away or shrinks (the deal, the bidding). It keeps its caption to its last
+    // wobble and leaves with it.
+    SetActive(label, false);
+    panel->gameObject()->SetActive(false);
 
     for (engine::Player* seat : seats) {
         if (seat != nullptr) seat->ShowTeamName(false);

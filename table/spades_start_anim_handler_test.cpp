@@ -177,6 +177,9 @@ TEST_F(TeamIntroTest, EndsWithEverythingBackHomeAndOneVibrationPerTeam) {
         EXPECT_TRUE(intro_->themScoreObj->activeSelf());
         EXPECT_FALSE(intro_->blueObjectText->activeSelf());
         EXPECT_FALSE(intro_->redObjectText->activeSelf());
+        // Each panel has turned into its plate: none is left under it, to show empty.
+        EXPECT_FALSE(intro_->blueTeamPanel->gameObject()->activeSelf());
+        EXPECT_FALSE(intro_->redTeamPanel->gameObject()->activeSelf());
 
         // The hidden objects pop back in, and the panels take their pictures between hands.
         RunSeconds(0.2 * m + 0.3 + 0.1);

@@ -15,8 +15,9 @@ class SpadesStartAnimHandler;
 
 // The intro's own widgets, built by code in place of scene data, in the units of the table
 // canvas: a blue and a red team panel lying behind the two score plates (same place and size),
-// each with its team label, the middle of the table where they show large, and the two points
-// the name buttons fly from. The plates themselves are the score displays the intro hides.
+// each with its team label and shown only while the intro runs, the middle of the table where
+// they show large, and the two points the name buttons fly from. The plates themselves are the
+// score displays the intro hides.
 class TeamIntroViews {
 public:
     // `tableCentre` is where a panel shows large; the panels go under the plates' parent. The

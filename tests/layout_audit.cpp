@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -634,6 +635,43 @@ void CheckPlatesInWindow(LayoutFaults& faults) {
     }
 }
 
+bool Blank(const std::string& words) {
+    return std::all_of(words.begin(), words.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// Something a person sees: a label with words in it, or a picture.
+bool ShowsContent(const platform::Graphic* g) {
+    if (!g->gameObject()->activeInHierarchy() || !Shows(g) || Empty(ScreenBox(g->gameObject())))
+        return false;
+    const auto* text = dynamic_cast<const platform::Text*>(g);
+    return text == nullptr || !Blank(text->VisibleText());
+}
+
+bool IsText(const platform::Graphic* g) {
+    return dynamic_cast<const platform::Text*>(g) != nullptr;
+}
+
+// A plate or panel that carries labels never shows its body with nothing on it: an empty plate
+// is a body left behind while what it held moved away or hid. Controls are left out: a button
+// may show its icon alone.
+void CheckEmptyPlates(const DrawOrder& order, LayoutFaults& faults) {
+    const glm::vec2 screen = platform::Canvas::ScreenSize();
+    const Rect window{0.0f, 0.0f, screen.x, screen.y};
+    for (const platform::Graphic* body : order.drawn) {
+        const GameObject* plate = body->gameObject();
+        if (IsText(body) || !ShowsContent(body) || !Overlap(ScreenBox(plate), window) ||
+            CoversWindow(plate) || IsCardGraphic(plate) ||
+            plate->GetComponent<platform::Selectable>() != nullptr ||
+            plate->GetComponentsInChildren<platform::Text>(true).empty())
+            continue;
+        const auto held = plate->GetComponentsInChildren<platform::Graphic>();
+        if (std::none_of(held.begin(), held.end(),
+                         [body](auto* g) { return g != body && ShowsContent(g); }))
+            faults.push_back("plate '" + PathOf(plate) + "' " + Describe(ScreenBox(plate)) +
+                             " shows empty: nothing it holds shows");
+    }
+}
+
 // Two labels whose letters meet cannot both be read (a locked item's price over its name).
 // Only what is in play counts: labels a dialog's shade covers are out of sight.
 void CheckLabelsApart(platform::Renderer& renderer, const DrawOrder& order, LayoutFaults& faults) {
@@ -737,6 +775,7 @@ LayoutFaults AuditLayout(platform::Renderer& renderer) {
     CheckHandCorners(order, faults);
     CheckBubblesOverCards(order, faults);
     CheckPlatesInWindow(faults);
+    CheckEmptyPlates(order, faults);
     CheckLabelsApart(renderer, order, faults);
     CheckLinesInPlates(renderer, faults);
     return faults;

@@ -4,7 +4,8 @@
 // its box, a field's text running out of its field, two labels whose letters meet, two widgets a
 // player can tap that overlap (or one that other buttons hide whole), a tappable widget outside
 // the window or under the banner strip, a tutorial tip over the cards of the trick, the
-// interface over the seats' cards or the plates while no dialog covers the table.
+// interface over the seats' cards or the plates while no dialog covers the table, a plate
+// showing empty.
 #include <string>
 #include <vector>
 
