@@ -89,6 +89,8 @@ TEST_F(AudioTest, TheDeviceMakesClipsOffTheMainThread) {
     struct Made {
         std::atomic<int> count{0};
         std::atomic<bool> onMainThread{false};
+        // Held until the test has seen the clip not ready, so the worker cannot win that race.
+        std::atomic<bool> release{false};
     };
     auto made = std::make_shared<Made>();
     const std::thread::id main = std::this_thread::get_id();
@@ -98,6 +100,8 @@ TEST_F(AudioTest, TheDeviceMakesClipsOffTheMainThread) {
     clip->render = [made, main] {
         ++made->count;
         if (std::this_thread::get_id() == main) made->onMainThread = true;
+        for (int i = 0; i < 5000 && !made->release; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return std::vector<std::int16_t>(22050, 1000);
     };
     auto broken = std::make_shared<AudioClip>();
@@ -109,6 +113,7 @@ TEST_F(AudioTest, TheDeviceMakesClipsOffTheMainThread) {
     EXPECT_FALSE(device->Prepare(clip));
     EXPECT_FALSE(device->Prepare(broken));
     EXPECT_EQ(device->Play(clip, true, 1.0f, false), 0) << "not ready: skipped";
+    made->release = true;
     // Bounded: the worker has well under a second of work.
     bool ready = false;
     for (int i = 0; i < 5000 && !ready; ++i) {
