@@ -154,8 +154,9 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
         if (StoredDocument(folder / change.name, "WriteJournal").Held()) return false;
     }
     if (StoredDocument(folder / kFileName, "WriteJournal").Held()) return false;
-    // One file changes atomically by itself.
-    if (all.size() == 1) return Apply(folder, all, Files::Sync::kAll);
+    // One file changes atomically by itself, unless a journal in force holds an older text of
+    // it: that journal would bring the older text back at the next read and at the quit.
+    if (all.size() == 1 && !IsFor(Journal(), folder)) return Apply(folder, all, Files::Sync::kAll);
     ordered_json files = ordered_json::array();
     for (const Change& change : all)
         files.push_back(ordered_json{
@@ -167,7 +168,9 @@ bool WriteJournal::Commit(const fs::path& folder, const std::vector<Change>& cha
     // Changed from here on. The journal alone is durable: it stays in force until the game
     // quits (Settle), so each file is written once and synced once a session rather than at
     // every change; a stop or a failed write in between is finished from the journal.
-    const bool applied = Apply(folder, all, Files::Sync::kNone);
+    // The files a journal in force already wrote hold their texts: only this change is written.
+    const bool carriedWritten = IsFor(Journal(), folder) && Journal()->applied;
+    const bool applied = Apply(folder, carriedWritten ? changes : all, Files::Sync::kNone);
     if (!applied)
         Log::Error("WriteJournal: the change is kept in " + (folder / kFileName).string() +
                    " until it can be finished");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,6 +162,40 @@ TEST_F(WriteJournalTest, AJournalAStartCannotFinishIsWhatTheFilesHold) {
     EXPECT_EQ(Text("prefs.json"), R"({"Coin":2})");
     EXPECT_EQ(Text("save.json"), R"({"data":{}})");
     EXPECT_FALSE(Files::Exists(dir / WriteJournal::kFileName));
+}
+
+// A one-file journal a start could not finish, then a change of that file: the new text is what
+// reads, and what the quit leaves, not the journal's older one.
+TEST_F(WriteJournalTest, ANewTextOfTheOneFileOfAnUnfinishedJournalIsTheOneThatStays) {
+    WriteOld();
+    LeaveJournal({{{"name", "prefs.json"}, {"text", R"({"Coin":2})"}}});
+    fs::remove(dir / "prefs.json");
+    fs::create_directory(dir / "prefs.json");
+    {
+        ScopedLogCapture capture;
+        WriteJournal::Recover(dir, kReaders);
+    }
+    fs::remove(dir / "prefs.json");
+    ASSERT_TRUE(WriteJournal::Commit(dir, {{"prefs.json", R"({"Coin":5})"}}));
+    EXPECT_EQ(StoredDocument(dir / "prefs.json", "test").Read(),
+              ordered_json::parse(R"({"Coin":5})"));
+    ASSERT_TRUE(WriteJournal::Settle(dir));
+    EXPECT_EQ(Text("prefs.json"), R"({"Coin":5})");
+}
+
+// While a journal is in force, a change writes its own files only: the others already hold
+// their texts.
+TEST_F(WriteJournalTest, AChangeLeavesTheOtherFilesOfTheJournalUnwritten) {
+    WriteOld();
+    ASSERT_TRUE(WriteJournal::Commit(dir, {{"prefs.json", R"({"Coin":2})"}, {"save.json", "{}"}}));
+    const auto written = fs::last_write_time(dir / "save.json");
+    fs::last_write_time(dir / "save.json", written - std::chrono::hours(1));
+    ASSERT_TRUE(WriteJournal::Commit(dir, {{"prefs.json", R"({"Coin":3})"}}));
+    EXPECT_EQ(fs::last_write_time(dir / "save.json"), written - std::chrono::hours(1))
+        << "save.json was written again with the text it holds";
+    ASSERT_TRUE(WriteJournal::Settle(dir));
+    EXPECT_EQ(Text("prefs.json"), R"({"Coin":3})");
+    EXPECT_EQ(Text("save.json"), "{}");
 }
 
 // A file the journal would replace but that does not read is the player's: it is kept.
