@@ -91,7 +91,7 @@ private:
 class TableTurner : public platform::Component {
 public:
     bool landscape = true;  // the shape the table is laid out for
-    platform::WeakRef<engine::Spades> game;
+    std::shared_ptr<const table::TableHooks> hooks;  // the table's, for the intro in progress
     std::function<void(bool landscape)> turn;
 
     void LateUpdate() override {
@@ -102,7 +102,8 @@ public:
             return;
         }
         held_ += platform::Time::UnscaledDeltaTime();
-        if (held_ < foundation::DeviceOrientationHandler::DELAY_IN_SECONDS || IntroRunning())
+        if (held_ < foundation::DeviceOrientationHandler::DELAY_IN_SECONDS ||
+            (hooks != nullptr && hooks->IsIntroRunning()))
             return;
         held_ = 0.0f;
         landscape = now;
@@ -110,13 +111,6 @@ public:
     }
 
 private:
-    bool IntroRunning() const {
-        const engine::Spades* spades = game.Get();
-        if (spades == nullptr) return false;
-        const engine::GameStates state = spades->FsmState();
-        return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
-    }
-
     float held_ = 0.0f;
 };
 
@@ -475,10 +469,7 @@ std::shared_ptr<const table::TableHooks> MakeTableHooks(
         return state == engine::GameStates::Init || state == engine::GameStates::Prepare;
     };
     // The live options, without creating the settings container where none exists yet.
-    const auto liveOptions = []() -> engine::SpadesSettings* {
-        engine::GameplaySettingsManager* manager = engine::GameplaySettingsManager::Existing();
-        return manager != nullptr ? manager->GetSettings().gameSettings.get() : nullptr;
-    };
+    const auto liveOptions = &engine::GameplaySettingsManager::LiveGameSettings;
     hooks->matchScore = [core, liveOptions] {
         // The running game's own options fix its match score.
         if (const engine::Spades* game = core.Get()) {
@@ -612,7 +603,8 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     parts.us = us;
     parts.them = them;
     parts.spades = spades;
-    parts.ui = table::BuildTableUi(nullptr, us, MakeTableHooks(spades, seats));
+    const std::shared_ptr<const table::TableHooks> hooks = MakeTableHooks(spades, seats);
+    parts.ui = table::BuildTableUi(nullptr, us, hooks);
 
     platform::Engine::BuildScope scope;
     InstallAds(parts);
@@ -625,7 +617,7 @@ void BuildTableScene(const foundation::GameManagerServices& services) {
     views.saveFailure = parts.saveFailure;
     auto* turner = table->AddComponent<TableTurner>();
     turner->landscape = landscape;
-    turner->game = spades;
+    turner->hooks = hooks;
     turner->turn = [views](bool toLandscape) { TurnTable(views, toLandscape); };
     // The sound switches are the gameplay settings' own record, read at every use.
     if (foundation::SoundManager* sound = foundation::SoundManager::Instance())

@@ -297,7 +297,8 @@ TEST_F(AdLayerTest, PaidImpressionSendsTheRevenueEvent) {
 
 // An ad on screen outlives the parts that asked for it: the SDK keeps it until the player closes
 // it, and the ad layer or the facade may go first. Closing it then runs nothing of the part that
-// went; the caller's interstitial continuation still runs, since the game waits on it.
+// went. When the facade goes, the caller's interstitial continuation still runs, since the game
+// waits on it; when the ad layer goes, the waiters it kept go with it (only at the end of a run).
 struct OwnerGoes {
     const char* name;
     enum class Wait { Interstitial, Rewarded } wait;

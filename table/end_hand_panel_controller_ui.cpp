@@ -11,7 +11,6 @@
 #include "platform/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/modal_shade.h"
 #include "platform/ui/text.h"
 #include "table/answer_once.h"
 #include "table/end_hand_stats_expanded_controller_ui.h"
@@ -189,9 +188,8 @@ EndHandPanelControllerUI* EndHandPanelControllerUI::Build(platform::GameObject* 
                                                           const std::string& bannerCaption,
                                                           platform::GameObject** scorePanelBody) {
     // Background: the table darkens behind the dialog and no tap reaches it.
-    platform::GameObject* background = PanelKit::Stretch("Background", root);
-    PanelKit::AddImage(background, platform::Color32(4, 12, 24, 170), true);
-    background->AddComponent<platform::ModalShade>();
+    platform::GameObject* background =
+        PanelKit::Shade(root, platform::Color32(4, 12, 24, 170), "Background")->gameObject();
     platform::CanvasGroup* bg = background->AddComponent<platform::CanvasGroup>();
 
     // The hand-end banner: a ribbon with the hand's number.

@@ -110,8 +110,9 @@ platform::Text* PanelKit::Caption(platform::Button* button) {
     return label != nullptr ? label->GetComponent<platform::Text>() : nullptr;
 }
 
-platform::Image* PanelKit::Shade(GameObject* parent, platform::Color color) {
-    GameObject* shade = Stretch("Shade", parent);
+platform::Image* PanelKit::Shade(GameObject* parent, platform::Color color,
+                                 const std::string& name) {
+    GameObject* shade = Stretch(name, parent);
     shade->AddComponent<platform::ModalShade>();
     return AddImage(shade, color, true);
 }

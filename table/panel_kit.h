@@ -77,7 +77,8 @@ public:
     static platform::Text* Caption(platform::Button* button);
 
     // A screen-covering shade that catches every tap under it (what makes a dialog modal).
-    static platform::Image* Shade(platform::GameObject* parent, platform::Color color = kShade);
+    static platform::Image* Shade(platform::GameObject* parent, platform::Color color = kShade,
+                                  const std::string& name = "Shade");
     // Draws `object` in a layer over every card on the table (the table draws at 0, the
     // interface at 10): a bubble or a tip is read over the hands it overlaps.
     static constexpr int kOverTheCardsOrder = 5;

@@ -9,7 +9,6 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/modal_shade.h"
 #include "platform/ui/text.h"
 #include "table/bid_button.h"
 #include "table/panel_kit.h"
@@ -161,9 +160,8 @@ SetBidPanelControllerUI* SetBidPanelControllerUI::Create(platform::GameObject* c
     platform::Engine::BuildScope scope;
     platform::GameObject* root = PanelKit::Stretch("SetBidPanel", canvasRoot);
     // The table darkens while the player bids, and its cards cannot be played.
-    platform::GameObject* fade = PanelKit::Stretch("WorkingAreaDarkFade", root);
-    PanelKit::AddImage(fade, platform::Color32(0, 0, 0, 90), true);
-    fade->AddComponent<platform::ModalShade>();
+    platform::GameObject* fade =
+        PanelKit::Shade(root, platform::Color32(0, 0, 0, 90), "WorkingAreaDarkFade")->gameObject();
     platform::GameObject* body =
         PanelKit::Dialog("Dialog", root, glm::vec2(1240.0f, 620.0f), glm::vec2(0.0f, 100.0f));
     auto* panel = root->AddComponent<SetBidPanelControllerUI>();

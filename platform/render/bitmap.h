@@ -47,10 +47,14 @@ public:
 
     // The surface itself, for the platform's renderer and capture; the bitmap keeps it.
     SDL_Surface* SdlSurface() const { return surface_.get(); }
+
+private:
+    // The renderer's capture hands over the surface it converted the frame into.
+    friend class Renderer;
+
     // Takes ownership of a surface SDL made; another format is converted to RGBA32.
     static Bitmap Adopt(SDL_Surface* owned);
 
-private:
     struct Deleter {
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
