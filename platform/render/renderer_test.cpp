@@ -252,7 +252,9 @@ TEST(RendererTest, TextLinesTellWhereEachLineIsDrawn) {
             EXPECT_GT(letters, 20) << "line " << i;
             inLines += letters;
             EXPECT_GE(ink.yMin(), lines[i].box.yMin()) << "line " << i;
-            EXPECT_LE(ink.yMax(), lines[i].box.yMax()) << "line " << i;
+            // The letters' own bounds, not the line's: none of these words reaches the line's
+            // far edge (no letter hangs below the baseline).
+            EXPECT_LT(ink.yMax(), lines[i].box.yMax()) << "line " << i;
             if (i > 0) {
                 EXPECT_LE(lines[i].box.yMax(), lines[i - 1].box.yMin() + 0.5f);
             }
